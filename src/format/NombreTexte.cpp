@@ -1,0 +1,209 @@
+#include "format/NombreTexte.h"
+
+#include "format/ErreurConversion.h"
+
+#include <array>
+#include <charconv>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace talvex {
+
+namespace {
+
+// Digits of |v| beyond the rounding point that are enough to tell a true tie: the
+// distance from a double to a decimal tie point is never below 40 significant digits.
+constexpr int chiffresDeGarde = 40;
+
+struct Decimal {
+    std::array<char, 400> chiffres{}; // significant digits, '0'..'9'
+    int nombre = 0;                   // how many are used
+    int exposant = 0;                 // value = 0.d1d2d3... x 10^exposant
+};
+
+Decimal decomposer(double v, int significatifs)
+{
+    std::array<char, 450> tampon{};
+    auto [fin, ec] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), v,
+                                   std::chars_format::scientific, significatifs - 1);
+    (void)ec;
+    Decimal d;
+    const char *p = tampon.data();
+    d.chiffres[d.nombre++] = *p++;
+    if (*p == '.') {
+        ++p;
+        while (p < fin && *p != 'e')
+            d.chiffres[d.nombre++] = *p++;
+    }
+    int e = 0;
+    ++p; // 'e'
+    if (p < fin && *p == '+')
+        ++p;
+    std::from_chars(p, fin, e);
+    d.exposant = e + 1;
+    return d;
+}
+
+// Rounds to `garder` leading digits, ties away from zero; carries may add a digit.
+void arrondir(Decimal &d, int garder)
+{
+    if (garder < 0) {
+        d.nombre = 0;
+        return;
+    }
+    if (garder >= d.nombre)
+        return;
+    bool haut = d.chiffres[garder] >= '5';
+    d.nombre = garder;
+    if (!haut)
+        return;
+    int i = garder - 1;
+    while (i >= 0 && d.chiffres[i] == '9')
+        d.chiffres[i--] = '0';
+    if (i >= 0) {
+        ++d.chiffres[i];
+        return;
+    }
+    std::memmove(d.chiffres.data() + 1, d.chiffres.data(), static_cast<size_t>(d.nombre));
+    d.chiffres[0] = '1';
+    ++d.nombre;
+    ++d.exposant;
+}
+
+char chiffre(const Decimal &d, int i) { return (i >= 0 && i < d.nombre) ? d.chiffres[i] : '0'; }
+
+QString scientifique(const Decimal &d, bool negatif, int precision, QChar separateur)
+{
+    int n = std::min(d.nombre, precision);
+    while (n > 1 && d.chiffres[n - 1] == '0')
+        --n;
+    QString s = negatif ? QStringLiteral("-") : QString();
+    s += QLatin1Char(d.chiffres[0]);
+    if (n > 1) {
+        s += separateur;
+        for (int i = 1; i < n; ++i)
+            s += QLatin1Char(d.chiffres[i]);
+    }
+    return s + QLatin1Char('E') + QString::number(d.exposant - 1);
+}
+
+QString fixe(const Decimal &d, bool negatif, int chiffresApres, QChar separateur)
+{
+    QString s;
+    bool nonNul = false;
+    if (d.exposant <= 0)
+        s += QLatin1Char('0');
+    for (int i = 0; i < d.exposant; ++i)
+        s += QLatin1Char(chiffre(d, i));
+    if (chiffresApres > 0)
+        s += separateur;
+    for (int i = 0; i < chiffresApres; ++i)
+        s += QLatin1Char(chiffre(d, d.exposant + i));
+    for (int i = 0; i < d.nombre; ++i)
+        nonNul = nonNul || d.chiffres[i] != '0';
+    return (negatif && nonNul) ? QLatin1Char('-') + s : s;
+}
+
+QString nonFini(double v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NAN");
+    return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+} // namespace
+
+QString FloatToStrF(double valeur, int precision, int chiffres, const FormatSettings &f)
+{
+    if (!std::isfinite(valeur))
+        return nonFini(valeur);
+    precision = std::clamp(precision, 1, 18);
+    chiffres = std::clamp(chiffres, 0, 18);
+    const bool negatif = std::signbit(valeur);
+    Decimal d;
+    if (valeur != 0.0) {
+        d = decomposer(std::fabs(valeur), precision + chiffresDeGarde);
+        // The last kept digit: the tighter of the significant-digit and the decimal limit.
+        arrondir(d, std::min(precision, d.exposant + chiffres));
+    }
+    if (d.exposant > precision)
+        return scientifique(d, negatif, precision, f.separateurDecimal);
+    return fixe(d, negatif, chiffres, f.separateurDecimal);
+}
+
+QString IntToStr(long long valeur) { return QString::number(valeur); }
+
+int StrToInt(const QString &texte)
+{
+    const QString t = texte.trimmed();
+    bool ok = false;
+    const int v = t.toInt(&ok, 10);
+    if (!ok)
+        throw ErreurConversion(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
+    return v;
+}
+
+namespace {
+
+// sign? digits* (sep digits*)? ([eE] sign? digits+)? with at least one mantissa digit.
+bool versLatin(const QString &t, QChar separateur, std::string &sortie)
+{
+    sortie.clear();
+    int i = 0;
+    const int n = static_cast<int>(t.size());
+    auto estChiffre = [&](int k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        sortie += static_cast<char>(t[i++].unicode());
+    int mantisse = 0;
+    for (; estChiffre(i); ++i, ++mantisse)
+        sortie += static_cast<char>(t[i].unicode());
+    if (i < n && t[i] == separateur) {
+        sortie += '.';
+        for (++i; estChiffre(i); ++i, ++mantisse)
+            sortie += static_cast<char>(t[i].unicode());
+    }
+    if (mantisse == 0)
+        return false;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        sortie += 'e';
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            sortie += static_cast<char>(t[i++].unicode());
+        if (!estChiffre(i))
+            return false;
+        for (; estChiffre(i); ++i)
+            sortie += static_cast<char>(t[i].unicode());
+    }
+    return i == n;
+}
+
+} // namespace
+
+bool TryStrToFloat(const QString &texte, const FormatSettings &f, double &valeur)
+{
+    std::string latin;
+    if (!versLatin(texte.trimmed(), f.separateurDecimal, latin))
+        return false;
+    const char *debut = latin.data();
+    if (*debut == '+')
+        ++debut;
+    double v = 0;
+    auto [fin, ec] = std::from_chars(debut, latin.data() + latin.size(), v);
+    if (ec != std::errc() || fin != latin.data() + latin.size() || !std::isfinite(v))
+        return false;
+    valeur = v;
+    return true;
+}
+
+double StrToFloat(const QString &texte, const FormatSettings &f)
+{
+    double v = 0;
+    if (!TryStrToFloat(texte, f, v))
+        throw ErreurConversion(
+            QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(texte));
+    return v;
+}
+
+} // namespace talvex

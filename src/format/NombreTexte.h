@@ -1,0 +1,27 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+
+#include <QString>
+
+namespace talvex {
+
+// Fixed notation with at most `precision` significant digits and exactly `chiffres`
+// decimals; the exact decimal value of the double is rounded, ties away from zero.
+// A value with more than `precision` digits before the separator is written in
+// scientific form ("1,23E3").
+QString FloatToStrF(double valeur, int precision, int chiffres, const FormatSettings &f);
+
+QString IntToStr(long long valeur);
+
+// Throws ErreurConversion with "'%s' n'est pas une valeur entière correcte".
+int StrToInt(const QString &texte);
+
+// Decimal number with the settings' separator, optional sign and exponent.
+// Throws ErreurConversion with "'%s' n'est pas une valeur en virgule flottante correcte".
+double StrToFloat(const QString &texte, const FormatSettings &f);
+
+// Same grammar; false instead of an exception.
+bool TryStrToFloat(const QString &texte, const FormatSettings &f, double &valeur);
+
+} // namespace talvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+#include "model/Releve.h"
+#include "model/ReleveBrut.h"
+
+#include <QString>
+
+namespace talvex {
+
+// Converts every raw profile into a profile of `releve`: numbers, parameters, face
+// points, hole head and hole points. `texteHauteurMire` is the target-height field
+// as typed (empty: 0). Throws ErreurConversion when it is not a number.
+void CalculReleveXYZ(const TReleveBrut &brut, TReleve &releve, const QString &texteHauteurMire,
+                     const FormatSettings &f);
+
+// Face points in the vertical plane of measure 1, sorted by descending Z.
+void CalculPointFront(const TProfilBrut &brut, TProfil &profil);
+
+// The hole head: `Recul` beyond the sighted target, `Hauteurmire` below it.
+void CalculTeteTrou(const TProfilBrut &brut, TProfil &profil);
+
+// Hole points facing each face point; `angleNord` in degrees.
+void CalculPointTrou(double angleNord, TProfil &profil);
+
+// Hole points of every profile in use (after reading a file).
+void CalculPointsTrouReleveTraite(TReleve &releve);
+
+} // namespace talvex

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+#include "model/Releve.h"
+
+#include <QString>
+
+namespace talvex {
+
+// Signed burden at level i: negative when the face point is not nearer the origin.
+double BanquetteNiveau(const TProfil &profil, int i);
+
+// Depth along the hole of a hole point.
+double ProfondeurTrou(const TProfil &profil, const TPoint &pointTrou);
+
+// Length-weighted mean burden from the crest down to the drilled length.
+double CalculBanquette(const TProfil &profil);
+
+// Height of the hole head above the face point of the last hole point (the toe).
+double CalculHauteurFront(const TProfil &profil);
+
+// Mean burden x drilled length.
+double CalculSection(const TProfil &profil);
+
+// Drilled length x cos(inclination) - face height.
+double CalculSurforation(const TProfil &profil);
+
+// Volume broken by the hole; `texteSurforation` is the subdrilling field as written.
+// Throws ErreurConversion when it is not a number.
+double CalculVolume(const TProfil &profil, const QString &texteSurforation, const FormatSettings &f);
+
+// The drilled length a profile without one is given: the depth of its last listed hole point.
+double LongueurForeeParDefaut(const TProfil &profil);
+
+} // namespace talvex

@@ -1,0 +1,29 @@
+#include "model/Parcours.h"
+
+namespace talvex {
+
+int DernierPoint(const Tableau1<TPoint, CapaciteListe> &points)
+{
+    int n = 1;
+    while (n < CapaciteListe && !points[n + 1].estVide())
+        ++n;
+    return n;
+}
+
+int DernierProfilParFront(const TReleve &releve)
+{
+    int n = 1;
+    while (n < CapaciteListe && releve.ProfilTrous[n + 1].NumeroFront != 0)
+        ++n;
+    return n;
+}
+
+int DernierProfilParTrou(const TReleve &releve)
+{
+    int n = 1;
+    while (n < CapaciteListe && releve.ProfilTrous[n + 1].NumeroTrou != 0)
+        ++n;
+    return n;
+}
+
+} // namespace talvex

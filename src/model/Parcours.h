@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/Releve.h"
+#include "model/ReleveBrut.h"
+
+namespace talvex {
+
+// The list walks shared by the whole program. Each returns the index of the last entry
+// in use; index 1 always counts, and no walk looks past index 100.
+
+// Face or hole points 1..n: n is the first index whose next point is empty.
+int DernierPoint(const Tableau1<TPoint, CapaciteListe> &points);
+
+// Profiles 1..P while the next profile's front number is not 0.
+int DernierProfilParFront(const TReleve &releve);
+
+// Profiles 1..P while the next profile's hole number is not 0.
+int DernierProfilParTrou(const TReleve &releve);
+
+} // namespace talvex

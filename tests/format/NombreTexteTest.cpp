@@ -1,0 +1,83 @@
+#include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvex;
+
+namespace {
+
+const FormatSettings point{QLatin1Char('.'), QStringLiteral("M/d/yyyy")};
+const FormatSettings virgule = FormatSettings::francais();
+
+struct CasFixe {
+    double valeur;
+    int precision;
+    int chiffres;
+    const char *attendu;
+};
+
+} // namespace
+
+TEST(FloatToStrF, ArrondiExactEtNotationScientifique)
+{
+    const CasFixe cas[] = {
+        {0, 3, 2, "0.00"},          {15.24, 3, 1, "15.2"},       {123.4, 3, 1, "123.0"},
+        {123.46, 4, 1, "123.5"},    {3.26, 4, 1, "3.3"},         {0.25, 3, 1, "0.3"},
+        {0.15, 3, 1, "0.1"},        {2.675, 4, 2, "2.67"},       {-45.6797, 6, 3, "-45.680"},
+        {-0.04, 3, 1, "0.0"},       {1234.5, 3, 1, "1.23E3"},    {1000, 3, 1, "1E3"},
+        {123456.789, 4, 2, "1.235E5"}, {999.96, 3, 1, "1E3"},    {999.96, 4, 1, "1000.0"},
+        {0.006, 3, 2, "0.01"},      {0.004, 3, 2, "0.00"},       {-0.0, 3, 1, "0.0"},
+        {74.871, 5, 2, "74.87"},    {-1.5, 6, 0, "-2"},          {12.34, 3, 1, "12.3"},
+        {-1234.5, 3, 1, "-1.23E3"}, {1e20, 6, 3, "1E20"},        {0.5, 6, 3, "0.500"},
+    };
+    for (const CasFixe &c : cas)
+        EXPECT_EQ(FloatToStrF(c.valeur, c.precision, c.chiffres, point), QString::fromLatin1(c.attendu))
+            << c.valeur << " " << c.precision << " " << c.chiffres;
+}
+
+TEST(FloatToStrF, SeparateurDesReglages)
+{
+    EXPECT_EQ(FloatToStrF(-45.6797, 6, 3, virgule), QStringLiteral("-45,680"));
+    EXPECT_EQ(FloatToStrF(1234.5, 3, 1, virgule), QStringLiteral("1,23E3"));
+}
+
+TEST(StrToFloat, GrammaireEtMessages)
+{
+    EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral("3,5"), virgule), 3.5);
+    EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral(" -0,25 "), virgule), -0.25);
+    EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral("1,23E3"), virgule), 1230);
+    EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral("1E3"), point), 1000);
+    EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral("+7"), point), 7);
+    for (const char *faux : {"3.5", "", "abc", "1,2,3", ",", "1E", "1 2", "1e999"}) {
+        try {
+            StrToFloat(QString::fromLatin1(faux), virgule);
+            ADD_FAILURE() << faux;
+        } catch (const ErreurConversion &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte")
+                                       .arg(QString::fromLatin1(faux)));
+        }
+    }
+}
+
+TEST(FloatToStrF, RelectureDuTexteEcrit)
+{
+    for (double v : {0.1, -12.345, 1234.5, 98765.4321, 1e-7})
+        for (int p : {3, 4, 6})
+            EXPECT_NO_THROW(StrToFloat(FloatToStrF(v, p, 2, virgule), virgule)) << v;
+}
+
+TEST(StrToInt, EntiersEtMessage)
+{
+    EXPECT_EQ(StrToInt(QStringLiteral("12")), 12);
+    EXPECT_EQ(StrToInt(QStringLiteral("-3")), -3);
+    for (const char *faux : {"", "1,5", "x", "99999999999"}) {
+        try {
+            StrToInt(QString::fromLatin1(faux));
+            ADD_FAILURE() << faux;
+        } catch (const ErreurConversion &e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(QString::fromLatin1(faux)));
+        }
+    }
+}
