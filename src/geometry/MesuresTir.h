@@ -10,8 +10,11 @@ namespace talvex {
 // Signed burden at level i: negative when the face point is not nearer the origin.
 double BanquetteNiveau(const TProfil &profil, int i);
 
-// Depth along the hole of a hole point.
+// Depth along the hole of a hole point: its drop below the head over cos(inclination).
 double ProfondeurTrou(const TProfil &profil, const TPoint &pointTrou);
+
+// Straight distance from the hole head to hole point k, never negative (the details' depth).
+double DistanceTete(const TProfil &profil, int k);
 
 // Length-weighted mean burden from the crest down to the drilled length.
 double CalculBanquette(const TProfil &profil);

@@ -1,0 +1,93 @@
+#include "geometry/MesuresTir.h"
+
+#include "format/NombreTexte.h"
+#include "geometry/Angles.h"
+#include "model/Parcours.h"
+
+#include <cmath>
+
+namespace talvex {
+
+namespace {
+
+double DistanceHorizontale(const TPoint &a, const TPoint &b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+
+double Distance(const TPoint &a, const TPoint &b)
+{
+    return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
+}
+
+double DistanceOrigine(const TPoint &p) { return std::sqrt(p.X * p.X + p.Y * p.Y); }
+
+double CosInclinaison(const TProfil &profil) { return std::cos(EnRadians(profil.Inclinaison)); }
+
+} // namespace
+
+double BanquetteNiveau(const TProfil &profil, int i)
+{
+    const TPoint &trou = profil.PointsTrou[i];
+    const TPoint &front = profil.PointsFront[i];
+    const double b = Distance(trou, front);
+    return DistanceOrigine(front) >= DistanceOrigine(trou) ? -b : b;
+}
+
+double ProfondeurTrou(const TProfil &profil, const TPoint &pointTrou)
+{
+    return (profil.TeteTrou.Z - pointTrou.Z) / CosInclinaison(profil);
+}
+
+double DistanceTete(const TProfil &profil, int k)
+{
+    const TPoint &p = profil.PointsTrou[k];
+    return std::hypot(DistanceHorizontale(profil.TeteTrou, p), profil.TeteTrou.Z - p.Z);
+}
+
+double CalculBanquette(const TProfil &profil)
+{
+    double somme = 0;
+    int i = 1;
+    for (;;) {
+        const TPoint &haut = profil.PointsTrou[i];
+        const TPoint &bas = profil.PointsTrou[i + 1];
+        somme += (BanquetteNiveau(profil, i) + BanquetteNiveau(profil, i + 1)) / 2 * Distance(haut, bas);
+        // The segment that crosses the hole bottom still counts whole.
+        const bool auFond = ProfondeurTrou(profil, bas) > profil.LongueurForee;
+        const bool dernier = i + 2 > CapaciteListe || profil.PointsTrou[i + 2].estVide();
+        if (auFond || dernier)
+            break;
+        ++i;
+    }
+    const double diviseur = (profil.PointsTrou[1].Z - profil.PointsTrou[i + 1].Z) / CosInclinaison(profil);
+    return diviseur == 0 ? 0 : somme / diviseur;
+}
+
+double CalculHauteurFront(const TProfil &profil)
+{
+    int n = 2;
+    while (n < CapaciteListe && !profil.PointsTrou[n + 1].estVide())
+        ++n;
+    return profil.TeteTrou.Z - profil.PointsFront[n].Z;
+}
+
+double CalculSection(const TProfil &profil) { return CalculBanquette(profil) * profil.LongueurForee; }
+
+double CalculSurforation(const TProfil &profil)
+{
+    return profil.LongueurForee * CosInclinaison(profil) - CalculHauteurFront(profil);
+}
+
+double CalculVolume(const TProfil &profil, const QString &texteSurforation, const FormatSettings &f)
+{
+    const double surforation = StrToFloat(texteSurforation, f);
+    const double banquette = CalculBanquette(profil);
+    if (surforation > 0)
+        return (profil.LongueurForee - surforation) * banquette * profil.Espacement;
+    return banquette * profil.LongueurForee * profil.Espacement;
+}
+
+double LongueurForeeParDefaut(const TProfil &profil)
+{
+    return DistanceTete(profil, DernierPoint(profil.PointsTrou));
+}
+
+} // namespace talvex

@@ -1,0 +1,96 @@
+#include "format/ErreurConversion.h"
+#include "geometry/AlignementPied.h"
+#include "geometry/GeometrieTrou.h"
+#include "geometry/MesuresTir.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace talvex;
+
+namespace {
+
+// A vertical hole 4 m behind a vertical face along +X, face points every 2 m down from Z = 10.
+std::unique_ptr<TProfil> TrouVertical(int points, double longueur)
+{
+    auto p = std::make_unique<TProfil>();
+    p->NumeroFront = 1;
+    p->NumeroTrou = 1;
+    p->TeteTrou = {14, 0, 10};
+    for (int k = 1; k <= points; ++k)
+        p->PointsFront[k] = {10, 0, 10.0 - 2 * (k - 1)};
+    p->LongueurForee = longueur;
+    p->Espacement = 3;
+    CalculPointTrou(0, *p);
+    return p;
+}
+
+} // namespace
+
+TEST(CalculBanquette, ArretDeLaMarcheAuFondDuTrou)
+{
+    struct Cas {
+        double longueur;
+        double attendu;
+    } cas[] = {
+        {100, 4}, // below the last point: every segment
+        {4, 4},   // exactly at point 3: does not end the walk there
+        {1, 4},   // shorter than the depth of point 2: first segment only
+    };
+    for (const Cas &c : cas)
+        EXPECT_NEAR(CalculBanquette(*TrouVertical(5, c.longueur)), c.attendu, 1e-12) << c.longueur;
+}
+
+TEST(CalculBanquette, PonderationParLongueurEtSigne)
+{
+    auto p = TrouVertical(3, 100);
+    p->PointsFront[3].X = 16; // the toe lies beyond the hole: negative burden 2
+    CalculPointTrou(0, *p);
+    EXPECT_NEAR(BanquetteNiveau(*p, 3), -2, 1e-12);
+    // (4 + 4) / 2 * 2 + (4 - 2) / 2 * 2 over 4 m.
+    EXPECT_NEAR(CalculBanquette(*p), (8.0 + 2.0) / 4, 1e-12);
+    // Drilled length ending inside segment 1-2: that segment alone, over its whole length.
+    p->LongueurForee = 1;
+    EXPECT_NEAR(CalculBanquette(*p), 4, 1e-12);
+    // Same horizontal distance from the origin counts as negative.
+    p->PointsFront[2] = {14, 0, 8};
+    CalculPointTrou(0, *p);
+    EXPECT_EQ(BanquetteNiveau(*p, 2), -0.0);
+}
+
+TEST(MesuresTir, HauteurSurforationSectionVolume)
+{
+    auto p = TrouVertical(6, 11);
+    EXPECT_NEAR(CalculHauteurFront(*p), 10, 1e-12);
+    EXPECT_NEAR(CalculSurforation(*p), 1, 1e-12);
+    EXPECT_NEAR(CalculSection(*p), 44, 1e-12);
+    const FormatSettings fr = FormatSettings::francais();
+    EXPECT_NEAR(CalculVolume(*p, QStringLiteral("1,0"), fr), 10 * 4 * 3, 1e-12);
+    EXPECT_NEAR(CalculVolume(*p, QStringLiteral("-0,5"), fr), 11 * 4 * 3, 1e-12);
+    EXPECT_THROW(CalculVolume(*p, QStringLiteral("1.0"), fr), ErreurConversion);
+    EXPECT_NEAR(LongueurForeeParDefaut(*p), 10, 1e-12);
+    EXPECT_NEAR(DistanceTete(*p, 2), 2, 1e-12);
+}
+
+TEST(AlignementPied, AplombDuPointPrecedent)
+{
+    auto p = TrouVertical(4, 100);
+    p->PointsFront[4] = {11.5, 0, 4};
+    CalculPointTrou(0, *p);
+    const double hauteur = CalculHauteurFront(*p);
+    EXPECT_TRUE(AlignementPied(*p));
+    EXPECT_EQ(p->PointsFront[4].X, 10);
+    EXPECT_EQ(p->PointsFront[4].Z, 4);
+    EXPECT_EQ(CalculHauteurFront(*p), hauteur);
+    EXPECT_NEAR(BanquetteNiveau(*p, 4), 4, 1e-12);
+    EXPECT_FALSE(AlignementPied(*TrouVertical(2, 100)));
+}
+
+TEST(AlignementPied, PointEnXYNulsMaisAvecHauteur)
+{
+    auto p = TrouVertical(3, 100);
+    p->PointsFront[4] = {0, 0, 1}; // a face point for this walk only
+    EXPECT_TRUE(AlignementPied(*p));
+    EXPECT_EQ(p->PointsFront[4].X, 10);
+    EXPECT_EQ(p->PointsFront[4].Z, 1);
+}
