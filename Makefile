@@ -4,6 +4,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SAMPLE ?= samples/sample.rel
 
 .PHONY: run test deps configure build test-asan clean
+ASAN_BUILD ?= build-asan
 
 run: build
 	./scripts/run $(BUILD) $(SAMPLE)
@@ -20,5 +21,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j2
 
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVEX_SANITIZE=ON -DTALVEX_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j2
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure --timeout 900 -j2
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)
