@@ -1,0 +1,23 @@
+# Installation: the programs, a desktop entry, an icon and the ".rel" file type, and a
+# Debian package built with CPack (cpack -G DEB in the build folder).
+include(GNUInstallDirs)
+foreach(program talvex talvex-cli)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/talvex.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/talvex.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/talvex-releve.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME talvex)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Talvex <talvex@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Préparation des tirs de mines en carrière")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine, shared-mime-info, desktop-file-utils")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)
