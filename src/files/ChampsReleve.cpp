@@ -1,0 +1,40 @@
+#include "files/ChampsReleve.h"
+
+#include "format/ErreurConversion.h"
+
+namespace talvex
+{
+
+QString LectureNumFrontTrou(const QString &donnees)
+{
+    const qsizetype deuxPoints = donnees.indexOf(QLatin1Char(':'));
+    const qsizetype fin = deuxPoints < 0 ? -1 : donnees.indexOf(QLatin1Char(';'), deuxPoints + 1);
+    if (fin < 0)
+        throw ErreurConversion(
+            QStringLiteral("« %1 » n'a pas la forme « libellé :numéro; »").arg(donnees));
+    return donnees.mid(deuxPoints + 1, fin - deuxPoints - 1);
+}
+
+QString LectureDonnee(const QString &donnees, int &positionliste, const FormatSettings &f)
+{
+    const qsizetype debut = positionliste - 1;
+    if (debut < 0 || debut >= donnees.size())
+        throw ErreurConversion(QStringLiteral("champ manquant en fin de ligne"));
+    const qsizetype fin = donnees.indexOf(QLatin1Char(';'), debut);
+    if (fin < 0)
+        throw ErreurConversion(
+            QStringLiteral("champ « %1 » sans « ; » final").arg(donnees.mid(debut)));
+    positionliste = static_cast<int>(fin) + 2;
+    return ConversionSeparateurDecimal(donnees.mid(debut, fin - debut), f);
+}
+
+QString ConversionSeparateurDecimal(const QString &donnees, const FormatSettings &f)
+{
+    QString resultat = donnees;
+    for (QChar &c : resultat)
+        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+            c = f.separateurDecimal;
+    return resultat;
+}
+
+} // namespace talvex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+
+#include <QString>
+
+namespace talvex
+{
+
+// The text fields of a survey file line. Each throws ErreurConversion with a French
+// message when the line cannot be walked, so a damaged file never reads past a line.
+
+// The characters strictly between the first ":" and the first ";" after it
+// ("Front :12;" gives "12").
+QString LectureNumFrontTrou(const QString &donnees);
+
+// The field that starts at the 1-based `positionliste` and runs up to the next ";",
+// with either decimal separator turned into the settings' one; `positionliste` moves
+// past that ";". A field that starts on a ";" is empty.
+QString LectureDonnee(const QString &donnees, int &positionliste, const FormatSettings &f);
+
+// Every "," and "." replaced by the settings' decimal separator, so that files and
+// typed values are read whichever separator they were written with.
+QString ConversionSeparateurDecimal(const QString &donnees, const FormatSettings &f);
+
+} // namespace talvex

@@ -1,0 +1,135 @@
+#include "files/LectureFichierDonneesTraitees.h"
+
+#include "files/ChampsReleve.h"
+#include "files/LignesTexte.h"
+#include "format/DateTexte.h"
+#include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
+#include "format/Windows1252.h"
+
+#include <QFile>
+
+namespace talvex
+{
+
+namespace
+{
+
+const QString finReleve = QStringLiteral("FIN RELEVE");
+
+QString raisonEchec(const QFile &fichier)
+{
+    if (!fichier.exists())
+        return QStringLiteral("le fichier n'existe pas");
+    if (fichier.error() == QFileDevice::PermissionsError)
+        return QStringLiteral("accès refusé");
+    return fichier.errorString();
+}
+
+QByteArray contenuFichier(const QString &nomFichier)
+{
+    QFile fichier(nomFichier);
+    QByteArray contenu;
+    if (fichier.open(QIODevice::ReadOnly))
+        contenu = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        throw ErreurConversion(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
+                                   .arg(nomFichier, raisonEchec(fichier)));
+    return contenu;
+}
+
+double nombre(const QString &ligne, int &position, const FormatSettings &f)
+{
+    return StrToFloat(LectureDonnee(ligne, position, f), f);
+}
+
+// Older files stop after the drilled length: a missing field reads as 0.
+double nombreFacultatif(const QString &ligne, int &position, const FormatSettings &f)
+{
+    return position <= ligne.size() ? nombre(ligne, position, f) : 0.0;
+}
+
+void lirePoint(const QString &ligne, TPoint &point, const FormatSettings &f)
+{
+    int position = 1;
+    point.X = nombre(ligne, position, f);
+    point.Y = nombre(ligne, position, f);
+    point.Z = nombre(ligne, position, f);
+}
+
+void lireParametres(const QString &ligne, TProfil &profil, const FormatSettings &f)
+{
+    int position = 1;
+    profil.Inclinaison = StrToInt(LectureDonnee(ligne, position, f));
+    profil.Recul = nombre(ligne, position, f);
+    profil.AngleHorizontal = nombre(ligne, position, f);
+    profil.Espacement = nombre(ligne, position, f);
+    profil.LongueurForee = nombre(ligne, position, f);
+    profil.CoteReference = nombreFacultatif(ligne, position, f);
+    profil.Hauteurmire = nombreFacultatif(ligne, position, f);
+}
+
+// Face points up to the empty line that ends the block.
+void lirePointsFront(LignesTexte &lignes, TProfil &profil, const FormatSettings &f)
+{
+    int j = 1;
+    for (QString ligne = lignes.suivante(); !ligne.isEmpty(); ligne = lignes.suivante(), ++j) {
+        if (j > CapaciteListe)
+            throw ErreurConversion(
+                QStringLiteral("plus de %1 points de front dans un profil").arg(CapaciteListe));
+        lirePoint(ligne, profil.PointsFront[j], f);
+    }
+}
+
+void lireProfil(const QString &ligneFront, LignesTexte &lignes, TProfil &profil,
+                const FormatSettings &f)
+{
+    profil.NumeroFront = StrToInt(LectureNumFrontTrou(ligneFront));
+    profil.NumeroTrou = StrToInt(LectureNumFrontTrou(lignes.suivante()));
+    lireParametres(lignes.suivante(), profil, f);
+    lirePoint(lignes.suivante(), profil.TeteTrou, f);
+    lirePointsFront(lignes, profil, f);
+}
+
+void lireEntete(LignesTexte &lignes, TReleve &releve, const FormatSettings &f)
+{
+    double jour = 0;
+    releve.Date = TryStrToDate(lignes.suivante(), f, jour) ? jour : DateDuJour();
+    releve.Chantier = lignes.suivante();
+    releve.Palier = lignes.suivante();
+    releve.Emplacement = lignes.suivante();
+    releve.Orientation = lignes.suivante();
+}
+
+void lireProfils(LignesTexte &lignes, TReleve &releve, const FormatSettings &f)
+{
+    // The first block line is never taken for the end line.
+    QString ligne = lignes.suivante();
+    for (int i = 1;; ++i) {
+        if (i > CapaciteListe)
+            throw ErreurConversion(
+                QStringLiteral("plus de %1 profils dans le relevé").arg(CapaciteListe));
+        lireProfil(ligne, lignes, releve.ProfilTrous[i], f);
+        ligne = lignes.suivante();
+        if (ligne == finReleve)
+            return;
+    }
+}
+
+} // namespace
+
+void LectureFichierDonneesTraitees(const QString &nomFichier, TReleve &releve,
+                                   const FormatSettings &f)
+{
+    LignesTexte lignes(DepuisWindows1252(contenuFichier(nomFichier)),
+                       QStringLiteral("fin du fichier avant « %1 »").arg(finReleve));
+    try {
+        lireEntete(lignes, releve, f);
+        lireProfils(lignes, releve, f);
+    } catch (const ErreurConversion &e) {
+        throw ErreurConversion(QStringLiteral("Fichier « %1 », ligne %2 : %3")
+                                   .arg(nomFichier, QString::number(lignes.numero()), e.message()));
+    }
+}
+
+} // namespace talvex

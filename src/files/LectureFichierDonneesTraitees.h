@@ -1,0 +1,19 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+#include "model/Releve.h"
+
+#include <QString>
+
+namespace talvex
+{
+
+// Reads the survey file `nomFichier` into `releve` (reset by the caller beforehand):
+// the header, then every profile block up to "FIN RELEVE". The hole points are not
+// stored in the file; the caller computes them afterwards.
+// A file that cannot be opened, walked or converted throws ErreurConversion with a
+// French message naming the file and the line; `releve` is then partly filled.
+void LectureFichierDonneesTraitees(const QString &nomFichier, TReleve &releve,
+                                   const FormatSettings &f);
+
+} // namespace talvex
