@@ -1,12 +1,23 @@
 // generer-releve: writes a made-up but realistic Korvane survey text for samples, tests and
-// benchmarks, e.g. generer-releve --trous 12 --fronts 2 --texte samples/sample.txt
+// benchmarks, and the same survey as a .rel. The samples are made with
+//   generer-releve --texte samples/sample.txt --rel samples/sample.rel
+//   generer-releve --trous 100 --fronts 4 --points 99 --hauteur 18 --graine 7
+//                  --texte samples/largest.txt
 #include "GenerateurReleve.h"
+
+#include "files/MiseEnFormeDonneesBrutes.h"
+#include "files/SauvegardeReleve.h"
+#include "format/DateTexte.h"
+#include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
+#include "geometry/GeometrieTrou.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
 
 using namespace talvex;
 
@@ -29,6 +40,7 @@ constexpr Option options[] = {
     {"recul", "recul, m"},
     {"hauteur-mire", "hauteur de la mire, m"},
     {"texte", "fichier du texte de l'instrument à écrire"},
+    {"rel", "fichier de relevé (.rel) à écrire pour le même relevé"},
 };
 
 [[noreturn]] void echec(const QString &message)
@@ -72,6 +84,22 @@ void ecris(const QString &nom, const QByteArray &contenu)
         echec(QStringLiteral("impossible d'écrire « %1 »").arg(nom));
 }
 
+// The survey as "Profil des trous" builds it from the text, saved on a French system.
+void ecrisReleve(const QString &nom, const QByteArray &texte, const ParametresReleve &p)
+{
+    const FormatSettings f = FormatSettings::francais();
+    auto brut = std::make_unique<TReleveBrut>();
+    auto releve = std::make_unique<TReleve>();
+    MiseEnFormeDonneesBrutes(texte, *brut);
+    CalculReleveXYZ(*brut, *releve, FloatToStrF(p.hauteurMire, 4, 2, f), f);
+    releve->Chantier = QStringLiteral("Carrière des Essarts");
+    releve->Palier = QStringLiteral("Palier 2");
+    releve->Emplacement = QStringLiteral("Fronts nord");
+    releve->Orientation = QStringLiteral("Nord-est");
+    releve->Date = JourDepuisDate(QDate(2024, 5, 14));
+    SauvegardeReleve(*releve, nom, f);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -86,6 +114,15 @@ int main(int argc, char *argv[])
     ligne.process(application);
     if (!ligne.isSet(QStringLiteral("texte")))
         echec(QStringLiteral("--texte FICHIER manquant"));
-    ecris(ligne.value(QStringLiteral("texte")), TexteInstrumentSimule(parametres(ligne)));
+    const ParametresReleve p = parametres(ligne);
+    const QByteArray texte = TexteInstrumentSimule(p);
+    ecris(ligne.value(QStringLiteral("texte")), texte);
+    if (ligne.isSet(QStringLiteral("rel"))) {
+        try {
+            ecrisReleve(ligne.value(QStringLiteral("rel")), texte, p);
+        } catch (const ErreurConversion &e) {
+            echec(e.message());
+        }
+    }
     return 0;
 }
