@@ -1,0 +1,33 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace talvex
+{
+
+// The words after a subcommand's name: its positional arguments and its "--name value"
+// options.
+struct ArgumentsCli {
+    QStringList positionnels;
+    QHash<QString, QString> options;
+
+    QString option(const QString &nom, const QString &defaut = QString()) const
+    {
+        return options.value(nom, defaut);
+    }
+};
+
+// Splits `mots`; an option not in `optionsPermises`, an option without its value or a
+// number of positional arguments other than `nombrePositionnels` throws ErreurConversion.
+ArgumentsCli LectureArguments(const QStringList &mots, const QStringList &optionsPermises,
+                              int nombrePositionnels);
+
+// "--locale NAME" (fr_FR, en_US, C ...) gives that locale's conventions; without it, the
+// system's. An unknown name throws ErreurConversion.
+FormatSettings ReglagesFormat(const ArgumentsCli &arguments);
+
+} // namespace talvex

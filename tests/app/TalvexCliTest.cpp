@@ -1,0 +1,103 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QString fixture = QStringLiteral(TALVEX_TEST_DATA "/deux-fronts.rel");
+
+struct Sortie {
+    int code = -1;
+    QByteArray standard;
+    QByteArray erreur;
+};
+
+Sortie lancer(const QStringList &arguments)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(TALVEX_CLI), arguments);
+    EXPECT_TRUE(cli.waitForFinished(30000));
+    return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+}
+
+QByteArray octets(const QString &nomFichier)
+{
+    QFile fichier(nomFichier);
+    EXPECT_TRUE(fichier.open(QIODevice::ReadOnly));
+    return fichier.readAll();
+}
+
+} // namespace
+
+TEST(TalvexCli, JsonDuReleveEtDeSesMesures)
+{
+    const Sortie s = lancer(
+        {QStringLiteral("json"), fixture, QStringLiteral("--locale"), QStringLiteral("fr_FR")});
+    ASSERT_EQ(s.code, 0) << s.erreur.toStdString();
+    const QJsonObject releve = QJsonDocument::fromJson(s.standard).object();
+    EXPECT_EQ(releve[u"Chantier"].toString(), QStringLiteral("Carrière des Essarts"));
+    EXPECT_EQ(releve[u"Date"].toDouble(), 40537);
+    EXPECT_EQ(releve[u"DateTexte"].toString(), QStringLiteral("25/12/2010"));
+    const QJsonArray profils = releve[u"Profils"].toArray();
+    ASSERT_EQ(profils.size(), 2);
+
+    // No drilled length in the file: the depth of the last hole point is used.
+    const QJsonObject premier = profils[0].toObject();
+    EXPECT_EQ(premier[u"LongueurForee"].toDouble(), 10);
+    EXPECT_EQ(premier[u"PointsTrou"].toArray(),
+              QJsonArray({QJsonArray({0, -50, 15}), QJsonArray({0, -50, 5})}));
+    EXPECT_EQ(premier[u"Banquette"].toDouble(), 5);
+    EXPECT_EQ(premier[u"Section"].toDouble(), 50);
+    EXPECT_EQ(premier[u"Volume"].toDouble(), 200);
+
+    // The volume takes the subdrilling as shown, 1.96 written "2,0": (12 - 2) x 5 x 4.
+    const QJsonObject second = profils[1].toObject();
+    EXPECT_EQ(second[u"TeteTrou"].toArray(), QJsonArray({0, -50, 15.04}));
+    EXPECT_NEAR(second[u"Surforation"].toDouble(), 1.96, 1e-12);
+    EXPECT_NEAR(second[u"Volume"].toDouble(), 200, 1e-9);
+    EXPECT_EQ(second[u"Section"].toDouble(), 60);
+}
+
+TEST(TalvexCli, ConvertRecopieLeFichierAlIdentique)
+{
+    QTemporaryDir dossier;
+    const QString copie = dossier.filePath(QStringLiteral("copie.rel"));
+    const Sortie s = lancer({QStringLiteral("convert"), fixture, copie, QStringLiteral("--locale"),
+                             QStringLiteral("fr_FR")});
+    ASSERT_EQ(s.code, 0) << s.erreur.toStdString();
+    EXPECT_EQ(octets(copie), octets(fixture));
+}
+
+TEST(TalvexCli, ErreurSurUneLigneSansRienEcrire)
+{
+    QTemporaryDir dossier;
+    const QString abime = dossier.filePath(QStringLiteral("abime.rel"));
+    QByteArray contenu = octets(fixture);
+    contenu.replace("-45,000;5,000;", "-45,000;cinq;");
+    QFile fichier(abime);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(contenu);
+    fichier.close();
+    const QString sortie = dossier.filePath(QStringLiteral("sortie.rel"));
+
+    for (const QStringList &arguments : {QStringList{QStringLiteral("json"), abime},
+                                         QStringList{QStringLiteral("convert"), abime, sortie}}) {
+        const Sortie s = lancer(arguments);
+        EXPECT_EQ(s.code, 1);
+        EXPECT_TRUE(s.standard.isEmpty());
+        EXPECT_EQ(QString::fromUtf8(s.erreur),
+                  QStringLiteral("talvex-cli : Fichier « %1 », ligne 11 : 'cinq' n'est pas une "
+                                 "valeur en virgule flottante correcte\n")
+                      .arg(abime));
+    }
+    EXPECT_FALSE(QFile::exists(sortie));
+    EXPECT_EQ(lancer({QStringLiteral("json"), fixture, QStringLiteral("--locale"),
+                      QStringLiteral("xx_YY")})
+                  .code,
+              1);
+}
