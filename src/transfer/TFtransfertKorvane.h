@@ -1,0 +1,67 @@
+#pragma once
+
+#include "transfer/ProcedureTransfert.h"
+#include "transfer/QtSerialLink.h"
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace talvex
+{
+
+class VoyantConnexion;
+
+// The modeless window that receives a survey from the Korvane. The main window shows it,
+// takes `TexteTransfere` once `DonneesTransferees` is set, and clears the flag itself.
+class TFtransfertKorvane : public QWidget
+{
+    Q_OBJECT
+public:
+    using Avertissement = std::function<void(const QString &message)>;
+
+    explicit TFtransfertKorvane(
+        std::chrono::milliseconds silence = ProcedureTransfert::SilenceKorvane,
+        QWidget *parent = nullptr);
+
+    const QByteArray &TexteTransfere() const { return procedure_.TexteTransfere(); }
+    bool DonneesTransferees() const { return procedure_.DonneesTransferees(); }
+    void setDonneesTransferees(bool valeur) { procedure_.setDonneesTransferees(valeur); }
+    // Errors are shown in a message box unless told otherwise (tests, the main window).
+    void setAvertissement(Avertissement avertissement);
+
+    QFrame *const Panel1;
+    QComboBox *const ComComboBox1;
+    QPushButton *const btnConnecter;
+    VoyantConnexion *const ComLed1;
+    QPushButton *const BtnTransfert;
+    QPushButton *const btnfermer;
+    QLabel *const LblCaracteres;
+    QPlainTextEdit *const MemoTransfert;
+
+signals:
+    void donneesChangees();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void placeControles();
+    void remplitPorts();
+    void btnConnecterClick();
+    void BtnTransfertClick();
+    void btnfermerClick();
+    void ajouteAuJournal(const QString &ligne);
+    void montreEtat(EtatTransfert etat);
+
+    QtSerialLink ComPort_;
+    ProcedureTransfert procedure_;
+    Avertissement avertissement_;
+};
+
+} // namespace talvex
