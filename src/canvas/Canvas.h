@@ -23,9 +23,10 @@ public:
 
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
-    // Anchored at the text's top-left corner, on the brush colour (white) background.
+    // Anchored at the text's top-left corner, on the surface's background colour.
     virtual void TextOut(int x, int y, const QString &texte) = 0;
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+    // Fills with the surface's background colour (the brush the drawings never set).
     virtual void FillRect(int x1, int y1, int x2, int y2) = 0;
     virtual void PenColor(Couleur couleur) = 0;
     virtual void PenWidth(int largeur) = 0;

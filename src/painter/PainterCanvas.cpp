@@ -1,0 +1,97 @@
+#include "painter/PainterCanvas.h"
+
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QRect>
+
+#include <algorithm>
+
+namespace talvex {
+
+QColor EnQColor(Couleur couleur)
+{
+    return QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
+                  static_cast<int>((couleur >> 16) & 0xFF));
+}
+
+PainterCanvas::PainterCanvas(QPainter &painter, int largeur, int hauteur, Couleur fond)
+    : painter_(painter), largeur_(largeur), hauteur_(hauteur), fond_(EnQColor(fond)),
+      stylo_(EnQColor(clBlack), 1), police_(QStringLiteral("Tahoma")),
+      couleurPolice_(EnQColor(clBlack))
+{
+    police_.setPointSize(8);
+    stylo_.setCapStyle(Qt::FlatCap);
+    stylo_.setJoinStyle(Qt::MiterJoin);
+}
+
+void PainterCanvas::MoveTo(int x, int y)
+{
+    position_ = QPoint(x, y);
+}
+
+void PainterCanvas::LineTo(int x, int y)
+{
+    const QPoint fin(x, y);
+    painter_.setPen(stylo_);
+    painter_.drawLine(position_, fin);
+    position_ = fin;
+}
+
+void PainterCanvas::TextOut(int x, int y, const QString &texte)
+{
+    painter_.setFont(police_);
+    const QFontMetrics mesures(police_, painter_.device());
+    const QRect cadre(QPoint(x, y), QSize(mesures.horizontalAdvance(texte), mesures.height()));
+    painter_.fillRect(cadre, fond_);
+    painter_.setPen(couleurPolice_);
+    painter_.drawText(QPoint(x, y + mesures.ascent()), texte);
+}
+
+void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    painter_.setPen(stylo_);
+    painter_.setBrush(fond_);
+    painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void PainterCanvas::FillRect(int x1, int y1, int x2, int y2)
+{
+    // The right and bottom edges are outside the rectangle, as the drawings expect.
+    painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), fond_);
+}
+
+void PainterCanvas::PenColor(Couleur couleur)
+{
+    stylo_.setColor(EnQColor(couleur));
+}
+
+// Widths 0 and 1 both draw one device pixel wide.
+void PainterCanvas::PenWidth(int largeur)
+{
+    stylo_.setWidth(std::max(1, largeur));
+}
+
+void PainterCanvas::FontColor(Couleur couleur)
+{
+    couleurPolice_ = EnQColor(couleur);
+}
+
+void PainterCanvas::FontName(const QString &nom)
+{
+    police_.setFamily(nom);
+}
+
+void PainterCanvas::FontSize(int points)
+{
+    if (points > 0)
+        police_.setPointSize(points);
+}
+
+void PainterCanvas::NewPage()
+{
+    if (auto *pages = dynamic_cast<QPagedPaintDevice *>(painter_.device()))
+        pages->newPage();
+}
+
+} // namespace talvex

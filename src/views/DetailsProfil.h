@@ -1,0 +1,41 @@
+#pragma once
+
+#include "canvas/Canvas.h"
+#include "format/FormatSettings.h"
+#include "model/Releve.h"
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace talvex {
+
+// What the profile details put in the main window: one text per field, named after
+// its control, and the lines of MemoProfil.
+struct DonneesProfil {
+    QString CBoxFront;
+    QString CBoxProfil;
+    QString EdtRecul;
+    QString EdtInclinaison;
+    QString EdtLongueurForation;
+    QString EdtEspacement;
+    QString EdtHauteurMire;
+    QString EdtHfront;
+    QString Edtsurforation;
+    QString EdtBanquette;
+    QString EdtSection;
+    QString EdtVolume;
+    QStringList MemoProfil;
+
+    // (control name, text) in the order of the window's fields.
+    std::vector<std::pair<QString, QString>> champs() const;
+};
+
+// Lists the burden and depth at every hole point, gives a drilled length of exactly 0
+// the depth of the last hole point (kept in the profile), draws the hole in red over
+// the profile view and works out the measures.
+// Throws ErreurConversion only if the subdrilling text it wrote cannot be read back.
+DonneesProfil Affichedonnee(Canvas &canvas, TProfil &profil, const FormatSettings &f);
+
+} // namespace talvex

@@ -1,0 +1,41 @@
+#include "views/GeometrieVue.h"
+
+#include "geometry/Angles.h"
+
+#include <cmath>
+
+namespace talvex {
+
+double DistanceOrigine(const TPoint &p)
+{
+    return std::sqrt(p.X * p.X + p.Y * p.Y);
+}
+
+PointPlan EnPlan(const TPoint &p)
+{
+    return {DistanceOrigine(p), p.Z};
+}
+
+PointPlan FondTrou(const TProfil &profil)
+{
+    const double inclinaison = EnRadians(profil.Inclinaison);
+    return {DistanceOrigine(profil.TeteTrou) - std::sin(inclinaison) * profil.LongueurForee,
+            profil.TeteTrou.Z - std::cos(inclinaison) * profil.LongueurForee};
+}
+
+double EcartHorizontal(const TProfil &profil, int i)
+{
+    const TPoint &trou = profil.PointsTrou[i];
+    const TPoint &front = profil.PointsFront[i];
+    return std::sqrt((trou.X - front.X) * (trou.X - front.X) +
+                     (trou.Y - front.Y) * (trou.Y - front.Y));
+}
+
+double PositionFront(const TProfil &profil, int i)
+{
+    const double trou = DistanceOrigine(profil.PointsTrou[i]);
+    const double ecart = EcartHorizontal(profil, i);
+    return trou > DistanceOrigine(profil.PointsFront[i]) ? trou - ecart : trou + ecart;
+}
+
+} // namespace talvex

@@ -1,0 +1,122 @@
+#include "views/VueDessus.h"
+
+#include "format/NombreTexte.h"
+#include "geometry/MesuresTir.h"
+#include "model/Parcours.h"
+#include "views/RepereDessus.h"
+#include "views/VueProfil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace talvex {
+
+namespace {
+
+std::vector<const TProfil *> ProfilsDuFront(const TReleve &releve, int numfront)
+{
+    std::vector<const TProfil *> profils;
+    const int dernier = DernierProfilParTrou(releve);
+    for (int j = 1; j <= dernier; ++j)
+        if (releve.ProfilTrous[j].NumeroFront == numfront)
+            profils.push_back(&releve.ProfilTrous[j]);
+    return profils;
+}
+
+void DessineTrou(Canvas &canvas, const RepereDessus &r, const TProfil &profil)
+{
+    const int xs = r.x(profil.TeteTrou, RepereDessus::ColonneTrous);
+    const int ys = r.y(profil.TeteTrou);
+    canvas.Ellipse(xs - 3, ys - 3, xs + 3, ys + 3);
+    canvas.TextOut(xs - 5, ys - 20, IntToStr(profil.NumeroTrou));
+    canvas.MoveTo(xs, ys);
+    const int m = DernierPoint(profil.PointsTrou);
+    for (int i = 1; i <= m; ++i)
+        canvas.LineTo(r.x(profil.PointsTrou[i], RepereDessus::ColonneTrous),
+                      r.y(profil.PointsTrou[i]));
+}
+
+void DessineFront(Canvas &canvas, const RepereDessus &r, const TProfil &profil)
+{
+    const auto colonne = RepereDessus::ColonneFront;
+    canvas.MoveTo(r.x(profil.PointsFront[1], colonne), r.y(profil.PointsFront[1]));
+    // The second slot is drawn even when empty: a profile has at least two face points.
+    const int dernier = std::max(2, DernierPoint(profil.PointsFront));
+    for (int i = 2; i <= dernier; ++i)
+        canvas.LineTo(r.x(profil.PointsFront[i], colonne), r.y(profil.PointsFront[i]));
+}
+
+void DessinePremiersPoints(Canvas &canvas, const RepereDessus &r,
+                           const std::vector<const TProfil *> &profils)
+{
+    const auto colonne = RepereDessus::ColonnePremiers;
+    for (size_t j = 0; j < profils.size(); ++j) {
+        const TPoint &p = profils[j]->PointsFront[1];
+        if (j == 0)
+            canvas.MoveTo(r.x(p, colonne), r.y(p));
+        else
+            canvas.LineTo(r.x(p, colonne), r.y(p));
+    }
+}
+
+double DistanceTetes(const TProfil &a, const TProfil &b)
+{
+    const TPoint &p = a.TeteTrou;
+    const TPoint &q = b.TeteTrou;
+    return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) +
+                     (p.Z - q.Z) * (p.Z - q.Z));
+}
+
+// Profile 1 is always walked, even in a survey that holds no profile at all.
+bool ReleveVide(const TReleve &releve)
+{
+    return releve.ProfilTrous[1].NumeroTrou == 0 && releve.ProfilTrous[2].NumeroTrou == 0;
+}
+
+} // namespace
+
+void DessineVuededessus(Canvas &canvas, const TReleve &releve, int numfront)
+{
+    const RepereDessus r(releve, numfront);
+    const auto profils = ProfilsDuFront(releve, numfront);
+    InitialiseCanvas(canvas);
+    canvas.PenColor(clRed);
+    canvas.PenWidth(1);
+    for (const TProfil *profil : profils)
+        DessineTrou(canvas, r, *profil);
+    canvas.PenColor(clBlue);
+    canvas.PenWidth(1);
+    for (const TProfil *profil : profils)
+        DessineFront(canvas, r, *profil);
+    canvas.PenColor(clGreen);
+    canvas.PenWidth(1);
+    DessinePremiersPoints(canvas, r, profils);
+}
+
+QStringList AfficheDonneesVuedeDessus(const TReleve &releve, int numfront, const FormatSettings &f)
+{
+    const QString blancsSection(10, QLatin1Char(' '));
+    const QString blancsDistance(6, QLatin1Char(' '));
+    QStringList lignes{QStringLiteral("Trou     Sect.      Dist")};
+    double total = 0;
+    const int dernier = DernierProfilParTrou(releve);
+    for (int i = 1; i <= dernier; ++i) {
+        const TProfil &profil = releve.ProfilTrous[i];
+        if (profil.NumeroFront != numfront || ReleveVide(releve))
+            continue;
+        QString ligne = IntToStr(profil.NumeroTrou) + blancsSection +
+                        FloatToStrF(CalculSection(profil), 3, 1, f);
+        // The last profile of the survey has no next head to measure to.
+        if (i < dernier) {
+            const double distance = DistanceTetes(profil, releve.ProfilTrous[i + 1]);
+            ligne += blancsDistance + FloatToStrF(distance, 3, 1, f);
+            total += distance;
+        }
+        lignes << ligne;
+    }
+    lignes << QString() << QStringLiteral("Longueur totale : ") + FloatToStrF(total, 3, 1, f);
+    return lignes;
+}
+
+} // namespace talvex

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "canvas/Canvas.h"
+#include "format/FormatSettings.h"
+#include "model/Releve.h"
+
+#include <QStringList>
+
+namespace talvex {
+
+// Clears the surface and draws front `numfront` from above: each hole head with its
+// number and trace, the face points of each profile, and the line along their first
+// face points. Sets no font property: the numbers take the canvas's current font.
+void DessineVuededessus(Canvas &canvas, const TReleve &releve, int numfront);
+
+// The lines of MemoProfil for front `numfront`: section and distance from each hole head
+// to the head of the next profile of the survey, and the total of those distances.
+QStringList AfficheDonneesVuedeDessus(const TReleve &releve, int numfront, const FormatSettings &f);
+
+} // namespace talvex

@@ -1,0 +1,89 @@
+#include "Fixtures.h"
+
+#include "canvas/RecordingCanvas.h"
+#include "format/FormatSettings.h"
+#include "views/DetailsProfil.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvex;
+using essai::Lignes;
+using essai::Profil;
+
+namespace {
+
+const FormatSettings fr = FormatSettings::francais();
+
+// A vertical hole behind a face whose toe comes out beyond it (negative burden); hole
+// point 1 lies 0.5 m above the head, its depth still positive.
+TProfil ProfilDetaille(double longueur)
+{
+    TProfil p = Profil(0, longueur, {20, 0, 9.5}, {{17, 0, 10}, {16, 0, 4}, {21, 0, 2}},
+                       {{20, 0, 10}, {20, 0, 4}, {20, 0, 2}});
+    p.NumeroTrou = 7;
+    p.NumeroFront = 2;
+    p.Recul = 3;
+    p.Espacement = 4;
+    p.Hauteurmire = 1.5;
+    return p;
+}
+
+} // namespace
+
+TEST(DetailsProfil, ChampsEtMemo)
+{
+    TProfil p = ProfilDetaille(8);
+    RecordingCanvas canvas(772, 718);
+    const DonneesProfil d = Affichedonnee(canvas, p, fr);
+    QStringList champs;
+    for (const auto &[nom, texte] : d.champs())
+        champs << nom + QStringLiteral(": ") + texte;
+    // Subdrilling 8 - 7.5 = 0.5 m, taken off the drilled length by the volume: 7.5 x 3 x 4.
+    EXPECT_EQ(champs, Lignes(R"(
+        CBoxFront: 2
+        CBoxProfil: 7
+        EdtRecul: 3,0
+        EdtInclinaison: 0
+        EdtLongueurForation: 8,0
+        EdtEspacement: 4,0
+        EdtHauteurMire: 1,5
+        EdtHfront: 7,5
+        Edtsurforation: 0,5
+        EdtBanquette: 3,0
+        EdtSection: 24,0
+        EdtVolume: 90,0
+    )"));
+    EXPECT_EQ(d.MemoProfil,
+              QStringList(
+                  {QStringLiteral("Mes     Bq      Pf"), QStringLiteral("1       3,0     0,5"),
+                   QStringLiteral("2       4,0     5,5"), QStringLiteral("3       -1,0     7,5")}));
+    EXPECT_EQ(canvas.lignes().first(), QStringLiteral("PenColor 0000FF"));
+}
+
+// A drilled length of exactly 0 becomes the depth of the last listed hole point, once;
+// any other length, however small, is kept.
+TEST(DetailsProfil, LongueurForeeParDefaut)
+{
+    RecordingCanvas canvas(772, 718);
+    TProfil p = ProfilDetaille(0);
+    EXPECT_EQ(Affichedonnee(canvas, p, fr).EdtLongueurForation, QStringLiteral("7,5"));
+    EXPECT_EQ(p.LongueurForee, 7.5);
+    EXPECT_EQ(canvas.lignes().last(), QStringLiteral("TextOut 355 600 \"7,5\""));
+    p.PointsTrou[3] = {20, 0, 1};
+    EXPECT_EQ(Affichedonnee(canvas, p, fr).EdtLongueurForation, QStringLiteral("7,5"));
+
+    TProfil court = ProfilDetaille(0.001);
+    const DonneesProfil d = Affichedonnee(canvas, court, fr);
+    EXPECT_EQ(court.LongueurForee, 0.001);
+    EXPECT_EQ(d.EdtLongueurForation, QStringLiteral("0,0"));
+}
+
+TEST(DetailsProfil, SecondPointDeTrouVide)
+{
+    RecordingCanvas canvas(772, 718);
+    TProfil p = Profil(0, 0, {20, 0, 12}, {{17, 0, 10}, {16, 0, 4}}, {{20, 0, 10}});
+    const DonneesProfil d = Affichedonnee(canvas, p, fr);
+    EXPECT_EQ(d.MemoProfil, QStringList({QStringLiteral("Mes     Bq      Pf"),
+                                         QStringLiteral("1       3,0     2,0")}));
+    EXPECT_EQ(p.LongueurForee, 2);
+}

@@ -1,0 +1,319 @@
+#include "Fixtures.h"
+
+#include "canvas/RecordingCanvas.h"
+#include "format/FormatSettings.h"
+#include "views/RepereProfil.h"
+#include "views/VueProfil.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvex;
+using essai::Lignes;
+using essai::Profil;
+
+namespace {
+
+const FormatSettings fr = FormatSettings::francais();
+
+QStringList Dessin(const TProfil &profil, double banquettePrevue)
+{
+    RecordingCanvas canvas(772, 718);
+    afficheprofil(canvas, profil, banquettePrevue, fr);
+    return canvas.lignes();
+}
+
+} // namespace
+
+// Vertical hole, face 4 to 6 m in front; the 10 m of height sets the scale (50 px/m).
+TEST(VueProfil, EchelleFixeeParLaHauteur)
+{
+    TProfil p = Profil(0, 10, {20, 0, 10}, {{16, 0, 10}, {14, 0, 0}}, {{20, 0, 10}, {20, 0, 0}});
+    p.CoteReference = 2;
+    EXPECT_EQ(Dessin(p, 3), Lignes(R"(
+        PenColor 808080
+        FillRect 0 0 772 718
+        PenColor FF0000
+        PenWidth 1
+        MoveTo 400 100
+        LineTo 200 100
+        LineTo 200 100
+        LineTo 100 600
+        PenColor 000000
+        PenWidth 2
+        MoveTo 10 500
+        LineTo 40 500
+        PenColor 008CFF
+        PenWidth 2
+        MoveTo 250 100
+        LineTo 250 600
+        PenColor 0000FF
+        PenWidth 2
+        MoveTo 400 100
+        LineTo 400 600
+        FontColor 0000FF
+        TextOut 405 600 "10,0"
+        PenColor 008000
+        PenWidth 1
+        FontColor 000000
+        TextOut 410 100 "0,0"
+        MoveTo 400 100
+        LineTo 200 100
+        FontColor 008000
+        FontColor FF0000
+        TextOut 180 90 "4,0"
+        FontColor 000000
+        TextOut 410 600 "10,0"
+        MoveTo 400 600
+        LineTo 100 600
+        FontColor 008000
+        FontColor FF0000
+        TextOut 80 590 "6,0"
+    )"));
+}
+
+// A 20 m wide, 2 m high profile: the width sets the scale (25 px/m).
+TEST(VueProfil, EchelleFixeeParLaLargeur)
+{
+    const TProfil p = Profil(0, 2, {30, 0, 2}, {{10, 0, 2}, {12, 0, 0}}, {{30, 0, 2}, {30, 0, 0}});
+    EXPECT_EQ(Dessin(p, 3), Lignes(R"(
+        PenColor 808080
+        FillRect 0 0 772 718
+        PenColor FF0000
+        PenWidth 1
+        MoveTo 600 550
+        LineTo 100 550
+        LineTo 100 550
+        LineTo 150 600
+        PenColor 000000
+        PenWidth 2
+        MoveTo 10 600
+        LineTo 40 600
+        PenColor 008CFF
+        PenWidth 2
+        MoveTo 525 550
+        LineTo 525 600
+        PenColor 0000FF
+        PenWidth 2
+        MoveTo 600 550
+        LineTo 600 600
+        FontColor 0000FF
+        TextOut 605 600 "2,0"
+        PenColor 008000
+        PenWidth 1
+        FontColor 000000
+        TextOut 610 550 "0,0"
+        MoveTo 600 550
+        LineTo 100 550
+        FontColor 008000
+        FontColor FF0000
+        TextOut 80 540 "20,0"
+        FontColor 000000
+        TextOut 610 600 "2,0"
+        MoveTo 600 600
+        LineTo 150 600
+        FontColor 008000
+        FontColor FF0000
+        TextOut 130 590 "18,0"
+    )"));
+}
+
+// Everything at 10 m from the station: Ex = 500 and, the height being 0.5 m, Ez = 1000,
+// so 500 px/m. Face and hole coincide: the burden is a red negative zero, drawn "0,0".
+TEST(VueProfil, UneSeuleDistanceCommune)
+{
+    const TProfil p =
+        Profil(0, 0.5, {10, 0, 0.5}, {{10, 0, 0.5}, {10, 0, 0}}, {{10, 0, 0.5}, {10, 0, 0}});
+    EXPECT_EQ(Dessin(p, 3), Lignes(R"(
+        PenColor 808080
+        FillRect 0 0 772 718
+        PenColor FF0000
+        PenWidth 1
+        MoveTo 100 350
+        LineTo 100 350
+        LineTo 100 350
+        LineTo 100 600
+        PenColor 000000
+        PenWidth 2
+        MoveTo 10 600
+        LineTo 40 600
+        PenColor 008CFF
+        PenWidth 2
+        MoveTo -1400 350
+        LineTo -1400 600
+        PenColor 0000FF
+        PenWidth 2
+        MoveTo 100 350
+        LineTo 100 600
+        FontColor 0000FF
+        TextOut 105 600 "0,5"
+        PenColor 008000
+        PenWidth 1
+        FontColor 000000
+        TextOut 110 350 "0,0"
+        MoveTo 100 350
+        LineTo 100 350
+        FontColor 008000
+        FontColor 0000FF
+        TextOut 80 340 "0,0"
+        FontColor 000000
+        TextOut 110 600 "0,5"
+        MoveTo 100 600
+        LineTo 100 600
+        FontColor 008000
+        FontColor 0000FF
+        TextOut 80 590 "0,0"
+    )"));
+}
+
+struct CasEchelle {
+    const char *nom;
+    TProfil profil;
+    double echelle;
+};
+
+TEST(VueProfil, Echelles)
+{
+    const CasEchelle cas[] = {
+        // One common distance and a 4 m height: Ez = 125 is the smaller.
+        {"distance commune",
+         Profil(0, 4, {10, 0, 4}, {{10, 0, 4}, {10, 0, 0}}, {{10, 0, 4}, {10, 0, 0}}), 125},
+        // One common elevation (horizontal hole of length 0): Ez = 500, Ex = 500 / 4.
+        {"cote commune",
+         Profil(0, 0, {14, 0, 3}, {{10, 0, 3}, {11, 0, 3}}, {{14, 0, 3}, {14, 0, 3}}), 125},
+        // A station 2 km away leaves Dmin at 1000: the width is 2000 - 1000 m.
+        {"station lointaine",
+         Profil(0, 10, {2000, 0, 10}, {{1996, 0, 10}, {1995, 0, 0}}, {{2000, 0, 10}, {2000, 0, 0}}),
+         0.5},
+        // A bench above 1000 m leaves Zmin at 1000 (Z extent 1200 - 1000).
+        {"palier haut",
+         Profil(0, 10, {20, 0, 1200}, {{16, 0, 1200}, {15, 0, 1190}},
+                {{20, 0, 1200}, {20, 0, 1190}}),
+         2.5},
+    };
+    for (const auto &c : cas)
+        EXPECT_DOUBLE_EQ(RepereProfil(c.profil).echelle(), c.echelle) << c.nom;
+}
+
+struct CasCouleur {
+    double banquettePrevue;
+    double banquette;
+    const char *couleur;
+};
+
+// The band B +/- 0.5 m, bounds included, is green; below it red, above it blue.
+TEST(VueProfil, CouleurDesBanquettes)
+{
+    const CasCouleur cas[] = {
+        {3, 2.5, "008000"},  {3, 3.5, "008000"}, {3, 2.49, "0000FF"},
+        {3, 3.51, "FF0000"}, {0, 0.5, "008000"}, {0, 0.6, "FF0000"},
+    };
+    for (const auto &c : cas) {
+        const TProfil p = Profil(0, 10, {20, 0, 10}, {{19, 0, 10}, {20 - c.banquette, 0, 0}},
+                                 {{20, 0, 10}, {20, 0, 0}});
+        const QStringList lignes = Dessin(p, c.banquettePrevue);
+        // The last label is the burden of level 2, written just after its colour.
+        ASSERT_TRUE(lignes.last().startsWith(QStringLiteral("TextOut")));
+        EXPECT_EQ(lignes[lignes.size() - 2],
+                  QStringLiteral("FontColor ") + QString::fromUtf8(c.couleur))
+            << "B = " << c.banquettePrevue << ", b = " << c.banquette;
+    }
+}
+
+TEST(VueProfil, LigneDeBanquettePrevueSelonInclinaison)
+{
+    struct Cas {
+        int inclinaison;
+        const char *ligne;
+    };
+    // At 60 degrees the horizontal offset is B / cos I = 6 m; at 90 degrees that offset
+    // cannot be drawn and B is used at both ends.
+    const Cas cas[] = {
+        {60, "MoveTo 254 311|LineTo -246 600"},
+        {90, "MoveTo 450 500|LineTo -50 500"},
+    };
+    for (const auto &c : cas) {
+        const TProfil p = Profil(c.inclinaison, 10, {20, 0, 10}, {{16, 0, 10}, {14, 0, 8}},
+                                 {{20, 0, 10}, {18, 0, 8}});
+        const QStringList lignes = Dessin(p, 3);
+        const auto orange = lignes.indexOf(QStringLiteral("PenColor 008CFF"));
+        ASSERT_GE(orange, 0);
+        EXPECT_EQ(lignes.mid(orange + 2, 2).join(QLatin1Char('|')), QString::fromUtf8(c.ligne))
+            << c.inclinaison;
+    }
+}
+
+// The face walk stops at index 1 while the hole walk runs to index 3: the extents and the
+// face line follow the face, the burden lines the hole, up to the empty face slots at the
+// origin. Hole point 3 lies above the head, so its depth is negative.
+TEST(VueProfil, SecondPointDeFrontVide)
+{
+    const TProfil p = Profil(0, 4, {20, 0, 8}, {{16, 0, 8}}, {{20, 0, 8}, {20, 0, 6}, {20, 0, 9}});
+    EXPECT_EQ(Dessin(p, 4), Lignes(R"(
+        PenColor 808080
+        FillRect 0 0 772 718
+        PenColor FF0000
+        PenWidth 1
+        MoveTo 600 100
+        LineTo 100 100
+        LineTo 100 100
+        PenColor 000000
+        PenWidth 2
+        MoveTo 10 1100
+        LineTo 40 1100
+        PenColor 008CFF
+        PenWidth 2
+        MoveTo 100 100
+        LineTo 100 600
+        PenColor 0000FF
+        PenWidth 2
+        MoveTo 600 100
+        LineTo 600 600
+        FontColor 0000FF
+        TextOut 605 600 "4,0"
+        PenColor 008000
+        PenWidth 1
+        FontColor 000000
+        TextOut 610 100 "0,0"
+        MoveTo 600 100
+        LineTo 100 100
+        FontColor 008000
+        TextOut 80 90 "4,0"
+        FontColor 000000
+        TextOut 610 350 "2,0"
+        MoveTo 600 350
+        LineTo -1900 1100
+        FontColor 008000
+        FontColor FF0000
+        TextOut -1920 1090 "20,9"
+        FontColor 000000
+        TextOut 610 -25 "-1,0"
+        MoveTo 600 -25
+        LineTo -1900 1100
+        FontColor 008000
+        FontColor FF0000
+        TextOut -1920 1090 "21,9"
+    )"));
+}
+
+TEST(VueProfil, DessinetrouNeTraceQueLeTrou)
+{
+    const TProfil p =
+        Profil(0, 10, {20, 0, 10}, {{16, 0, 10}, {14, 0, 0}}, {{20, 0, 10}, {20, 0, 0}});
+    RecordingCanvas canvas(772, 718);
+    dessinetrou(canvas, p, clSilver, fr);
+    EXPECT_EQ(canvas.lignes(), Lignes(R"(
+        PenColor C0C0C0
+        PenWidth 2
+        MoveTo 400 100
+        LineTo 400 600
+        FontColor 0000FF
+        TextOut 405 600 "10,0"
+    )"));
+}
+
+TEST(VueProfil, InitialiseCanvasEffaceToutLaSurface)
+{
+    RecordingCanvas canvas(300, 200);
+    InitialiseCanvas(canvas);
+    EXPECT_EQ(canvas.lignes(), Lignes("PenColor 808080\nFillRect 0 0 300 200"));
+}
