@@ -5,6 +5,19 @@
 namespace talvex
 {
 
+namespace
+{
+
+// In place, and without copying a text that holds no other separator.
+void remplacerSeparateurs(QString &texte, const FormatSettings &f)
+{
+    for (const QChar separateur : {QLatin1Char(','), QLatin1Char('.')})
+        if (separateur != f.separateurDecimal)
+            texte.replace(separateur, f.separateurDecimal);
+}
+
+} // namespace
+
 QString LectureNumFrontTrou(const QString &donnees)
 {
     const qsizetype deuxPoints = donnees.indexOf(QLatin1Char(':'));
@@ -25,15 +38,15 @@ QString LectureDonnee(const QString &donnees, int &positionliste, const FormatSe
         throw ErreurConversion(
             QStringLiteral("champ « %1 » sans « ; » final").arg(donnees.mid(debut)));
     positionliste = static_cast<int>(fin) + 2;
-    return ConversionSeparateurDecimal(donnees.mid(debut, fin - debut), f);
+    QString champ = donnees.mid(debut, fin - debut);
+    remplacerSeparateurs(champ, f);
+    return champ;
 }
 
 QString ConversionSeparateurDecimal(const QString &donnees, const FormatSettings &f)
 {
     QString resultat = donnees;
-    for (QChar &c : resultat)
-        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
-            c = f.separateurDecimal;
+    remplacerSeparateurs(resultat, f);
     return resultat;
 }
 

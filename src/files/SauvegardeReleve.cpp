@@ -72,13 +72,15 @@ void blocProfil(QString &texte, const TProfil &p, const FormatSettings &f)
 
 QString TexteReleve(const TReleve &releve, const FormatSettings &f)
 {
+    const int dernier = DernierProfilParTrou(releve);
     QString texte;
+    // Room for every block at full capacity: the text is built without growing.
+    texte.reserve(200 + dernier * (CapaciteListe + 6) * 32);
     texte += DateToStr(releve.Date, f) + finLigne;
     ligneEntete(texte, releve.Chantier, QStringLiteral("Chantier"));
     ligneEntete(texte, releve.Palier, QStringLiteral("Palier"));
     ligneEntete(texte, releve.Emplacement, QStringLiteral("Emplacement"));
     ligneEntete(texte, releve.Orientation, QStringLiteral("Orientation"));
-    const int dernier = DernierProfilParTrou(releve);
     for (int i = 1; i <= dernier; ++i)
         blocProfil(texte, releve.ProfilTrous[i], f);
     texte += QStringLiteral("FIN RELEVE") + finLigne;

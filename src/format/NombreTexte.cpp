@@ -16,6 +16,8 @@ namespace {
 // Digits of |v| beyond the rounding point that are enough to tell a true tie: the
 // distance from a double to a decimal tie point is never below 40 significant digits.
 constexpr int chiffresDeGarde = 40;
+// Digits asked for first: enough for every value whose tail is not exactly a half.
+constexpr int chiffresRapides = 4;
 
 struct Decimal {
     std::array<char, 400> chiffres{}; // significant digits, '0'..'9'
@@ -25,7 +27,7 @@ struct Decimal {
 
 Decimal decomposer(double v, int significatifs)
 {
-    std::array<char, 450> tampon{};
+    std::array<char, 450> tampon; // written by to_chars up to `fin`
     auto [fin, ec] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), v,
                                    std::chars_format::scientific, significatifs - 1);
     (void)ec;
@@ -72,6 +74,18 @@ void arrondir(Decimal &d, int garder)
     ++d.exposant;
 }
 
+// The digits from `garder` on read "50...0": the correctly rounded short form cannot tell
+// whether the exact value lies on, above or below the half.
+bool moitieDouteuse(const Decimal &d, int garder)
+{
+    if (garder < 0 || garder >= d.nombre || d.chiffres[garder] != '5')
+        return false;
+    for (int i = garder + 1; i < d.nombre; ++i)
+        if (d.chiffres[i] != '0')
+            return false;
+    return true;
+}
+
 char chiffre(const Decimal &d, int i) { return (i >= 0 && i < d.nombre) ? d.chiffres[i] : '0'; }
 
 QString scientifique(const Decimal &d, bool negatif, int precision, QChar separateur)
@@ -92,6 +106,7 @@ QString scientifique(const Decimal &d, bool negatif, int precision, QChar separa
 QString fixe(const Decimal &d, bool negatif, int chiffresApres, QChar separateur)
 {
     QString s;
+    s.reserve(std::max(d.exposant, 1) + chiffresApres + 2);
     bool nonNul = false;
     if (d.exposant <= 0)
         s += QLatin1Char('0');
@@ -124,7 +139,11 @@ QString FloatToStrF(double valeur, int precision, int chiffres, const FormatSett
     const bool negatif = std::signbit(valeur);
     Decimal d;
     if (valeur != 0.0) {
-        d = decomposer(std::fabs(valeur), precision + chiffresDeGarde);
+        // A few digits past the rounding point decide it, unless they read exactly as a
+        // half: then the exact expansion tells a true tie from a value rounded onto one.
+        d = decomposer(std::fabs(valeur), precision + chiffresRapides);
+        if (moitieDouteuse(d, std::min(precision, d.exposant + chiffres)))
+            d = decomposer(std::fabs(valeur), precision + chiffresDeGarde);
         // The last kept digit: the tighter of the significant-digit and the decimal limit.
         arrondir(d, std::min(precision, d.exposant + chiffres));
     }
