@@ -1,6 +1,7 @@
 // talvex-cli: the survey computations of Talvex without its window.
 #include "CommandeConvert.h"
 #include "CommandeJson.h"
+#include "CommandeReceive.h"
 #include "format/ErreurConversion.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ const Commande commandes[] = {
     {"convert", "convert ENTRÉE SORTIE [--from FORMAT] [--to FORMAT] [--locale NOM]",
      CommandeConvert},
     {"json", "json FICHIER [--locale NOM]", CommandeJson},
+    {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},
 };
 
 int usage(FILE *sortie, int code)

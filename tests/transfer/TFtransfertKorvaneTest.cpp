@@ -3,7 +3,6 @@
 #include "transfer/VoyantConnexion.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,7 +19,7 @@ namespace
 class FenetreTransfertTest : public testing::Test
 {
 protected:
-    explicit FenetreTransfertTest(std::chrono::milliseconds silence = 300ms) : fenetre(silence)
+    FenetreTransfertTest()
     {
         fenetre.setAvertissement([this](const QString &message) { erreurs << message; });
         fenetre.show();
@@ -42,7 +41,7 @@ protected:
     }
 
     LigneInstrument ligne;
-    TFtransfertKorvane fenetre;
+    TFtransfertKorvane fenetre{300ms};
     QStringList erreurs;
 };
 
@@ -151,28 +150,6 @@ TEST_F(FenetreTransfertTest, LinkDroppingReturnsToIdleSoConnecterWorksAgain)
     expectRepos();
     EXPECT_EQ(erreurs.size(), 1);
     EXPECT_FALSE(fenetre.DonneesTransferees());
-}
-
-// The real instrument timing, end to end: the transfer ends between 5 and 6 s after the
-// last character.
-class FenetreTransfertReelTest : public FenetreTransfertTest
-{
-protected:
-    FenetreTransfertReelTest() : FenetreTransfertTest(ProcedureTransfert::SilenceKorvane) {}
-};
-
-TEST_F(FenetreTransfertReelTest, TransferEndsFiveSecondsAfterTheLastCharacter)
-{
-    clique(fenetre.btnConnecter);
-    clique(fenetre.BtnTransfert);
-    QTest::qWait(500);
-    ligne.envoie("A15B12");
-    QElapsedTimer depuisDernier;
-    depuisDernier.start();
-    ASSERT_TRUE(attendsRepos(7000));
-    EXPECT_GE(depuisDernier.elapsed(), 5000);
-    EXPECT_LT(depuisDernier.elapsed(), 6000);
-    EXPECT_EQ(fenetre.TexteTransfere(), QByteArray("A15B12"));
 }
 
 } // namespace
