@@ -111,10 +111,15 @@ QByteArray jsonReleve(TReleve &releve, const FormatSettings &f)
 
 int CommandeJson(const QStringList &mots)
 {
-    const ArgumentsCli arguments = LectureArguments(mots, {QStringLiteral("--locale")}, 1);
+    const ArgumentsCli arguments = LectureArguments(
+        mots,
+        {QStringLiteral("--locale"), QStringLiteral("--from"), QStringLiteral("--hauteur-mire")},
+        1);
     const FormatSettings f = ReglagesFormat(arguments);
+    const QString &fichier = arguments.positionnels[0];
     auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatParNom(QString()), arguments.positionnels[0], *releve, f);
+    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from")), fichier), fichier,
+                     *releve, f, arguments.option(QStringLiteral("--hauteur-mire")));
     const QByteArray texte = jsonReleve(*releve, f);
     std::fwrite(texte.constData(), 1, static_cast<size_t>(texte.size()), stdout);
     return 0;

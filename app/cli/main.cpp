@@ -22,9 +22,12 @@ struct Commande {
 
 // One row per subcommand, in alphabetical order.
 const Commande commandes[] = {
-    {"convert", "convert ENTRÉE SORTIE [--from FORMAT] [--to FORMAT] [--locale NOM]",
+    {"convert",
+     "convert ENTRÉE SORTIE [--from rel|instrument|exchange] [--to rel|exchange] "
+     "[--hauteur-mire TEXTE] [--locale NOM]",
      CommandeConvert},
-    {"json", "json FICHIER [--locale NOM]", CommandeJson},
+    {"json", "json FICHIER [--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
+     CommandeJson},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},
 };
 

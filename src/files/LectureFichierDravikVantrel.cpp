@@ -1,5 +1,6 @@
 #include "files/LectureFichierDravikVantrel.h"
 
+#include "files/ContenuFichier.h"
 #include "files/LectureDonneeSimpleVantrel.h"
 #include "format/Arrondi.h"
 #include "format/DateTexte.h"
@@ -7,7 +8,6 @@
 #include "format/NombreTexte.h"
 #include "format/Windows1252.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace talvex
@@ -126,11 +126,7 @@ void LectureTexteVantrel(const QByteArray &contenu, TReleve &releve, const Forma
 void LectureFichierDravikVantrel(const QString &nomFichier, TReleve &releve,
                                  const FormatSettings &f)
 {
-    QFile fichier(nomFichier);
-    if (!fichier.open(QIODevice::ReadOnly))
-        throw ErreurConversion(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2")
-                                   .arg(nomFichier, fichier.errorString()));
-    LectureTexteVantrel(fichier.readAll(), releve, f);
+    LectureTexteVantrel(ContenuFichier(nomFichier), releve, f);
 }
 
 } // namespace talvex

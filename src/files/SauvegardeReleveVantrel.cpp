@@ -58,7 +58,7 @@ QString TexteReleveVantrel(const TReleve &releve, const QString &cheminComplet,
     return t;
 }
 
-void SauvegardeReleveVantrel(const QString &nomdufichier, const TReleve &releve,
+void SauvegardeReleveVantrel(const TReleve &releve, const QString &nomdufichier,
                              const FormatSettings &f)
 {
     const QString chemin = QDir::toNativeSeparators(QFileInfo(nomdufichier).absoluteFilePath());

@@ -18,7 +18,7 @@ QString TexteReleveVantrel(const TReleve &releve, const QString &cheminComplet,
 
 // Writes `releve` to `nomdufichier` in that layout (Windows-1252); the file is replaced only
 // once complete. Throws ErreurConversion when it cannot be written.
-void SauvegardeReleveVantrel(const QString &nomdufichier, const TReleve &releve,
+void SauvegardeReleveVantrel(const TReleve &releve, const QString &nomdufichier,
                              const FormatSettings &f);
 
 } // namespace talvex

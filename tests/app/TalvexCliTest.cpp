@@ -101,3 +101,70 @@ TEST(TalvexCli, ErreurSurUneLigneSansRienEcrire)
                   .code,
               1);
 }
+
+namespace
+{
+
+const QString texteInstrument = QStringLiteral(TALVEX_SAMPLES "/sample.txt");
+
+QJsonArray profilsJson(const QStringList &arguments)
+{
+    const Sortie s = lancer(arguments);
+    EXPECT_EQ(s.code, 0) << s.erreur.toStdString();
+    return QJsonDocument::fromJson(s.standard).object()[u"Profils"].toArray();
+}
+
+} // namespace
+
+TEST(TalvexCli, TexteDeLInstrumentParSonNomOuSonContenu)
+{
+    const QStringList json = {QStringLiteral("json"), texteInstrument, QStringLiteral("--locale"),
+                              QStringLiteral("fr_FR"), QStringLiteral("--hauteur-mire")};
+    const QJsonArray nomme =
+        profilsJson(json + QStringList{QStringLiteral("1,50"), QStringLiteral("--from"),
+                                       QStringLiteral("instrument")});
+    ASSERT_EQ(nomme.size(), 12);
+    EXPECT_EQ(nomme[11].toObject()[u"NumeroFront"].toInt(), 2);
+    EXPECT_EQ(nomme[0].toObject()[u"Inclinaison"].toInt(), 15);
+    EXPECT_EQ(nomme[0].toObject()[u"Hauteurmire"].toDouble(), 1.5);
+    EXPECT_EQ(profilsJson(json + QStringList{QStringLiteral("1,50")}), nomme);
+
+    // The field is converted as typed: a point on a French system is refused.
+    const Sortie s = lancer(json + QStringList{QStringLiteral("1.5")});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.erreur, "talvex-cli : '1.5' n'est pas une valeur en virgule flottante correcte\n");
+}
+
+TEST(TalvexCli, FichierDEchangeEnEntreeEtEnSortie)
+{
+    QTemporaryDir dossier;
+    const QString export_ = dossier.filePath(QStringLiteral("export.txt"));
+    ASSERT_EQ(
+        lancer({QStringLiteral("convert"), texteInstrument, export_, QStringLiteral("--to"),
+                QStringLiteral("exchange"), QStringLiteral("--locale"), QStringLiteral("fr_FR")})
+            .code,
+        0);
+    EXPECT_TRUE(octets(export_).startsWith("Titre:    " + export_.toUtf8() +
+                                           "\r\nProfil :\t1\r\nPT\tBanquette\tProfondeur\r\n"));
+
+    const QString import = dossier.filePath(QStringLiteral("import.txt"));
+    QFile fichier(import);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("Chantier : Nord\r\nDate : 25122010\r\nProfil : 4\r\n-\r\nInclinaison : 10\r\n" +
+                  QByteArray("-\r\n").repeated(9) + "1 2,5 4,0\r\n\r\n");
+    fichier.close();
+    const QJsonArray detecte = profilsJson(
+        {QStringLiteral("json"), import, QStringLiteral("--locale"), QStringLiteral("fr_FR")});
+    ASSERT_EQ(detecte.size(), 1);
+    EXPECT_EQ(detecte[0].toObject()[u"PointsFront"].toArray(),
+              QJsonArray({QJsonArray({100, 0, 20}), QJsonArray({96, 0, 17.5})}));
+    EXPECT_EQ(profilsJson({QStringLiteral("json"), import, QStringLiteral("--from"),
+                           QStringLiteral("exchange"), QStringLiteral("--locale"),
+                           QStringLiteral("fr_FR")}),
+              detecte);
+
+    const Sortie s = lancer({QStringLiteral("convert"), import, export_, QStringLiteral("--to"),
+                             QStringLiteral("instrument")});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.erreur, "talvex-cli : le format instrument ne s'écrit pas\n");
+}

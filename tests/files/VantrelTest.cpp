@@ -166,9 +166,10 @@ TEST(LectureFichierDravikVantrel, LitLeFichierOuDitPourquoiNon)
     TReleve releve;
     LectureFichierDravikVantrel(nom, releve, virgule);
     EXPECT_EQ(releve.ProfilTrous[1].NumeroTrou, 4);
-    EXPECT_THAT(
-        [&] { LectureFichierDravikVantrel(nom + "x", releve, virgule); },
-        ::testing::ThrowsMessage<ErreurConversion>(HasSubstr("Impossible d'ouvrir le fichier")));
+    EXPECT_THAT([&] { LectureFichierDravikVantrel(nom + "x", releve, virgule); },
+                ::testing::ThrowsMessage<ErreurConversion>(
+                    HasSubstr("Impossible de lire le fichier « " + (nom + "x").toStdString() +
+                              " » : le fichier n'existe pas")));
 }
 
 namespace
@@ -226,7 +227,7 @@ TEST(SauvegardeReleveVantrel, EcritLeCheminCompletOuSignaleLEchec)
     auto releve = std::make_unique<TReleve>();
     profilSeptATroisPoints(releve->ProfilTrous[1]);
     const QString nom = dossier.filePath(QStringLiteral("é.txt"));
-    SauvegardeReleveVantrel(nom, *releve, virgule);
+    SauvegardeReleveVantrel(*releve, nom, virgule);
     QFile f(nom);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray contenu = f.readAll();
@@ -234,6 +235,6 @@ TEST(SauvegardeReleveVantrel, EcritLeCheminCompletOuSignaleLEchec)
         contenu.startsWith("Titre:    " + QDir::toNativeSeparators(nom).toLatin1() + "\r\n"));
     EXPECT_EQ(contenu.count("\r\n"), 7);
     EXPECT_THAT(
-        [&] { SauvegardeReleveVantrel(dossier.filePath("absent/x.txt"), *releve, virgule); },
+        [&] { SauvegardeReleveVantrel(*releve, dossier.filePath("absent/x.txt"), virgule); },
         ::testing::ThrowsMessage<ErreurConversion>(HasSubstr("Impossible d'enregistrer")));
 }
