@@ -8,13 +8,17 @@ namespace talvex
 {
 
 ArgumentsCli LectureArguments(const QStringList &mots, const QStringList &optionsPermises,
-                              int nombrePositionnels)
+                              int nombrePositionnels, const QStringList &drapeauxPermis)
 {
     ArgumentsCli arguments;
     for (qsizetype i = 0; i < mots.size(); ++i) {
         const QString &mot = mots[i];
         if (!mot.startsWith(QStringLiteral("--"))) {
             arguments.positionnels << mot;
+            continue;
+        }
+        if (drapeauxPermis.contains(mot)) {
+            arguments.drapeaux << mot;
             continue;
         }
         if (!optionsPermises.contains(mot))

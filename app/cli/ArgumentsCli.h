@@ -14,6 +14,9 @@ namespace talvex
 struct ArgumentsCli {
     QStringList positionnels;
     QHash<QString, QString> options;
+    QStringList drapeaux; // the options given that take no value
+
+    bool drapeau(const QString &nom) const { return drapeaux.contains(nom); }
 
     QString option(const QString &nom, const QString &defaut = QString()) const
     {
@@ -21,10 +24,11 @@ struct ArgumentsCli {
     }
 };
 
-// Splits `mots`; an option not in `optionsPermises`, an option without its value or a
-// number of positional arguments other than `nombrePositionnels` throws ErreurConversion.
+// Splits `mots`; an option not in `optionsPermises` nor in `drapeauxPermis`, an option
+// without its value or a number of positional arguments other than `nombrePositionnels`
+// throws ErreurConversion. Flags (`drapeauxPermis`) take no value.
 ArgumentsCli LectureArguments(const QStringList &mots, const QStringList &optionsPermises,
-                              int nombrePositionnels);
+                              int nombrePositionnels, const QStringList &drapeauxPermis = {});
 
 // "--locale NAME" (fr_FR, en_US, C ...) gives that locale's conventions; without it, the
 // system's. An unknown name throws ErreurConversion.

@@ -1,13 +1,19 @@
 // talvex-cli: the survey computations of Talvex without its window.
 #include "CommandeConvert.h"
+#include "CommandeDetails.h"
 #include "CommandeJson.h"
 #include "CommandeReceive.h"
+#include "CommandeRender.h"
 #include "format/ErreurConversion.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 using namespace talvex;
 
@@ -26,9 +32,14 @@ const Commande commandes[] = {
      "convert ENTRÉE SORTIE [--from rel|instrument|exchange] [--to rel|exchange] "
      "[--hauteur-mire TEXTE] [--locale NOM]",
      CommandeConvert},
+    {"details", "details FICHIER --profil N [--locale NOM]", CommandeDetails},
     {"json", "json FICHIER [--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeJson},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},
+    {"render",
+     "render FICHIER (--view profil --profil N | --view dessus --front F) "
+     "[--banquette-prevue B] [--locale NOM] (--png SORTIE.png | --ops)",
+     CommandeRender},
 };
 
 int usage(FILE *sortie, int code)
@@ -48,11 +59,30 @@ int echec(const QString &message)
     return 1;
 }
 
+// Drawing text into a PNG needs fonts, hence a GUI application; the offscreen platform
+// spares it a display.
+bool DessineUnPng(int argc, char *argv[])
+{
+    if (argc < 2 || std::strcmp(argv[1], "render") != 0)
+        return false;
+    return std::any_of(argv + 2, argv + argc,
+                       [](const char *mot) { return std::strcmp(mot, "--png") == 0; });
+}
+
+std::unique_ptr<QCoreApplication> application(int &argc, char *argv[])
+{
+    if (!DessineUnPng(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    const auto app = application(argc, argv);
     QStringList mots = QCoreApplication::arguments().mid(1);
     if (mots.isEmpty())
         return usage(stderr, 1);

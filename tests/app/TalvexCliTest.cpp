@@ -1,8 +1,10 @@
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -167,4 +169,72 @@ TEST(TalvexCli, FichierDEchangeEnEntreeEtEnSortie)
                              QStringLiteral("instrument")});
     EXPECT_EQ(s.code, 1);
     EXPECT_EQ(s.erreur, "talvex-cli : le format instrument ne s'écrit pas\n");
+}
+
+namespace
+{
+
+// The survey and the reference outputs of the views' tests (tests/views/ReferencesVuesTest.cpp
+// says how to regenerate them).
+const QString vues = QStringLiteral(TALVEX_TEST_DATA "/views/");
+
+QStringList argumentsVue(const QStringList &vue)
+{
+    return QStringList{QStringLiteral("render"), vues + QStringLiteral("releve.rel")} + vue +
+           QStringList{QStringLiteral("--locale"), QStringLiteral("fr_FR")};
+}
+
+} // namespace
+
+TEST(TalvexCli, RenderEtDetailsCommeLesVues)
+{
+    const Sortie ops = lancer(argumentsVue({QStringLiteral("--view"), QStringLiteral("profil"),
+                                            QStringLiteral("--profil"), QStringLiteral("3"),
+                                            QStringLiteral("--banquette-prevue"),
+                                            QStringLiteral("3.5"), QStringLiteral("--ops")}));
+    ASSERT_EQ(ops.code, 0) << ops.erreur.toStdString();
+    EXPECT_EQ(ops.standard, octets(vues + QStringLiteral("profil-3.ops")));
+
+    const Sortie dessus = lancer(argumentsVue({QStringLiteral("--view"), QStringLiteral("dessus"),
+                                               QStringLiteral("--front"), QStringLiteral("2"),
+                                               QStringLiteral("--ops")}));
+    EXPECT_EQ(dessus.standard, octets(vues + QStringLiteral("dessus-2.ops")));
+
+    const Sortie details =
+        lancer({QStringLiteral("details"), vues + QStringLiteral("releve.rel"),
+                QStringLiteral("--profil"), QStringLiteral("3"), QStringLiteral("--locale"),
+                QStringLiteral("fr_FR")});
+    EXPECT_EQ(details.standard, octets(vues + QStringLiteral("details-3.txt")));
+}
+
+// The PNG goes through the QPainter canvas: its size, and the face, hole and burden
+// colours somewhere in it.
+TEST(TalvexCli, RenderPng)
+{
+    QTemporaryDir dossier;
+    const QString png = dossier.filePath(QStringLiteral("profil.png"));
+    const Sortie s = lancer(argumentsVue({QStringLiteral("--view"), QStringLiteral("profil"),
+                                          QStringLiteral("--profil"), QStringLiteral("3"),
+                                          QStringLiteral("--banquette-prevue"),
+                                          QStringLiteral("3,9"), QStringLiteral("--png"), png}));
+    ASSERT_EQ(s.code, 0) << s.erreur.toStdString();
+    const QImage image(png);
+    ASSERT_EQ(image.size(), QSize(772, 718));
+    QSet<QRgb> couleurs;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            couleurs.insert(image.pixel(x, y) & 0xFFFFFF);
+    for (const QRgb couleur : {0x0000FFu, 0xFF0000u, 0x008000u})
+        EXPECT_TRUE(couleurs.contains(couleur)) << std::hex << couleur;
+}
+
+TEST(TalvexCli, RenderRefuseUnProfilAbsent)
+{
+    const Sortie s = lancer(argumentsVue({QStringLiteral("--view"), QStringLiteral("profil"),
+                                          QStringLiteral("--profil"), QStringLiteral("13"),
+                                          QStringLiteral("--ops")}));
+    EXPECT_EQ(s.code, 1);
+    EXPECT_TRUE(s.standard.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(s.erreur),
+              QStringLiteral("talvex-cli : profil 13 absent du relevé (1 à 12)\n"));
 }

@@ -1,0 +1,34 @@
+#include "CommandeDetails.h"
+
+#include "ArgumentsCli.h"
+#include "FormatsFichier.h"
+#include "ProfilDemande.h"
+#include "canvas/RecordingCanvas.h"
+#include "views/DetailsProfil.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace talvex
+{
+
+int CommandeDetails(const QStringList &mots)
+{
+    const ArgumentsCli arguments =
+        LectureArguments(mots, {QStringLiteral("--profil"), QStringLiteral("--locale")}, 1);
+    const FormatSettings f = ReglagesFormat(arguments);
+    auto releve = std::make_unique<TReleve>();
+    ChargementReleve(FormatParNom(QString()), arguments.positionnels[0], *releve, f);
+    TProfil &profil = ProfilDemande(*releve, arguments);
+    RecordingCanvas dessin(772, 718); // the hole drawn over the view is not shown here
+    const DonneesProfil donnees = Affichedonnee(dessin, profil, f);
+    QString sortie;
+    for (const auto &[nom, texte] : donnees.champs())
+        sortie += nom + QStringLiteral(": ") + texte + QLatin1Char('\n');
+    for (const QString &ligne : donnees.MemoProfil)
+        sortie += ligne + QLatin1Char('\n');
+    std::fputs(sortie.toUtf8().constData(), stdout);
+    return 0;
+}
+
+} // namespace talvex

@@ -1,0 +1,104 @@
+#include "CommandeRender.h"
+
+#include "ArgumentsCli.h"
+#include "FormatsFichier.h"
+#include "ProfilDemande.h"
+#include "canvas/RecordingCanvas.h"
+#include "files/EcritureAtomique.h"
+#include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
+#include "painter/PainterCanvas.h"
+#include "views/DetailsProfil.h"
+#include "views/VueDessus.h"
+#include "views/VueProfil.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <cstdio>
+#include <memory>
+
+namespace talvex
+{
+
+namespace
+{
+
+// The paint box's designed size.
+constexpr int largeur = 772;
+constexpr int hauteur = 718;
+
+// Typed like the planned-burden field: "," and "." both stand for the separator.
+double BanquettePrevue(const ArgumentsCli &arguments, const FormatSettings &f)
+{
+    QString texte = arguments.option(QStringLiteral("--banquette-prevue"), QStringLiteral("0"));
+    texte.replace(QLatin1Char(','), f.separateurDecimal)
+        .replace(QLatin1Char('.'), f.separateurDecimal);
+    return StrToFloat(texte, f);
+}
+
+// What the window shows after choosing a profile: the view, then the details' red hole.
+void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
+                   const FormatSettings &f)
+{
+    TProfil &profil = ProfilDemande(releve, arguments);
+    afficheprofil(canvas, profil, BanquettePrevue(arguments, f), f);
+    Affichedonnee(canvas, profil, f);
+}
+
+void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
+                const FormatSettings &f)
+{
+    const QString vue = arguments.option(QStringLiteral("--view"));
+    if (vue == QStringLiteral("profil"))
+        return DessineProfil(canvas, releve, arguments, f);
+    if (vue == QStringLiteral("dessus")) {
+        const QString front = arguments.option(QStringLiteral("--front"));
+        if (front.isEmpty())
+            throw ErreurConversion(QStringLiteral("--front F est attendu avec --view dessus"));
+        return DessineVuededessus(canvas, releve, StrToInt(front));
+    }
+    throw ErreurConversion(QStringLiteral("--view profil ou --view dessus est attendu"));
+}
+
+void EcritPng(const RecordingCanvas &dessin, const QString &nomFichier)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(EnQColor(clWhite));
+    {
+        QPainter painter(&image);
+        PainterCanvas canvas(painter, largeur, hauteur);
+        dessin.rejoue(canvas);
+    }
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    EcritureAtomique(nomFichier, octets);
+}
+
+} // namespace
+
+int CommandeRender(const QStringList &mots)
+{
+    const ArgumentsCli arguments = LectureArguments(
+        mots,
+        {QStringLiteral("--view"), QStringLiteral("--profil"), QStringLiteral("--front"),
+         QStringLiteral("--banquette-prevue"), QStringLiteral("--png"), QStringLiteral("--locale")},
+        1, {QStringLiteral("--ops")});
+    const QString png = arguments.option(QStringLiteral("--png"));
+    if (png.isEmpty() == !arguments.drapeau(QStringLiteral("--ops")))
+        throw ErreurConversion(QStringLiteral("--png FICHIER ou --ops est attendu, pas les deux"));
+    const FormatSettings f = ReglagesFormat(arguments);
+    auto releve = std::make_unique<TReleve>();
+    ChargementReleve(FormatParNom(QString()), arguments.positionnels[0], *releve, f);
+    RecordingCanvas dessin(largeur, hauteur);
+    DessineVue(dessin, *releve, arguments, f);
+    if (png.isEmpty())
+        std::fputs(dessin.texte().toUtf8().constData(), stdout);
+    else
+        EcritPng(dessin, png);
+    return 0;
+}
+
+} // namespace talvex
