@@ -121,7 +121,13 @@ void lireProfils(LignesTexte &lignes, TReleve &releve, const FormatSettings &f)
 void LectureFichierDonneesTraitees(const QString &nomFichier, TReleve &releve,
                                    const FormatSettings &f)
 {
-    LignesTexte lignes(DepuisWindows1252(contenuFichier(nomFichier)),
+    LectureTexteDonneesTraitees(contenuFichier(nomFichier), nomFichier, releve, f);
+}
+
+void LectureTexteDonneesTraitees(const QByteArray &contenu, const QString &nomFichier,
+                                 TReleve &releve, const FormatSettings &f)
+{
+    LignesTexte lignes(DepuisWindows1252(contenu),
                        QStringLiteral("fin du fichier avant « %1 »").arg(finReleve));
     try {
         lireEntete(lignes, releve, f);

@@ -16,4 +16,9 @@ namespace talvex
 void LectureFichierDonneesTraitees(const QString &nomFichier, TReleve &releve,
                                    const FormatSettings &f);
 
+// The same walk over the bytes of a survey file already in memory; `nomFichier` only
+// names it in the messages.
+void LectureTexteDonneesTraitees(const QByteArray &contenu, const QString &nomFichier,
+                                 TReleve &releve, const FormatSettings &f);
+
 } // namespace talvex
