@@ -21,11 +21,14 @@ namespace
 
 const FormatSettings f = FormatSettings::francais();
 
-std::unique_ptr<TReleve> releveLePlusGrand()
+// The survey of the largest instrument text; without it the benchmark is skipped.
+std::unique_ptr<TReleve> releveLePlusGrand(benchmark::State &etat)
 {
     QFile fichier(QStringLiteral(TALVEX_SAMPLES "/largest.txt"));
-    if (!fichier.open(QIODevice::ReadOnly))
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        etat.SkipWithError("samples/largest.txt manquant");
         return nullptr;
+    }
     auto brut = std::make_unique<TReleveBrut>();
     auto releve = std::make_unique<TReleve>();
     MiseEnFormeDonneesBrutes(fichier.readAll(), *brut);
@@ -35,12 +38,10 @@ std::unique_ptr<TReleve> releveLePlusGrand()
 
 void LectureEtCalcul(benchmark::State &etat)
 {
-    const auto grand = releveLePlusGrand();
-    QTemporaryDir dossier;
-    if (!grand || !dossier.isValid()) {
-        etat.SkipWithError("samples/largest.txt ou dossier temporaire manquant");
+    const auto grand = releveLePlusGrand(etat);
+    if (!grand)
         return;
-    }
+    QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("grand.rel"));
     SauvegardeReleve(*grand, nom, f);
     auto releve = std::make_unique<TReleve>();
@@ -55,12 +56,10 @@ void LectureEtCalcul(benchmark::State &etat)
 
 void Ecriture(benchmark::State &etat)
 {
-    const auto grand = releveLePlusGrand();
-    QTemporaryDir dossier;
-    if (!grand || !dossier.isValid()) {
-        etat.SkipWithError("samples/largest.txt ou dossier temporaire manquant");
+    const auto grand = releveLePlusGrand(etat);
+    if (!grand)
         return;
-    }
+    QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("grand.rel"));
     for (auto _ : etat)
         SauvegardeReleve(*grand, nom, f);
@@ -70,11 +69,9 @@ void Ecriture(benchmark::State &etat)
 // The writer without the disk: text and code-page conversion only.
 void TexteSeul(benchmark::State &etat)
 {
-    const auto grand = releveLePlusGrand();
-    if (!grand) {
-        etat.SkipWithError("samples/largest.txt manquant");
+    const auto grand = releveLePlusGrand(etat);
+    if (!grand)
         return;
-    }
     for (auto _ : etat)
         benchmark::DoNotOptimize(VersWindows1252(TexteReleve(*grand, f)));
 }

@@ -17,24 +17,6 @@ namespace talvex
 namespace
 {
 
-void champ(EcritureJson &json, const char *nom, double v)
-{
-    json.cle(nom);
-    json.valeur(v);
-}
-
-void champ(EcritureJson &json, const char *nom, int v)
-{
-    json.cle(nom);
-    json.valeur(v);
-}
-
-void champ(EcritureJson &json, const char *nom, const QString &v)
-{
-    json.cle(nom);
-    json.valeur(v);
-}
-
 void points(EcritureJson &json, const char *nom, const Tableau1<TPoint, CapaciteListe> &liste)
 {
     json.cle(nom);
@@ -47,37 +29,37 @@ void points(EcritureJson &json, const char *nom, const Tableau1<TPoint, Capacite
 
 void parametres(EcritureJson &json, const TProfil &p)
 {
-    champ(json, "NumeroFront", p.NumeroFront);
-    champ(json, "NumeroTrou", p.NumeroTrou);
-    champ(json, "Inclinaison", p.Inclinaison);
-    champ(json, "Recul", p.Recul);
-    champ(json, "LongueurForee", p.LongueurForee);
-    champ(json, "Espacement", p.Espacement);
-    champ(json, "AngleHorizontal", p.AngleHorizontal);
-    champ(json, "CoteReference", p.CoteReference);
-    champ(json, "Hauteurmire", p.Hauteurmire);
-    json.cle("TeteTrou");
-    json.valeur(p.TeteTrou);
+    json.champ("NumeroFront", p.NumeroFront);
+    json.champ("NumeroTrou", p.NumeroTrou);
+    json.champ("Inclinaison", p.Inclinaison);
+    json.champ("Recul", p.Recul);
+    json.champ("LongueurForee", p.LongueurForee);
+    json.champ("Espacement", p.Espacement);
+    json.champ("AngleHorizontal", p.AngleHorizontal);
+    json.champ("CoteReference", p.CoteReference);
+    json.champ("Hauteurmire", p.Hauteurmire);
+    json.champ("TeteTrou", p.TeteTrou);
 }
 
-// The measures as the profile details show them: a hole without drilled length gets its
-// default first, and the volume takes the subdrilling from its one-decimal text.
+// The measures as the profile details show them: the volume takes the subdrilling from
+// its one-decimal text.
 void mesures(EcritureJson &json, const TProfil &p, const FormatSettings &f)
 {
     const double surforation = CalculSurforation(p);
-    champ(json, "Banquette", CalculBanquette(p));
-    champ(json, "HauteurFront", CalculHauteurFront(p));
-    champ(json, "Surforation", surforation);
-    champ(json, "Section", CalculSection(p));
-    champ(json, "Volume", CalculVolume(p, FloatToStrF(surforation, 3, 1, f), f));
+    json.champ("Banquette", CalculBanquette(p));
+    json.champ("HauteurFront", CalculHauteurFront(p));
+    json.champ("Surforation", surforation);
+    json.champ("Section", CalculSection(p));
+    json.champ("Volume", CalculVolume(p, FloatToStrF(surforation, 3, 1, f), f));
 }
 
+// As in the profile details, a hole without drilled length is given its default first.
 void profil(EcritureJson &json, int index, TProfil &p, const FormatSettings &f)
 {
     if (p.LongueurForee == 0)
         p.LongueurForee = LongueurForeeParDefaut(p);
     json.debutObjet();
-    champ(json, "Index", index);
+    json.champ("Index", index);
     parametres(json, p);
     points(json, "PointsFront", p.PointsFront);
     points(json, "PointsTrou", p.PointsTrou);
@@ -89,13 +71,13 @@ QByteArray jsonReleve(TReleve &releve, const FormatSettings &f)
 {
     EcritureJson json;
     json.debutObjet();
-    champ(json, "NomReleve", releve.NomReleve);
-    champ(json, "Chantier", releve.Chantier);
-    champ(json, "Emplacement", releve.Emplacement);
-    champ(json, "Orientation", releve.Orientation);
-    champ(json, "Palier", releve.Palier);
-    champ(json, "Date", releve.Date);
-    champ(json, "DateTexte", DateToStr(releve.Date, f));
+    json.champ("NomReleve", releve.NomReleve);
+    json.champ("Chantier", releve.Chantier);
+    json.champ("Emplacement", releve.Emplacement);
+    json.champ("Orientation", releve.Orientation);
+    json.champ("Palier", releve.Palier);
+    json.champ("Date", releve.Date);
+    json.champ("DateTexte", DateToStr(releve.Date, f));
     json.cle("Profils");
     json.debutTableau();
     // A survey whose first profile has front 0 has no profile in use.

@@ -28,6 +28,13 @@ public:
     void valeur(const QString &v);
     void valeur(const TPoint &p);
 
+    // A key and its value.
+    template <typename T> void champ(const char *nom, const T &v)
+    {
+        cle(nom);
+        valeur(v);
+    }
+
     // The text written so far, UTF-8, ended by a line feed.
     QByteArray texte() const { return texte_ + '\n'; }
 
