@@ -18,16 +18,18 @@ class TalvexCliReceive : public testing::Test
 protected:
     void lance(const QString &port)
     {
+        // Bytes are gathered first: a read may end inside an accented letter.
         QObject::connect(&cli, &QProcess::readyReadStandardError,
-                         [this] { erreur += QString::fromUtf8(cli.readAllStandardError()); });
+                         [this] { octetsErreur += cli.readAllStandardError(); });
         cli.start(QStringLiteral(TALVEX_CLI), {QStringLiteral("receive"), QStringLiteral("--port"),
                                                port, QStringLiteral("--out"), sortie});
     }
 
-    bool attendsInvite()
+    QString erreur() const { return QString::fromUtf8(octetsErreur); }
+
+    bool attendsLigne(const QString &texte, int ms = 5000)
     {
-        return QTest::qWaitFor(
-            [this] { return erreur.contains(QStringLiteral("Appuyer sur une touche")); });
+        return QTest::qWaitFor([this, &texte] { return erreur().contains(texte); }, ms);
     }
 
     bool attendsFin()
@@ -35,13 +37,13 @@ protected:
         return QTest::qWaitFor([this] { return cli.state() == QProcess::NotRunning; }, 8000);
     }
 
-    QStringList lignesErreur() const { return erreur.split(u'\n', Qt::SkipEmptyParts); }
+    QStringList lignesErreur() const { return erreur().split(u'\n', Qt::SkipEmptyParts); }
 
     LigneInstrument ligne;
     QTemporaryDir dossier;
     const QString sortie = dossier.filePath(QStringLiteral("recu.txt"));
     QProcess cli;
-    QString erreur;
+    QByteArray octetsErreur;
 };
 
 TEST_F(TalvexCliReceive, WritesTheSurveyUnchangedFiveSecondsAfterTheLastCharacter)
@@ -51,15 +53,16 @@ TEST_F(TalvexCliReceive, WritesTheSurveyUnchangedFiveSecondsAfterTheLastCharacte
     const QByteArray texte = echantillon.readAll() + "\xe9";
 
     lance(ligne.port());
-    ASSERT_TRUE(attendsInvite()) << erreur.toStdString();
+    ASSERT_TRUE(attendsLigne(QStringLiteral("Appuyer sur une touche"))) << erreur().toStdString();
     ligne.envoie(texte);
     QElapsedTimer depuisDernier;
     depuisDernier.start();
-    ASSERT_TRUE(attendsFin());
+    ASSERT_TRUE(attendsLigne(QStringLiteral("Données transférées :"), 7000));
     EXPECT_GE(depuisDernier.elapsed(), 5000);
     EXPECT_LT(depuisDernier.elapsed(), 6000);
+    ASSERT_TRUE(attendsFin());
 
-    EXPECT_EQ(cli.exitCode(), 0) << erreur.toStdString();
+    EXPECT_EQ(cli.exitCode(), 0) << erreur().toStdString();
     QFile recu(sortie);
     ASSERT_TRUE(recu.open(QIODevice::ReadOnly));
     EXPECT_EQ(recu.readAll(), texte);
@@ -85,9 +88,9 @@ TEST_F(TalvexCliReceive, PortThatDoesNotOpenFailsAtOnce)
     lance(QStringLiteral("/dev/talvex-absent"));
     ASSERT_TRUE(attendsFin());
     EXPECT_EQ(cli.exitCode(), 1);
-    EXPECT_TRUE(erreur.startsWith(
+    EXPECT_TRUE(erreur().startsWith(
         QStringLiteral("talvex-cli : Impossible d'ouvrir le port « /dev/talvex-absent » : ")))
-        << erreur.toStdString();
+        << erreur().toStdString();
     EXPECT_FALSE(QFile::exists(sortie));
 }
 
