@@ -191,8 +191,9 @@ TEST(FichierReleve, LigneDeParametresACinqChamps)
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("ancien.rel"));
     ecrire(nom,
-           "01/02/2003\r\nC\r\nP\r\nE\r\nO\r\nFront :3;\r\nProfil :7;\r\n8;2.5;90.00;3,5;12.0;\r\n"
-           "0,000;-50,000;15,000;\r\n0,000;-45,000;5,000;\r\n\r\nFIN RELEVE");
+           // LF line ends, as left by an editor, and no line end after the last line.
+           "01/02/2003\nC\nP\nE\nO\nFront :3;\nProfil :7;\n8;2.5;90.00;3,5;12.0;\n"
+           "0,000;-50,000;15,000;\n0,000;-45,000;5,000;\n\nFIN RELEVE");
 
     const auto r = lire(nom, FormatSettings::francais());
 
