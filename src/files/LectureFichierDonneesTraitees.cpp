@@ -1,13 +1,12 @@
 #include "files/LectureFichierDonneesTraitees.h"
 
 #include "files/ChampsReleve.h"
+#include "files/ContenuFichier.h"
 #include "files/LignesTexte.h"
 #include "format/DateTexte.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "format/Windows1252.h"
-
-#include <QFile>
 
 namespace talvex
 {
@@ -16,27 +15,6 @@ namespace
 {
 
 const QString finReleve = QStringLiteral("FIN RELEVE");
-
-QString raisonEchec(const QFile &fichier)
-{
-    if (!fichier.exists())
-        return QStringLiteral("le fichier n'existe pas");
-    if (fichier.error() == QFileDevice::PermissionsError)
-        return QStringLiteral("accès refusé");
-    return fichier.errorString();
-}
-
-QByteArray contenuFichier(const QString &nomFichier)
-{
-    QFile fichier(nomFichier);
-    QByteArray contenu;
-    if (fichier.open(QIODevice::ReadOnly))
-        contenu = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        throw ErreurConversion(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
-                                   .arg(nomFichier, raisonEchec(fichier)));
-    return contenu;
-}
 
 double nombre(const QString &ligne, int &position, const FormatSettings &f)
 {
@@ -121,7 +99,7 @@ void lireProfils(LignesTexte &lignes, TReleve &releve, const FormatSettings &f)
 void LectureFichierDonneesTraitees(const QString &nomFichier, TReleve &releve,
                                    const FormatSettings &f)
 {
-    LectureTexteDonneesTraitees(contenuFichier(nomFichier), nomFichier, releve, f);
+    LectureTexteDonneesTraitees(ContenuFichier(nomFichier), nomFichier, releve, f);
 }
 
 void LectureTexteDonneesTraitees(const QByteArray &contenu, const QString &nomFichier,
