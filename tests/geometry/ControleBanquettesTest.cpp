@@ -1,0 +1,64 @@
+#include "geometry/ControleBanquettes.h"
+#include "geometry/GeometrieTrou.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace talvex;
+
+namespace
+{
+
+// Vertical face at X = 10 from Z = 10 to 0; each hole a vertical hole at X = 10 + burden.
+void Trou(TReleve &r, int index, int front, int trou, double banquette, double longueur)
+{
+    TProfil &p = r.ProfilTrous[index];
+    p.NumeroFront = front;
+    p.NumeroTrou = trou;
+    p.LongueurForee = longueur;
+    p.TeteTrou = {10 + banquette, 0, 10};
+    for (int k = 1; k <= 6; ++k)
+        p.PointsFront[k] = {10, 0, 12.0 - 2 * k};
+    CalculPointTrou(0, p);
+}
+
+} // namespace
+
+TEST(ControleBanquettes, EtatsParTrouDansLOrdreDesProfils)
+{
+    auto r = std::make_unique<TReleve>();
+    Trou(*r, 1, 2, 1, 3.0, 10);
+    Trou(*r, 2, 1, 7, 1.0, 10);
+    Trou(*r, 3, 2, 2, 2.4, 10);
+    Trou(*r, 4, 2, 3, -0.5, 10);
+    Trou(*r, 5, 2, 4, 3.0, 0); // no drilled length yet
+    const auto lignes = ControleFront(*r, 2, {2.5, 0});
+    ASSERT_EQ(lignes.size(), 4u);
+    const EtatBanquette attendus[] = {EtatBanquette::Conforme, EtatBanquette::BanquetteFaible,
+                                      EtatBanquette::HorsMassif, EtatBanquette::SansMinimum};
+    const int trous[] = {1, 2, 3, 4};
+    const int index[] = {1, 3, 4, 5};
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        EXPECT_EQ(lignes[i].etat, attendus[i]) << i;
+        EXPECT_EQ(lignes[i].numeroTrou, trous[i]) << i;
+        EXPECT_EQ(lignes[i].indexProfil, index[i]) << i;
+    }
+    EXPECT_NEAR(*lignes[0].banquetteMoyenne, 3, 1e-12);
+    EXPECT_NEAR(*lignes[1].banquettePied, 2.4, 1e-12);
+    EXPECT_TRUE(lignes[1].enDefaut());
+    EXPECT_TRUE(lignes[2].enDefaut());
+    EXPECT_FALSE(lignes[3].enDefaut());
+    // At the threshold exactly: still conforming.
+    EXPECT_EQ(ControleFront(*r, 2, {2.4, 0})[1].etat, EtatBanquette::Conforme);
+    EXPECT_EQ(ControleReleve(*r, {2.5, 0}).size(), 5u);
+}
+
+TEST(ControleBanquettes, ReleveVideEtSeuilParDefaut)
+{
+    auto r = std::make_unique<TReleve>();
+    EXPECT_TRUE(ControleReleve(*r, {}).empty());
+    EXPECT_EQ(SeuilParDefaut(0), 0);
+    EXPECT_EQ(SeuilParDefaut(3.5), 3);
+    EXPECT_EQ(SeuilParDefaut(0.3), 0);
+}
