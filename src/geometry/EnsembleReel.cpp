@@ -13,7 +13,7 @@ EnsembleReel EnsembleReel::Negatif(const Quadratique &q)
         if (q.b == 0)
             return q.c <= 0 ? Tout() : Vide();
         const double racine = -q.c / q.b;
-        return q.b > 0 ? Vide().avec({-Infini, racine}) : Vide().avec({racine, Infini});
+        return q.b > 0 ? Un({-Infini, racine}) : Un({racine, Infini});
     }
     const double discriminant = q.b * q.b - 4 * q.a * q.c;
     if (discriminant < 0)
@@ -24,40 +24,45 @@ EnsembleReel EnsembleReel::Negatif(const Quadratique &q)
     const double bas = std::min(r1, r2);
     const double haut = std::max(r1, r2);
     if (q.a > 0)
-        return Vide().avec({bas, haut});
+        return Un({bas, haut});
     return Hors({bas, haut});
+}
+
+EnsembleReel EnsembleReel::Un(Intervalle i)
+{
+    EnsembleReel e;
+    e.ajoute(i);
+    return e;
 }
 
 EnsembleReel EnsembleReel::Hors(Intervalle i)
 {
-    return Vide().avec({-Infini, i.debut}).avec({i.fin, Infini});
+    EnsembleReel e = Un({-Infini, i.debut});
+    e.ajoute({i.fin, Infini});
+    return e;
 }
 
-EnsembleReel EnsembleReel::avec(Intervalle i) const
+void EnsembleReel::ajoute(Intervalle i)
 {
-    EnsembleReel e = *this;
     if (i.debut > i.fin)
-        return e;
-    if (e.nombre_ == static_cast<int>(e.morceaux_.size()))
+        return;
+    if (nombre_ == static_cast<int>(morceaux_.size()))
         throw std::logic_error("EnsembleReel: capacité dépassée");
-    e.morceaux_[static_cast<size_t>(e.nombre_++)] = i;
-    return e;
+    morceaux_[static_cast<size_t>(nombre_++)] = i;
 }
 
-EnsembleReel EnsembleReel::unionAvec(const EnsembleReel &autre) const
+void EnsembleReel::ajoute(const EnsembleReel &autre)
 {
-    EnsembleReel e = *this;
     for (int k = 0; k < autre.nombre_; ++k)
-        e = e.avec(autre[k]);
-    return e;
+        ajoute(autre[k]);
 }
 
 EnsembleReel EnsembleReel::inter(Intervalle i) const
 {
     EnsembleReel e;
     for (int k = 0; k < nombre_; ++k)
-        e = e.avec({std::max(morceaux_[static_cast<size_t>(k)].debut, i.debut),
-                    std::min(morceaux_[static_cast<size_t>(k)].fin, i.fin)});
+        e.ajoute({std::max(morceaux_[static_cast<size_t>(k)].debut, i.debut),
+                  std::min(morceaux_[static_cast<size_t>(k)].fin, i.fin)});
     return e;
 }
 

@@ -29,15 +29,17 @@ class EnsembleReel
 {
 public:
     static EnsembleReel Vide() { return {}; }
-    static EnsembleReel Tout() { return EnsembleReel{}.avec({}); }
+    static EnsembleReel Tout() { return Un({}); }
+    static EnsembleReel Un(Intervalle i);
     // {t : q(t) <= 0} and {t : q(t) >= 0}, roots computed in the stable form.
     static EnsembleReel Negatif(const Quadratique &q);
     static EnsembleReel Positif(const Quadratique &q) { return Negatif(Quadratique{} - q); }
     // The line outside `i` (both ends kept: a boundary point belongs to either side).
     static EnsembleReel Hors(Intervalle i);
 
-    EnsembleReel avec(Intervalle i) const;
-    EnsembleReel unionAvec(const EnsembleReel &e) const;
+    // In place: an empty interval (debut > fin) adds nothing.
+    void ajoute(Intervalle i);
+    void ajoute(const EnsembleReel &e);
     EnsembleReel inter(Intervalle i) const;
 
     // The least point of the set at or after t; +infinity when there is none.

@@ -3,6 +3,7 @@
 #include "geometry/EnsembleReel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace talvex
@@ -58,6 +59,7 @@ Intervalle PiedSurSegment(double lambda0, double lambda1)
 std::vector<Element> Elements(const AxeTrou &axe, const PolyligneFront &front)
 {
     std::vector<Element> elements;
+    elements.reserve(static_cast<size_t>(2 * front.nombre));
     for (int i = 0; i < front.nombre; ++i)
         elements.push_back(FaitElement(axe, front.sommets[static_cast<size_t>(i)], {}, {}, i, i));
     for (int j = 0; j + 1 < front.nombre; ++j) {
@@ -109,25 +111,63 @@ EnsembleReel PasPlusLoin(const Element &e, const Element &autre)
     // so directly, as the quadratic's double root there is found only to about 1e-8.
     if (ToujoursPlusProche(autre, e))
         return EnsembleReel::Hors(autre.valide);
-    const EnsembleReel plusPres = EnsembleReel::Negatif(e.distance2 - autre.distance2);
-    if (autre.sommet1 == autre.sommet2)
-        return plusPres;
-    return plusPres.unionAvec(EnsembleReel::Hors(autre.valide));
+    EnsembleReel plusPres = EnsembleReel::Negatif(e.distance2 - autre.distance2);
+    if (autre.sommet1 != autre.sommet2)
+        plusPres.ajoute(EnsembleReel::Hors(autre.valide));
+    return plusPres;
 }
+
+// The plain cases need no roots: `autre` holds no nearest point at t, or e is nearer by
+// more than rounding could explain.
+bool AdmisSansCalcul(const Element &e, const Element &autre, double t)
+{
+    if (autre.sommet1 != autre.sommet2 && !Contient(autre.valide, t))
+        return true;
+    const double d2 = Distance2(autre, t);
+    return Distance2(e, t) < d2 - 1e-9 * (1 + d2);
+}
+
+// The element nearest the axis at sample depths, each found once, when first asked for:
+// a rival that likely rules a candidate out without trying every element.
+class Rivaux
+{
+public:
+    Rivaux(const std::vector<Element> &elements, double debut, double fin)
+        : elements_(elements), debut_(debut),
+          proches_(static_cast<size_t>(std::ceil((fin - debut) / Pas)) + 1, Inconnu)
+    {
+    }
+
+    size_t pres(double t)
+    {
+        const auto i = std::min(static_cast<size_t>(std::lround(std::max(0.0, t - debut_) / Pas)),
+                                proches_.size() - 1);
+        if (proches_[i] == Inconnu)
+            proches_[i] = PlusProche(elements_, debut_ + static_cast<double>(i) * Pas);
+        return proches_[i];
+    }
+
+private:
+    static constexpr double Pas = 0.5;
+    static constexpr size_t Inconnu = static_cast<size_t>(-1);
+    const std::vector<Element> &elements_;
+    double debut_;
+    std::vector<size_t> proches_;
+};
 
 // The least depth in [debut, fin] where element k is nearest of all; each constraint in
 // turn pushes the depth to its next admissible point until all agree or it passes `fin`.
 // Every push lands on one of the finitely many interval starts, so this ends.
 std::optional<double> PremierPlusProche(const std::vector<Element> &elements, size_t k,
-                                        double debut, double fin)
+                                        size_t rival, double debut, double fin)
 {
-    const size_t rival = PlusProche(elements, debut); // the likeliest to rule k out, tried first
     double t = debut;
     for (bool pousse = true; pousse;) {
         pousse = false;
         for (size_t i = 0; i <= elements.size(); ++i) {
             const size_t m = i == 0 ? rival : i - 1;
-            if (m == k || ToujoursPlusProche(elements[k], elements[m]))
+            if (m == k || ToujoursPlusProche(elements[k], elements[m]) ||
+                AdmisSansCalcul(elements[k], elements[m], t))
                 continue;
             const double suivant = PasPlusLoin(elements[k], elements[m]).prochain(t);
             if (suivant > fin)
@@ -145,6 +185,7 @@ std::optional<double> PremiereSortieMassif(const AxeTrou &axe, const PolyligneFr
                                            double debut, double fin)
 {
     const std::vector<Element> elements = Elements(axe, front);
+    Rivaux rivaux(elements, debut, fin);
     std::optional<double> premiere;
     for (size_t k = 0; k < elements.size(); ++k) {
         const Intervalle portee{std::max(debut, elements[k].valide.debut),
@@ -153,7 +194,8 @@ std::optional<double> PremiereSortieMassif(const AxeTrou &axe, const PolyligneFr
         for (int i = 0; i < devant.nombre(); ++i) {
             if (premiere && devant[i].debut >= *premiere)
                 continue;
-            const auto t = PremierPlusProche(elements, k, devant[i].debut, devant[i].fin);
+            const size_t rival = rivaux.pres((devant[i].debut + devant[i].fin) / 2);
+            const auto t = PremierPlusProche(elements, k, rival, devant[i].debut, devant[i].fin);
             if (t && (!premiere || *t < *premiere))
                 premiere = t;
         }
