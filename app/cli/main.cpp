@@ -1,4 +1,5 @@
 // talvex-cli: the survey computations of Talvex without its window.
+#include "CommandeCheck.h"
 #include "CommandeConvert.h"
 #include "CommandeDetails.h"
 #include "CommandeJson.h"
@@ -28,6 +29,10 @@ struct Commande {
 
 // One row per subcommand, in alphabetical order.
 const Commande commandes[] = {
+    {"check",
+     "check FICHIER [--seuil S] [--bourrage B] [--csv SORTIE] [--from rel|instrument|exchange] "
+     "[--hauteur-mire TEXTE] [--locale NOM]",
+     CommandeCheck},
     {"convert",
      "convert ENTRÉE SORTIE [--from rel|instrument|exchange] [--to rel|exchange] "
      "[--hauteur-mire TEXTE] [--locale NOM]",

@@ -12,27 +12,26 @@ namespace talvex
 namespace
 {
 
-const QString Entete = QStringLiteral(
-    "Front;Trou;Banquette moyenne;Banquette minimale;Profondeur du minimum;Banquette au pied;"
-    "État;Inclinaison;Recul;Longueur forée;Espacement;Hauteur mire;Angle horizontal");
-
-QString Ligne(const TProfil &profil, const LigneControle &l, const FormatSettings &f)
+// The check's columns, then the parameters of the hole.
+QStringList Entete()
 {
-    const auto &m = l.minimum;
-    return QStringList{IntToStr(l.numeroFront),
-                       IntToStr(l.numeroTrou),
-                       TexteMetres(l.banquetteMoyenne, f),
-                       TexteMetres(m ? std::optional(m->banquette) : std::nullopt, f),
-                       TexteMetres(m ? std::optional(m->profondeur) : std::nullopt, f),
-                       TexteMetres(l.banquettePied, f),
-                       LibelleEtat(l.etat),
-                       IntToStr(profil.Inclinaison),
-                       TexteMetres(profil.Recul, f),
-                       TexteMetres(profil.LongueurForee, f),
-                       TexteMetres(profil.Espacement, f),
-                       TexteMetres(profil.Hauteurmire, f),
-                       TexteMetres(profil.AngleHorizontal, f)}
-        .join(QLatin1Char(';'));
+    return TitresControle() << QStringLiteral("Inclinaison") << QStringLiteral("Recul")
+                            << QStringLiteral("Longueur forée") << QStringLiteral("Espacement")
+                            << QStringLiteral("Hauteur mire") << QStringLiteral("Angle horizontal");
+}
+
+QStringList Ligne(const TProfil &profil, const LigneControle &l, const FormatSettings &f)
+{
+    return CellulesControle(l, f) << IntToStr(profil.Inclinaison) << TexteMetres(profil.Recul, f)
+                                  << TexteMetres(profil.LongueurForee, f)
+                                  << TexteMetres(profil.Espacement, f)
+                                  << TexteMetres(profil.Hauteurmire, f)
+                                  << TexteMetres(profil.AngleHorizontal, f);
+}
+
+QString LigneCsv(const QStringList &champs)
+{
+    return champs.join(QLatin1Char(';')) + QStringLiteral("\r\n");
 }
 
 } // namespace
@@ -40,9 +39,9 @@ QString Ligne(const TProfil &profil, const LigneControle &l, const FormatSetting
 QByteArray TexteCsvControle(const TReleve &releve, const std::vector<LigneControle> &lignes,
                             const FormatSettings &f)
 {
-    QString texte = Entete + QStringLiteral("\r\n");
+    QString texte = LigneCsv(Entete());
     for (const LigneControle &l : lignes)
-        texte += Ligne(releve.ProfilTrous[l.indexProfil], l, f) + QStringLiteral("\r\n");
+        texte += LigneCsv(Ligne(releve.ProfilTrous[l.indexProfil], l, f));
     return QByteArray("\xEF\xBB\xBF") + texte.toUtf8();
 }
 

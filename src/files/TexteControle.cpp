@@ -1,5 +1,7 @@
 #include "files/TexteControle.h"
 
+#include "files/ChampsReleve.h"
+#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 
 namespace talvex
@@ -25,6 +27,38 @@ QString TexteMetres(std::optional<double> valeur, const FormatSettings &f)
     // Centimetres, as the instrument measures; precision wide enough never to switch
     // to the scientific form for a length of a quarry.
     return valeur ? FloatToStrF(*valeur, 15, 2, f) : QString();
+}
+
+QStringList TitresControle()
+{
+    return {QStringLiteral("Front"),
+            QStringLiteral("Trou"),
+            QStringLiteral("Banquette moyenne"),
+            QStringLiteral("Banquette minimale"),
+            QStringLiteral("Profondeur du minimum"),
+            QStringLiteral("Banquette au pied"),
+            QStringLiteral("État")};
+}
+
+QStringList CellulesControle(const LigneControle &ligne, const FormatSettings &f)
+{
+    const auto &m = ligne.minimum;
+    return {IntToStr(ligne.numeroFront),
+            IntToStr(ligne.numeroTrou),
+            TexteMetres(ligne.banquetteMoyenne, f),
+            TexteMetres(m ? std::optional(m->banquette) : std::nullopt, f),
+            TexteMetres(m ? std::optional(m->profondeur) : std::nullopt, f),
+            TexteMetres(ligne.banquettePied, f),
+            LibelleEtat(ligne.etat)};
+}
+
+double LongueurControle(const QString &texte, const FormatSettings &f)
+{
+    const double valeur = StrToFloat(ConversionSeparateurDecimal(texte, f), f);
+    if (valeur < 0)
+        throw ErreurConversion(
+            QStringLiteral("'%1' : une longueur négative n'a pas de sens ici").arg(texte));
+    return valeur;
 }
 
 } // namespace talvex

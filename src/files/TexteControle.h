@@ -4,6 +4,7 @@
 #include "geometry/ControleBanquettes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,5 +17,13 @@ QString LibelleEtat(EtatBanquette etat);
 // A length of the check in metres with two decimals and the settings' separator;
 // empty when there is none.
 QString TexteMetres(std::optional<double> valeur, const FormatSettings &f);
+
+// The columns of the check, as the window, the CSV file and the command line show them.
+QStringList TitresControle();
+QStringList CellulesControle(const LigneControle &ligne, const FormatSettings &f);
+
+// A threshold or stemming length typed by the user: "," and "." both taken as the
+// decimal separator. Throws ErreurConversion when it is not a number or is negative.
+double LongueurControle(const QString &texte, const FormatSettings &f);
 
 } // namespace talvex

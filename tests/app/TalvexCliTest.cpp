@@ -8,31 +8,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "LancementCli.h"
+
 namespace
 {
 
 const QString fixture = QStringLiteral(TALVEX_TEST_DATA "/deux-fronts.rel");
-
-struct Sortie {
-    int code = -1;
-    QByteArray standard;
-    QByteArray erreur;
-};
-
-Sortie lancer(const QStringList &arguments)
-{
-    QProcess cli;
-    cli.start(QStringLiteral(TALVEX_CLI), arguments);
-    EXPECT_TRUE(cli.waitForFinished(30000));
-    return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
-}
-
-QByteArray octets(const QString &nomFichier)
-{
-    QFile fichier(nomFichier);
-    EXPECT_TRUE(fichier.open(QIODevice::ReadOnly));
-    return fichier.readAll();
-}
 
 } // namespace
 

@@ -1,0 +1,82 @@
+#include "CommandeCheck.h"
+
+#include "ArgumentsCli.h"
+#include "FormatsFichier.h"
+#include "files/ExportControleCsv.h"
+#include "files/TexteControle.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace talvex
+{
+
+namespace
+{
+
+constexpr int CodeDefaut = 2;
+
+ParametresControle Parametres(const ArgumentsCli &arguments, const FormatSettings &f)
+{
+    ParametresControle p;
+    const QString seuil = arguments.option(QStringLiteral("--seuil"));
+    const QString bourrage = arguments.option(QStringLiteral("--bourrage"));
+    if (!seuil.isEmpty())
+        p.seuil = LongueurControle(seuil, f);
+    if (!bourrage.isEmpty())
+        p.bourrage = LongueurControle(bourrage, f);
+    return p;
+}
+
+// Text columns left-aligned (the status, the last one), figures right-aligned.
+QString TableAlignee(const std::vector<QStringList> &lignes)
+{
+    std::vector<qsizetype> largeurs(static_cast<size_t>(lignes.front().size()), 0);
+    for (const QStringList &l : lignes)
+        for (qsizetype c = 0; c < l.size(); ++c)
+            largeurs[static_cast<size_t>(c)] =
+                std::max(largeurs[static_cast<size_t>(c)], l[c].size());
+    QString texte;
+    for (const QStringList &l : lignes) {
+        QStringList cellules;
+        for (qsizetype c = 0; c < l.size(); ++c) {
+            const auto largeur = largeurs[static_cast<size_t>(c)];
+            cellules << (c + 1 == l.size() ? l[c] : l[c].rightJustified(largeur));
+        }
+        texte += cellules.join(QStringLiteral("  ")) + QLatin1Char('\n');
+    }
+    return texte;
+}
+
+} // namespace
+
+int CommandeCheck(const QStringList &mots)
+{
+    const ArgumentsCli arguments = LectureArguments(
+        mots,
+        {QStringLiteral("--seuil"), QStringLiteral("--bourrage"), QStringLiteral("--csv"),
+         QStringLiteral("--from"), QStringLiteral("--hauteur-mire"), QStringLiteral("--locale")},
+        1);
+    const FormatSettings f = ReglagesFormat(arguments);
+    const ParametresControle p = Parametres(arguments, f);
+    const QString fichier = arguments.positionnels[0];
+    auto releve = std::make_unique<TReleve>();
+    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from")), fichier), fichier,
+                     *releve, f, arguments.option(QStringLiteral("--hauteur-mire")));
+    const std::vector<LigneControle> lignes = ControleReleve(*releve, p);
+    const QString csv = arguments.option(QStringLiteral("--csv"));
+    if (!csv.isEmpty()) {
+        ExportControleCsv(csv, *releve, lignes, f);
+    } else {
+        std::vector<QStringList> table{TitresControle()};
+        for (const LigneControle &l : lignes)
+            table.push_back(CellulesControle(l, f));
+        std::fputs(TableAlignee(table).toUtf8().constData(), stdout);
+    }
+    const bool defaut = std::any_of(lignes.begin(), lignes.end(),
+                                    [](const LigneControle &l) { return l.enDefaut(); });
+    return defaut ? CodeDefaut : 0;
+}
+
+} // namespace talvex

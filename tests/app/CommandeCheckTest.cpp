@@ -1,0 +1,50 @@
+#include "LancementCli.h"
+
+#include <QTemporaryDir>
+
+// Front 1: a hole 5 m behind the face, one crossing it; front 2: a hole 2.5 m behind it.
+TEST(TalvexCli, CheckTableCsvEtCodeDeSortie)
+{
+    const QString controle = QStringLiteral(TALVEX_TEST_DATA "/controle-banquettes.rel");
+    const QString fr[] = {QStringLiteral("--locale"), QStringLiteral("fr_FR")};
+    const Sortie s = lancer({QStringLiteral("check"), controle, fr[0], fr[1],
+                             QStringLiteral("--seuil"), QStringLiteral("3")});
+    EXPECT_EQ(s.code, 2) << s.erreur.toStdString();
+    EXPECT_EQ(
+        QString::fromUtf8(s.standard),
+        QStringLiteral("Front  Trou  Banquette moyenne  Banquette minimale  Profondeur du minimum  "
+                       "Banquette au pied  État\n"
+                       "    1     1               5,00                5,00                   0,00  "
+                       "             5,00  Conforme\n"
+                       "    1     2               0,17                0,00                   5,85  "
+                       "            -1,54  Trou hors du massif\n"
+                       "    2     3               2,50                2,50                   0,00  "
+                       "             2,50  Banquette faible\n"));
+
+    // The stemming and the threshold take either separator; below none: status 0, with
+    // a hole that has no drilled length and so no minimum.
+    const QString fixture = QStringLiteral(TALVEX_TEST_DATA "/deux-fronts.rel");
+    EXPECT_EQ(lancer({QStringLiteral("check"), fixture, QStringLiteral("--seuil"),
+                      QStringLiteral("2.5"), QStringLiteral("--bourrage"), QStringLiteral("1,5")})
+                  .code,
+              0);
+
+    QTemporaryDir dossier;
+    const QString csv = dossier.filePath(QStringLiteral("controle.csv"));
+    const Sortie e =
+        lancer({QStringLiteral("check"), controle, fr[0], fr[1], QStringLiteral("--csv"), csv});
+    EXPECT_EQ(e.code, 2);
+    EXPECT_TRUE(e.standard.isEmpty());
+    const QList<QByteArray> lignes = octets(csv).split('\n');
+    ASSERT_EQ(lignes.size(), 5);
+    EXPECT_TRUE(lignes[0].startsWith("\xEF\xBB\xBF"
+                                     "Front;Trou;"));
+    EXPECT_EQ(lignes[2],
+              "1;2;0,17;0,00;5,85;-1,54;Trou hors du massif;20;3,00;10,00;4,00;0,00;90,00\r");
+
+    const Sortie negatif = lancer(
+        {QStringLiteral("check"), controle, QStringLiteral("--bourrage"), QStringLiteral("-1")});
+    EXPECT_EQ(negatif.code, 1);
+    EXPECT_EQ(QString::fromUtf8(negatif.erreur),
+              QStringLiteral("talvex-cli : '-1' : une longueur négative n'a pas de sens ici\n"));
+}
