@@ -1,0 +1,41 @@
+// The desktop program: the main window, optionally opening the survey file named on the
+// command line as if it had been chosen with "Ouvrir relevé".
+#include "format/FormatSettings.h"
+#include "ui/PolicePrincipale.h"
+#include "ui/TFPrincipale.h"
+#include "ui/TitreApplication.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(talvex::TitreApplication());
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("talvex")));
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(
+        QStringLiteral("Préparation des tirs de mines : relevés de front de taille."));
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("relevé"),
+                                    QStringLiteral("Fichier de relevé (.rel) à ouvrir."),
+                                    QStringLiteral("[relevé]"));
+    arguments.process(app);
+
+    // Without a font every caption, message and question would be blank, and a user
+    // could answer "Oui" or "Non" without seeing which: refuse to start instead.
+    const QFont police = talvex::PolicePrincipale();
+    if (const QString probleme = talvex::ProblemePolice(police); !probleme.isEmpty()) {
+        std::fprintf(stderr, "talvex : %s\n", qPrintable(probleme));
+        return 1;
+    }
+
+    talvex::TFPrincipale fenetre(talvex::FormatSettings::systeme());
+    fenetre.show();
+    if (!arguments.positionalArguments().isEmpty())
+        fenetre.OuvrirReleve(arguments.positionalArguments().constFirst());
+    return app.exec();
+}

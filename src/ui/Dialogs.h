@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QPrinter;
+
+namespace talvex
+{
+
+// Every box and dialog a command may show goes through here, so that tests answer them
+// without a modal loop and the commands never touch a widget class of their own.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // The text, one OK button, the application title as caption.
+    virtual void message(const QString &texte) = 0;
+    // Caption "Confirmer", buttons "Oui" and "Non"; true only for "Oui".
+    virtual bool confirmation(const QString &texte) = 0;
+    // The application's error box: a command stopped with this reason.
+    virtual void error(const QString &texte) = 0;
+    // The chosen file, or nothing when the user cancelled.
+    virtual std::optional<QString> openFile() = 0;
+    // The standard save dialog, which asks before replacing an existing file.
+    virtual std::optional<QString> saveFile() = 0;
+    virtual bool printSetup(QPrinter &printer) = 0;
+};
+
+} // namespace talvex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace talvex
+{
+
+// The real boxes and dialogs, modal to `parent`.
+class QtDialogs : public Dialogs
+{
+public:
+    explicit QtDialogs(QWidget *parent) : parent_(parent) {}
+
+    void message(const QString &texte) override;
+    bool confirmation(const QString &texte) override;
+    void error(const QString &texte) override;
+    std::optional<QString> openFile() override;
+    std::optional<QString> saveFile() override;
+    bool printSetup(QPrinter &printer) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace talvex

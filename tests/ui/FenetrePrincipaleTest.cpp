@@ -1,0 +1,211 @@
+#include "FenetreEssai.h"
+
+#include "ui/PaintBoxRetenue.h"
+#include "ui/PolicePrincipale.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace talvex
+{
+namespace
+{
+
+class FenetrePrincipale : public FenetreEssai
+{
+};
+
+TEST_F(FenetrePrincipale, LesControlesSontALeurPlace)
+{
+    EXPECT_EQ(fenetre->windowTitle(), "Talvex 4.6");
+    EXPECT_EQ(fenetre->centralWidget()->size(), QSize(1024, 800));
+    struct Place {
+        const char *nom;
+        QRect geometrie;
+    };
+    for (const Place &p : {
+             Place{"Panel2", {0, 0, 250, 800}},
+             Place{"Panel1", {250, 0, 774, 800}},
+             Place{"Panel3", {1, 1, 772, 80}},
+             Place{"PaintBoxDonnees", {1, 81, 772, 718}},
+             Place{"EdtPlandeTir", {96, 10, 121, 21}},
+             Place{"EdtDate", {96, 40, 121, 21}},
+             Place{"EdtChantier", {96, 70, 121, 21}},
+             Place{"EdtEmplacement", {96, 100, 121, 21}},
+             Place{"EdtOrientation", {96, 130, 121, 21}},
+             Place{"EdtPalier", {96, 160, 121, 21}},
+             Place{"EdtBanquettePrevue", {96, 190, 121, 21}},
+             Place{"EdtHauteurMire", {96, 220, 121, 21}},
+             Place{"MemoProfil", {18, 270, 209, 314}},
+             Place{"BtnAlignementPied", {12, 590, 105, 25}},
+             Place{"BtnImprimeTouslesProfils", {123, 590, 105, 25}},
+             Place{"CBoxFront", {49, 9, 81, 21}},
+             Place{"CBoxProfil", {201, 9, 63, 21}},
+             Place{"EdtRecul", {313, 7, 63, 21}},
+             Place{"EdtInclinaison", {423, 7, 65, 21}},
+             Place{"Edtsurforation", {562, 7, 65, 21}},
+             Place{"EdtLongueurForation", {684, 7, 65, 21}},
+             Place{"Btnimprimer", {5, 49, 56, 25}},
+             Place{"BtnImprimeTableau", {67, 49, 56, 25}},
+             Place{"EdtHfront", {199, 53, 65, 21}},
+             Place{"EdtEspacement", {315, 53, 63, 21}},
+             Place{"EdtSection", {425, 53, 63, 21}},
+             Place{"EdtBanquette", {566, 53, 63, 21}},
+             Place{"EdtVolume", {685, 53, 65, 21}},
+             Place{"Label11", {18, 251, 54, 13}},
+         }) {
+        const auto *controle = fenetre->findChild<QWidget *>(QString::fromLatin1(p.nom));
+        ASSERT_TRUE(controle) << p.nom;
+        EXPECT_EQ(controle->pos(), p.geometrie.topLeft()) << p.nom;
+        if (!QString::fromLatin1(p.nom).startsWith(QLatin1String("Label"))) {
+            EXPECT_EQ(controle->size(), p.geometrie.size()) << p.nom;
+        }
+    }
+    EXPECT_TRUE(fenetre->EdtPlandeTir->isReadOnly());
+    EXPECT_TRUE(fenetre->EdtHfront->isReadOnly());
+    EXPECT_EQ(fenetre->EdtBanquettePrevue->text(), "0");
+    EXPECT_EQ(fenetre->EdtHauteurMire->text(), "0");
+    EXPECT_EQ(fenetre->BtnAlignementPied->text(), "Alignement du Pied");
+}
+
+TEST_F(FenetrePrincipale, LaBoiteDeDessinGranditAvecLaFenetre)
+{
+    fenetre->resize(1224, fenetre->height() + 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenetre->PaintBoxDonnees->size(), QSize(972, 818));
+    EXPECT_EQ(fenetre->Panel2->width(), 250);
+    EXPECT_EQ(fenetre->Panel3->height(), 80);
+}
+
+TEST_F(FenetrePrincipale, LOrdreDeTabulationSuitLesPanneaux)
+{
+    const QList<QWidget *> attendu = {fenetre->EdtPlandeTir,
+                                      fenetre->EdtDate,
+                                      fenetre->EdtChantier,
+                                      fenetre->EdtEmplacement,
+                                      fenetre->EdtOrientation,
+                                      fenetre->EdtPalier,
+                                      fenetre->MemoProfil,
+                                      fenetre->BtnAlignementPied,
+                                      fenetre->BtnImprimeTouslesProfils,
+                                      fenetre->EdtHauteurMire,
+                                      fenetre->EdtBanquettePrevue,
+                                      fenetre->EdtRecul,
+                                      fenetre->EdtInclinaison,
+                                      fenetre->EdtLongueurForation,
+                                      fenetre->EdtVolume,
+                                      fenetre->Btnimprimer,
+                                      fenetre->CBoxFront,
+                                      fenetre->CBoxProfil,
+                                      fenetre->EdtEspacement,
+                                      fenetre->EdtBanquette,
+                                      fenetre->EdtSection,
+                                      fenetre->EdtHfront,
+                                      fenetre->Edtsurforation,
+                                      fenetre->BtnImprimeTableau};
+    QList<QWidget *> vu;
+    QWidget *w = attendu.first();
+    do {
+        if (attendu.contains(w) && !vu.contains(w))
+            vu << w;
+        w = w->nextInFocusChain();
+    } while (w != attendu.first());
+    EXPECT_EQ(vu, attendu);
+}
+
+TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
+{
+    QStringList barre;
+    for (QAction *a : fenetre->menuBar()->actions())
+        if (a->isVisible())
+            barre << a->text();
+    EXPECT_EQ(barre,
+              QStringList({"Fichier", "Transfert Korvane", "Profil des trous", "Vue de dessus"}));
+    QStringList fichier;
+    for (QAction *a : fenetre->Fichier1->actions())
+        fichier << a->text() + QLatin1Char(' ') + a->shortcut().toString();
+    EXPECT_EQ(fichier,
+              QStringList({"Ouvrir relevé Ctrl+O", "Enregistrer Ctrl+S",
+                           "Enregistrer sous Ctrl+Shift+S", "Fermer Ctrl+W", "Quitter Ctrl+Q"}));
+    EXPECT_FALSE(fenetre->ExportationFichierVantrel1->menuAction()->isVisible());
+    EXPECT_EQ(fenetre->ExportationFichierVantrel1->title(),
+              "Exportation/Importation Fichier Vantrel");
+    EXPECT_EQ(fenetre->EnregistrersousformatVantrel1->text(), "Enregistrer sous format Vantrel");
+    EXPECT_EQ(fenetre->ChargerFichierVantrel1->text(), "Charger Fichier Vantrel");
+}
+
+TEST_F(FenetrePrincipale, LExportEchangeEcritLeFichierEtPrendSonNom)
+{
+    ouvreEssai();
+    const QString chemin = dossier.filePath(QStringLiteral("export.txt"));
+    dialogs.fichiers.push_back(chemin);
+    fenetre->EnregistrersousformatVantrel1->trigger();
+    EXPECT_EQ(dialogs.pris(), QStringList({"save"}));
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fichier.readLine().startsWith("Titre:    "));
+    EXPECT_EQ(fenetre->Releve->NomReleve, chemin);
+    EXPECT_FALSE(fenetre->ReleveEnregistre);
+}
+
+TEST_F(FenetrePrincipale, LaPoliceEstTahomaQuandElleEstInstallee)
+{
+    EXPECT_TRUE(ProblemePolice(fenetre->font()).isEmpty());
+    EXPECT_EQ(fenetre->font().pixelSize(), 11);
+    if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
+        EXPECT_EQ(QFontInfo(fenetre->font()).family(), "Tahoma");
+    }
+}
+
+int pixelsDeCouleur(const QImage &image, QRgb couleur)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == couleur;
+    return n;
+}
+
+TEST_F(FenetrePrincipale, LeDessinResteApresUnRepeintOuUnAgrandissement)
+{
+    ouvreEssai();
+    const QImage avant = fenetre->PaintBoxDonnees->grab().toImage();
+    const int rouges = pixelsDeCouleur(avant, qRgb(255, 0, 0));
+    EXPECT_GT(rouges, 50);
+
+    fenetre->hide();
+    fenetre->show();
+    fenetre->resize(1300, 950);
+    QCoreApplication::processEvents();
+    const QImage apres = fenetre->PaintBoxDonnees->grab().toImage();
+    EXPECT_EQ(pixelsDeCouleur(apres, qRgb(255, 0, 0)), rouges);
+    EXPECT_EQ(apres.copy(0, 0, 700, 700), avant.copy(0, 0, 700, 700));
+}
+
+TEST_F(FenetrePrincipale, LImageNeGarderQueLeDernierDessin)
+{
+    ouvreEssai();
+    tape(fenetre->EdtRecul, QStringLiteral("3"));
+    const auto operations = fenetre->PaintBoxDonnees->image().operations().size();
+    for (int i = 0; i < 5; ++i)
+        tape(fenetre->EdtRecul, QString::number(4 + i));
+    tape(fenetre->EdtRecul, QStringLiteral("3"));
+    EXPECT_EQ(fenetre->PaintBoxDonnees->image().operations().size(), operations);
+
+    // Closing leaves a cleared box: settings and one clear, nothing drawn.
+    dialogs.reponses.push_back(false);
+    fenetre->Fermer1->trigger();
+    const QStringList reste = fenetre->PaintBoxDonnees->image().lignes();
+    EXPECT_EQ(reste.filter(QRegularExpression("^(FillRect|LineTo|TextOut|Ellipse)")).size(), 1);
+    EXPECT_TRUE(reste.last().startsWith(QLatin1String("FillRect")));
+}
+
+} // namespace
+} // namespace talvex
