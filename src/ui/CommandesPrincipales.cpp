@@ -279,7 +279,7 @@ void TFPrincipale::EnregistrersousformatVantrel1Click()
         if (!Releve)
             return;
         if (const std::optional<QString> nom = dialogs_->saveFile()) {
-            SauvegardeReleveVantrel(*nom, *Releve, format_);
+            SauvegardeReleveVantrel(*Releve, *nom, format_);
             Releve->NomReleve = *nom;
         }
     });
