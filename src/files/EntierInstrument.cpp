@@ -80,18 +80,18 @@ int LectureEntierInstrument(const QByteArray &texte, int &position, const ChampI
         if (position < 1 || position > texte.size())
             caractereInattendu(texte, position, champ);
         const char c = texte[position - 1];
-        if (c == ' ')
-            continue;
-        if (std::strchr(champ.fins, c) != nullptr && c != '\0')
-            break;
-        if ((c == '-' || c == '+') && !signe && chiffres == 0) {
-            signe = true;
-            negatif = c == '-';
-        } else if (estChiffre(c)) {
+        if (estChiffre(c)) { // first: nearly every byte of a text is a digit
             valeur = valeur * 10 + (c - '0');
             ++chiffres;
             if (valeur > limite)
                 depassement(debut, champ);
+        } else if (c == ' ') {
+            continue;
+        } else if (c != '\0' && std::strchr(champ.fins, c) != nullptr) {
+            break;
+        } else if ((c == '-' || c == '+') && !signe && chiffres == 0) {
+            signe = true;
+            negatif = c == '-';
         } else {
             caractereInattendu(texte, position, champ);
         }
