@@ -56,9 +56,9 @@ private:
             ADD_FAILURE() << "a dialog was shown that the test did not answer";
             return defaut;
         }
-        T valeur = file.front();
+        std::swap(defaut, file.front());
         file.pop_front();
-        return valeur;
+        return defaut;
     }
 };
 
