@@ -1,5 +1,6 @@
 #include "files/MiseEnFormeDonneesBrutes.h"
 #include "format/ErreurConversion.h"
+#include "geometry/GeometrieTrou.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -76,17 +77,22 @@ TEST(MiseEnFormeDonneesBrutes, EnteteArrondiAuPairEtReconnuSeulementAvantLePremi
 TEST(MiseEnFormeDonneesBrutes, EnregistrementsInutilisesEspacesEtAngleNegatif)
 {
     const auto brut = lecture("M150U350F1P1R46 80H 74 87V- 2 0 64U999 X;Y"
-                              "F 2P 7R4595H7487V1840G1F0P3R100H1V2N:");
+                              "F 2P 7R4595H7487V1840G1F0P3R100H1V2NF3P4R100H1V2:");
     const TProfilBrut &p1 = brut->ProfilBrut[1];
     attendMesure(p1.MesuresProfil[1], 46.80, 74.87, -20.64);
     EXPECT_EQ(p1.MesuresProfil[2].Range, 0);
     EXPECT_EQ(brut->ProfilBrut[2].NumeroFront, 2);
     EXPECT_EQ(brut->ProfilBrut[2].NumeroProfil, 7);
     attendMesure(brut->ProfilBrut[2].MesuresProfil[1], 45.95, 74.87, 18.40);
-    // Front 0 is stored as received; it is what ends the list for the conversion.
+    // Front 0 is stored as received, and the conversion stops there.
     EXPECT_EQ(brut->ProfilBrut[3].NumeroFront, 0);
     EXPECT_EQ(brut->ProfilBrut[3].NumeroProfil, 3);
-    EXPECT_EQ(brut->ProfilBrut[4].NumeroProfil, 0);
+    EXPECT_EQ(brut->ProfilBrut[4].NumeroProfil, 4);
+    auto releve = std::make_unique<TReleve>();
+    CalculReleveXYZ(*brut, *releve, QString(), FormatSettings::francais());
+    EXPECT_EQ(releve->ProfilTrous[2].NumeroTrou, 7);
+    EXPECT_EQ(releve->ProfilTrous[3].NumeroTrou, 0);
+    EXPECT_EQ(releve->ProfilTrous[4].NumeroTrou, 0);
 }
 
 TEST(MiseEnFormeDonneesBrutes, ReprendUnReleveDejaRempliAZero)
