@@ -1,0 +1,109 @@
+// The main window's heaviest commands on the largest survey (100 profiles of 99 face
+// points): "Ouvrir relevé" up to the drawn profile and its details, and an edit followed
+// by the repaint of the paint box. Each must stay well under 50 ms.
+#include "files/MiseEnFormeDonneesBrutes.h"
+#include "files/SauvegardeReleve.h"
+#include "geometry/GeometrieTrou.h"
+#include "ui/PaintBoxRetenue.h"
+#include "ui/TFPrincipale.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+using namespace talvex;
+
+namespace
+{
+
+// Confirms every dialog with the one file and answers "Non" to every question.
+class DialoguesFixes : public Dialogs
+{
+public:
+    explicit DialoguesFixes(QString fichier) : fichier_(std::move(fichier)) {}
+    void message(const QString &) override {}
+    bool confirmation(const QString &) override { return false; }
+    void error(const QString &texte) override { erreur = texte; }
+    std::optional<QString> openFile() override { return fichier_; }
+    std::optional<QString> saveFile() override { return std::nullopt; }
+    bool printSetup(QPrinter &) override { return false; }
+    QString erreur;
+
+private:
+    QString fichier_;
+};
+
+// The largest instrument text turned into a survey file.
+QString ReleveLePlusGrand(const QTemporaryDir &dossier, const FormatSettings &f)
+{
+    QFile texte(QStringLiteral(TALVEX_SAMPLES "/largest.txt"));
+    if (!texte.open(QIODevice::ReadOnly))
+        return {};
+    TReleveBrut brut;
+    MiseEnFormeDonneesBrutes(texte.readAll(), brut);
+    auto releve = std::make_unique<TReleve>();
+    CalculReleveXYZ(brut, *releve, QString(), f);
+    const QString chemin = dossier.filePath(QStringLiteral("largest.rel"));
+    SauvegardeReleve(*releve, chemin, f);
+    return chemin;
+}
+
+void signaleErreur(benchmark::State &etat, const QString &erreur)
+{
+    // The library keeps the pointer, not a copy.
+    static std::string message;
+    if (erreur.isEmpty())
+        return;
+    message = erreur.toStdString();
+    etat.SkipWithError(message.c_str());
+}
+
+struct Banc {
+    QTemporaryDir dossier;
+    FormatSettings f = FormatSettings::francais();
+    DialoguesFixes dialogs{ReleveLePlusGrand(dossier, f)};
+    TFPrincipale fenetre{f, &dialogs};
+    Banc() { fenetre.show(); }
+};
+
+void OuvrirLePlusGrandReleve(benchmark::State &etat)
+{
+    Banc banc;
+    for (auto _ : etat) {
+        banc.fenetre.Chargerrelev1->trigger();
+        banc.fenetre.Fermer1->trigger();
+    }
+    signaleErreur(etat, banc.dialogs.erreur);
+}
+BENCHMARK(OuvrirLePlusGrandReleve)->Unit(benchmark::kMillisecond);
+
+void ModifierPuisRepeindre(benchmark::State &etat)
+{
+    Banc banc;
+    banc.fenetre.Chargerrelev1->trigger();
+    bool alterne = false;
+    for (auto _ : etat) {
+        banc.fenetre.EdtRecul->setText(alterne ? QStringLiteral("3") : QStringLiteral("4"));
+        alterne = !alterne;
+        banc.fenetre.EdtReculKeyPress();
+        banc.fenetre.PaintBoxDonnees->repaint();
+    }
+    signaleErreur(etat, banc.dialogs.erreur);
+}
+BENCHMARK(ModifierPuisRepeindre)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
