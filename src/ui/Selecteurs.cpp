@@ -74,6 +74,7 @@ void TFPrincipale::Miseajourdeseditbox()
 {
     TReleve &r = *Releve;
     EdtPlandeTir->setText(r.NomReleve);
+    EdtPlandeTir->setCursorPosition(0); // the start of a long path names it best
     EdtChantier->setText(r.Chantier);
     EdtEmplacement->setText(r.Emplacement);
     EdtOrientation->setText(r.Orientation);

@@ -92,7 +92,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
         {"démarrage", [](E &) {}, "10000000", {}},
         {"Ouvrir relevé annulé",
          [](E &e) {
-             e.dialogs.fichiers.push_back(std::nullopt);
+             e.dialogs.fichiers.push_back(QString());
              e.fenetre->Chargerrelev1->trigger();
              EXPECT_TRUE(e.fenetre->Releve && e.fenetre->ReleveBrut);
          },
@@ -252,7 +252,7 @@ TEST_F(EtatsCommandes, EnregistrerDemandeQ1SurUnFichierEtNonOuvreLeDialogue)
     // Cancelling the dialog keeps the name and writes nothing.
     fenetre->ReleveEnregistre = false;
     dialogs.reponses.push_back(false);
-    dialogs.fichiers.push_back(std::nullopt);
+    dialogs.fichiers.push_back(QString());
     fenetre->Enregistrer1->trigger();
     EXPECT_EQ(fenetre->Releve->NomReleve, autre);
     EXPECT_FALSE(fenetre->ReleveEnregistre);
@@ -286,7 +286,7 @@ TEST_F(EtatsCommandes, FermerSansNomPasseParLeDialogueEtFermeMemeAnnule)
 {
     fenetre->TransfertKorvane1->trigger();
     dialogs.reponses.push_back(true);
-    dialogs.fichiers.push_back(std::nullopt);
+    dialogs.fichiers.push_back(QString());
     fenetre->Fermer1->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("confirmation: ") + Q2, "save"}));
     EXPECT_TRUE(fenetre->MemoireLibre);

@@ -16,24 +16,24 @@ class ScriptedDialogs : public Dialogs
 public:
     QStringList vus;
     std::deque<bool> reponses;
-    std::deque<std::optional<QString>> fichiers;
+    std::deque<QString> fichiers; // an empty name cancels the dialog
 
     void message(const QString &texte) override { vus << QStringLiteral("message: ") + texte; }
     void error(const QString &texte) override { vus << QStringLiteral("error: ") + texte; }
     bool confirmation(const QString &texte) override
     {
         vus << QStringLiteral("confirmation: ") + texte;
-        return suivant(reponses, false);
+        return suivant(reponses);
     }
     std::optional<QString> openFile() override
     {
         vus << QStringLiteral("open");
-        return suivant(fichiers, std::optional<QString>());
+        return choisi(suivant(fichiers));
     }
     std::optional<QString> saveFile() override
     {
         vus << QStringLiteral("save");
-        return suivant(fichiers, std::optional<QString>());
+        return choisi(suivant(fichiers));
     }
     bool printSetup(QPrinter &) override
     {
@@ -50,11 +50,19 @@ public:
     }
 
 private:
-    template <typename T> static T suivant(std::deque<T> &file, T defaut)
+    static std::optional<QString> choisi(const QString &nom)
+    {
+        if (nom.isEmpty())
+            return std::nullopt;
+        return nom;
+    }
+
+    // Unanswered dialogs fail the test and are cancelled.
+    template <typename T> static T suivant(std::deque<T> &file)
     {
         if (file.empty()) {
             ADD_FAILURE() << "a dialog was shown that the test did not answer";
-            return defaut;
+            return T{};
         }
         std::swap(defaut, file.front());
         file.pop_front();
