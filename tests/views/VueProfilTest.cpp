@@ -5,7 +5,9 @@
 #include "views/RepereProfil.h"
 #include "views/VueProfil.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace talvex;
 using essai::Lignes;
@@ -316,4 +318,26 @@ TEST(VueProfil, InitialiseCanvasEffaceToutLaSurface)
     RecordingCanvas canvas(300, 200);
     InitialiseCanvas(canvas);
     EXPECT_EQ(canvas.lignes(), Lignes("PenColor 808080\nFillRect 0 0 300 200"));
+}
+
+// Wild numbers from a damaged survey must still give a drawing of sane pixel coordinates,
+// with no integer overflow on the way.
+TEST(VueProfil, ValeursAberrantes)
+{
+    TProfil enormes =
+        Profil(90, 1e12, {1e9, 0, 5}, {{-1e9, 0, 1e9}, {3, 0, -1e9}}, {{1e9, 0, 5}, {2, 0, 1}});
+    enormes.CoteReference = -1e300;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TProfil nonNombres =
+        Profil(0, nan, {nan, 0, nan}, {{nan, 1, 1}, {1, nan, 0}}, {{1, 1, nan}});
+    for (const TProfil &p : {enormes, nonNombres}) {
+        for (const QString &ligne : Dessin(p, 1e300)) {
+            const QStringList mots = ligne.split(QLatin1Char(' '));
+            if (!ligne.startsWith(QStringLiteral("MoveTo")) &&
+                !ligne.startsWith(QStringLiteral("LineTo")))
+                continue;
+            for (const QString &mot : mots.mid(1))
+                EXPECT_LE(std::abs(mot.toLongLong()), (1LL << 30) + 1000) << ligne.toStdString();
+        }
+    }
 }
