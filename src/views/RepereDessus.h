@@ -2,11 +2,13 @@
 
 #include "model/Releve.h"
 
-namespace talvex {
+namespace talvex
+{
 
 // Metres to paint-box pixels for the top view of one front: X grows upwards, Y to the
 // left, the corner (Xmin, Ymin) at (600, 600).
-class RepereDessus {
+class RepereDessus
+{
 public:
     // Columns of the three layers; the 2-pixel shifts keep the lines from covering each other.
     static constexpr int ColonneTrous = 600;

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <limits>
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
 constexpr double cote = 500; // pixels spanned by the larger extent
 constexpr int gauche = 100;

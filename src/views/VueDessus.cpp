@@ -1,26 +1,25 @@
 #include "views/VueDessus.h"
 
 #include "format/NombreTexte.h"
-#include "geometry/MesuresTir.h"
 #include "model/Parcours.h"
+#include "views/FrontDessus.h"
 #include "views/RepereDessus.h"
 #include "views/VueProfil.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
 std::vector<const TProfil *> ProfilsDuFront(const TReleve &releve, int numfront)
 {
     std::vector<const TProfil *> profils;
-    const int dernier = DernierProfilParTrou(releve);
-    for (int j = 1; j <= dernier; ++j)
-        if (releve.ProfilTrous[j].NumeroFront == numfront)
-            profils.push_back(&releve.ProfilTrous[j]);
+    for (const int j : IndexDuFront(releve, numfront))
+        profils.push_back(&releve.ProfilTrous[j]);
     return profils;
 }
 
@@ -60,20 +59,6 @@ void DessinePremiersPoints(Canvas &canvas, const RepereDessus &r,
     }
 }
 
-double DistanceTetes(const TProfil &a, const TProfil &b)
-{
-    const TPoint &p = a.TeteTrou;
-    const TPoint &q = b.TeteTrou;
-    return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) +
-                     (p.Z - q.Z) * (p.Z - q.Z));
-}
-
-// Profile 1 is always walked, even in a survey that holds no profile at all.
-bool ReleveVide(const TReleve &releve)
-{
-    return releve.ProfilTrous[1].NumeroTrou == 0 && releve.ProfilTrous[2].NumeroTrou == 0;
-}
-
 } // namespace
 
 void DessineVuededessus(Canvas &canvas, const TReleve &releve, int numfront)
@@ -99,23 +84,15 @@ QStringList AfficheDonneesVuedeDessus(const TReleve &releve, int numfront, const
     const QString blancsSection(10, QLatin1Char(' '));
     const QString blancsDistance(6, QLatin1Char(' '));
     QStringList lignes{QStringLiteral("Trou     Sect.      Dist")};
-    double total = 0;
-    const int dernier = DernierProfilParTrou(releve);
-    for (int i = 1; i <= dernier; ++i) {
-        const TProfil &profil = releve.ProfilTrous[i];
-        if (profil.NumeroFront != numfront || ReleveVide(releve))
-            continue;
-        QString ligne = IntToStr(profil.NumeroTrou) + blancsSection +
-                        FloatToStrF(CalculSection(profil), 3, 1, f);
-        // The last profile of the survey has no next head to measure to.
-        if (i < dernier) {
-            const double distance = DistanceTetes(profil, releve.ProfilTrous[i + 1]);
-            ligne += blancsDistance + FloatToStrF(distance, 3, 1, f);
-            total += distance;
-        }
+    const ListeFront liste = ListeDuFront(releve, numfront);
+    for (const TrouListe &trou : liste.trous) {
+        QString ligne =
+            IntToStr(trou.profil->NumeroTrou) + blancsSection + FloatToStrF(trou.section, 3, 1, f);
+        if (trou.distance)
+            ligne += blancsDistance + FloatToStrF(*trou.distance, 3, 1, f);
         lignes << ligne;
     }
-    lignes << QString() << QStringLiteral("Longueur totale : ") + FloatToStrF(total, 3, 1, f);
+    lignes << QString() << QStringLiteral("Longueur totale : ") + FloatToStrF(liste.total, 3, 1, f);
     return lignes;
 }
 

@@ -6,7 +6,8 @@
 
 #include <QStringList>
 
-namespace talvex {
+namespace talvex
+{
 
 // Clears the surface and draws front `numfront` from above: each hole head with its
 // number and trace, the face points of each profile, and the line along their first

@@ -4,7 +4,8 @@
 #include "format/FormatSettings.h"
 #include "model/Releve.h"
 
-namespace talvex {
+namespace talvex
+{
 
 // Clears the whole surface (the view shown after a survey is closed).
 void InitialiseCanvas(Canvas &canvas);

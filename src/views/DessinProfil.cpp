@@ -1,0 +1,159 @@
+#include "views/DessinProfil.h"
+
+#include "format/NombreTexte.h"
+#include "geometry/Angles.h"
+#include "geometry/MesuresTir.h"
+#include "model/Parcours.h"
+#include "views/GeometrieVue.h"
+
+#include <cmath>
+
+namespace talvex
+{
+
+namespace
+{
+
+QString F3(double valeur, const FormatSettings &f)
+{
+    return FloatToStrF(valeur, 3, 1, f);
+}
+
+void LigneFront(Canvas &canvas, const RepereVue &r, const TProfil &profil,
+                const StyleDessinProfil &style)
+{
+    canvas.PenColor(clBlue);
+    canvas.PenWidth(style.largeurFace);
+    const PointPlan tete = EnPlan(profil.TeteTrou);
+    canvas.MoveTo(r.x(tete.d), r.y(tete.z));
+    if (style.faceParPremierPoint) {
+        const PointPlan premier = EnPlan(profil.PointsFront[1]);
+        canvas.LineTo(r.x(premier.d), r.y(premier.z));
+    }
+    const int n = DernierPoint(profil.PointsFront);
+    for (int j = 1; j <= n; ++j)
+        canvas.LineTo(r.x(PositionFront(profil, j)), r.y(profil.PointsFront[j].Z));
+}
+
+void RepereCote(Canvas &canvas, const RepereVue &r, const TProfil &profil,
+                const StyleDessinProfil &style)
+{
+    canvas.PenColor(clBlack);
+    canvas.PenWidth(style.largeurRepere);
+    const int y = r.y(profil.CoteReference);
+    canvas.MoveTo(style.xRepereDebut, y);
+    canvas.LineTo(style.xRepereFin, y);
+}
+
+// The planned burden offset along the horizontal is B / cos(I); where that cannot be
+// drawn (a hole at 90 degrees) the plain offset B is used instead.
+int XBanquettePrevue(const RepereVue &r, double d, double banquette, double cosInclinaison)
+{
+    if (auto x = r.xExact(d - banquette / cosInclinaison))
+        return *x;
+    return r.x(d - banquette);
+}
+
+void LigneBanquettePrevue(Canvas &canvas, const RepereVue &r, const TProfil &profil,
+                          double banquette, const StyleDessinProfil &style)
+{
+    canvas.PenColor(clOrange);
+    canvas.PenWidth(style.largeurBanquettePrevue);
+    const double cosInclinaison = std::cos(EnRadians(profil.Inclinaison));
+    const PointPlan tete = EnPlan(profil.TeteTrou);
+    const PointPlan fond = FondTrou(profil);
+    canvas.MoveTo(XBanquettePrevue(r, tete.d, banquette, cosInclinaison), r.y(tete.z));
+    canvas.LineTo(XBanquettePrevue(r, fond.d, banquette, cosInclinaison), r.y(fond.z));
+}
+
+QString TexteFond(const TProfil &profil, const StyleDessinProfil &style, const FormatSettings &f)
+{
+    const QString longueur = F3(profil.LongueurForee, f);
+    if (!style.coteFond)
+        return longueur;
+    return longueur + QStringLiteral(" / ") + FloatToStrF(FondTrou(profil).z, 4, 1, f) +
+           QStringLiteral(" REF");
+}
+
+double Profondeur(const TProfil &profil, int k, bool signee)
+{
+    const TPoint &p = profil.PointsTrou[k];
+    if (!signee)
+        return DistanceTete(profil, k);
+    const double chute = profil.TeteTrou.Z - p.Z;
+    const double profondeur =
+        std::hypot(DistanceOrigine(profil.TeteTrou) - DistanceOrigine(p), chute);
+    return chute <= 0 ? -profondeur : profondeur;
+}
+
+void BanquetteNiveauTrou(Canvas &canvas, const RepereVue &r, const TProfil &profil, int k,
+                         double banquettePrevue, const StyleDessinProfil &style,
+                         const FormatSettings &f)
+{
+    const TPoint &p = profil.PointsTrou[k];
+    const int xP = r.x(DistanceOrigine(p));
+    const int yP = r.y(p.Z);
+    canvas.FontColor(clBlack);
+    canvas.TextOut(xP + style.decalageProfondeur, yP,
+                   F3(Profondeur(profil, k, style.profondeurSignee), f));
+    const int xF = r.x(PositionFront(profil, k));
+    const int yF = r.y(profil.PointsFront[k].Z);
+    canvas.MoveTo(xP, yP);
+    canvas.LineTo(xF, yF);
+    const double b = BanquetteNiveau(profil, k);
+    // Green first, then the colour outside the band: every setting reaches the canvas.
+    canvas.FontColor(clGreen);
+    if (const Couleur couleur = CouleurBanquette(b, banquettePrevue); couleur != clGreen)
+        canvas.FontColor(couleur);
+    canvas.TextOut(xF - style.decalageBanquetteX, yF - style.decalageBanquetteY, F3(b, f));
+}
+
+void BanquettesNiveaux(Canvas &canvas, const RepereVue &r, const TProfil &profil,
+                       double banquettePrevue, const StyleDessinProfil &style,
+                       const FormatSettings &f)
+{
+    canvas.PenColor(clGreen);
+    canvas.PenWidth(style.largeurNiveaux);
+    const int m = DernierPoint(profil.PointsTrou);
+    for (int k = 1; k <= m; ++k)
+        BanquetteNiveauTrou(canvas, r, profil, k, banquettePrevue, style, f);
+}
+
+} // namespace
+
+Couleur CouleurBanquette(double banquette, double banquettePrevue)
+{
+    if (banquette < banquettePrevue - 0.5)
+        return clRed;
+    if (banquette > banquettePrevue + 0.5)
+        return clBlue;
+    return clGreen;
+}
+
+void DessineTrou(Canvas &canvas, const RepereVue &r, const TProfil &profil, Couleur couleur,
+                 const StyleDessinProfil &style, const FormatSettings &f)
+{
+    canvas.PenColor(couleur);
+    canvas.PenWidth(style.largeurTrou);
+    const PointPlan tete = EnPlan(profil.TeteTrou);
+    const PointPlan fond = FondTrou(profil);
+    canvas.MoveTo(r.x(tete.d), r.y(tete.z));
+    canvas.LineTo(r.x(fond.d), r.y(fond.z));
+    canvas.FontColor(clRed);
+    canvas.TextOut(r.x(fond.d) + style.decalageLongueur, r.y(fond.z), TexteFond(profil, style, f));
+}
+
+void DessineProfil(Canvas &canvas, const RepereVue &r, const TProfil &profil,
+                   double banquettePrevue, const StyleDessinProfil &style, const FormatSettings &f)
+{
+    LigneFront(canvas, r, profil, style);
+    RepereCote(canvas, r, profil, style);
+    LigneBanquettePrevue(canvas, r, profil, banquettePrevue, style);
+    if (!style.trouEnDernier)
+        DessineTrou(canvas, r, profil, clRed, style, f);
+    BanquettesNiveaux(canvas, r, profil, banquettePrevue, style, f);
+    if (style.trouEnDernier)
+        DessineTrou(canvas, r, profil, clRed, style, f);
+}
+
+} // namespace talvex

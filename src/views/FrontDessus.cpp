@@ -1,0 +1,77 @@
+#include "views/FrontDessus.h"
+
+#include "geometry/MesuresTir.h"
+#include "model/Parcours.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvex
+{
+
+namespace
+{
+
+double DistanceTetes(const TProfil &a, const TProfil &b)
+{
+    const TPoint &p = a.TeteTrou;
+    const TPoint &q = b.TeteTrou;
+    return std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y) +
+                     (p.Z - q.Z) * (p.Z - q.Z));
+}
+
+// Profile 1 is always walked, even in a survey that holds no profile at all.
+bool ReleveVide(const TReleve &releve)
+{
+    return releve.ProfilTrous[1].NumeroTrou == 0 && releve.ProfilTrous[2].NumeroTrou == 0;
+}
+
+} // namespace
+
+std::vector<int> IndexDuFront(const TReleve &releve, int numfront)
+{
+    std::vector<int> index;
+    const int dernier = DernierProfilParTrou(releve);
+    for (int j = 1; j <= dernier; ++j)
+        if (releve.ProfilTrous[j].NumeroFront == numfront)
+            index.push_back(j);
+    return index;
+}
+
+EtenduesFront EtenduesDuFront(const TReleve &releve, int numfront)
+{
+    EtenduesFront e;
+    for (const int j : IndexDuFront(releve, numfront)) {
+        const TProfil &profil = releve.ProfilTrous[j];
+        const int n = DernierPoint(profil.PointsFront);
+        for (int i = 1; i <= n; ++i) {
+            for (const TPoint *p : {&profil.PointsTrou[i], &profil.PointsFront[i]}) {
+                e.Xmin = std::min(e.Xmin, p->X);
+                e.Xmax = std::max(e.Xmax, p->X);
+                e.Ymin = std::min(e.Ymin, p->Y);
+                e.Ymax = std::max(e.Ymax, p->Y);
+            }
+        }
+    }
+    return e;
+}
+
+ListeFront ListeDuFront(const TReleve &releve, int numfront)
+{
+    ListeFront liste;
+    liste.dernier = DernierProfilParTrou(releve);
+    if (ReleveVide(releve))
+        return liste;
+    for (const int i : IndexDuFront(releve, numfront)) {
+        const TProfil &profil = releve.ProfilTrous[i];
+        TrouListe trou{i, &profil, CalculSection(profil), std::nullopt};
+        if (i < liste.dernier) {
+            trou.distance = DistanceTetes(profil, releve.ProfilTrous[i + 1]);
+            liste.total += *trou.distance;
+        }
+        liste.trous.push_back(trou);
+    }
+    return liste;
+}
+
+} // namespace talvex
