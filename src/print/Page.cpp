@@ -1,0 +1,31 @@
+#include "print/Page.h"
+
+#include "views/Pixel.h"
+
+namespace talvex
+{
+
+int Page::x(double cm) const
+{
+    return PixelBorne(cm * PixelsParCmX);
+}
+
+int Page::y(double cm) const
+{
+    return PixelBorne(cm * PixelsParCmY);
+}
+
+void Page::Ligne(double x1, double y1, double x2, double y2)
+{
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void Page::Police(const QString &nom, int points, Couleur couleur)
+{
+    canvas_.FontName(nom);
+    canvas_.FontSize(points);
+    canvas_.FontColor(couleur);
+}
+
+} // namespace talvex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+#include "model/Releve.h"
+#include "print/Page.h"
+
+namespace talvex
+{
+
+// The survey header, and the holes of the front with their sections, the distances between
+// their heads and the total, each row placed by the profile's index in the survey.
+void ImprimeInfosVuedeDessus(Page &page, const TReleve &releve, int numfront,
+                             const FormatSettings &f);
+
+// The front from above in a 13 x 20 cm box at (6, 6) cm, in the font the texts left.
+void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront);
+
+// The whole page: frame, texts, drawing.
+void ImprimePageDessus(Page &page, const TReleve &releve, int numfront, const FormatSettings &f);
+
+} // namespace talvex
