@@ -1,6 +1,7 @@
 #include "ArgumentsCli.h"
 
 #include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
 
 #include <QLocale>
 
@@ -44,6 +45,14 @@ FormatSettings ReglagesFormat(const ArgumentsCli &arguments)
     if (locale == QLocale::c() && nom != QStringLiteral("C") && nom != QStringLiteral("POSIX"))
         throw ErreurConversion(QStringLiteral("paramètres régionaux inconnus : %1").arg(nom));
     return FormatSettings::depuisLocale(locale);
+}
+
+double BanquettePrevue(const ArgumentsCli &arguments, const FormatSettings &f)
+{
+    QString texte = arguments.option(QStringLiteral("--banquette-prevue"), QStringLiteral("0"));
+    texte.replace(QLatin1Char(','), f.separateurDecimal)
+        .replace(QLatin1Char('.'), f.separateurDecimal);
+    return StrToFloat(texte, f);
 }
 
 } // namespace talvex

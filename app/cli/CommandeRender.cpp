@@ -28,15 +28,6 @@ namespace
 constexpr int largeur = 772;
 constexpr int hauteur = 718;
 
-// Typed like the planned-burden field: "," and "." both stand for the separator.
-double BanquettePrevue(const ArgumentsCli &arguments, const FormatSettings &f)
-{
-    QString texte = arguments.option(QStringLiteral("--banquette-prevue"), QStringLiteral("0"));
-    texte.replace(QLatin1Char(','), f.separateurDecimal)
-        .replace(QLatin1Char('.'), f.separateurDecimal);
-    return StrToFloat(texte, f);
-}
-
 // What the window shows after choosing a profile: the view, then the details' red hole.
 void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
                    const FormatSettings &f)

@@ -3,6 +3,7 @@
 #include "CommandeConvert.h"
 #include "CommandeDetails.h"
 #include "CommandeJson.h"
+#include "CommandePrint.h"
 #include "CommandeReceive.h"
 #include "CommandeRender.h"
 #include "format/ErreurConversion.h"
@@ -40,6 +41,10 @@ const Commande commandes[] = {
     {"details", "details FICHIER --profil N [--locale NOM]", CommandeDetails},
     {"json", "json FICHIER [--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeJson},
+    {"print",
+     "print FICHIER (--page profil --profil N | --page dessus|tableau|profils [--front F]) "
+     "[--banquette-prevue B] [--locale NOM] (--pdf SORTIE.pdf | --ops [--dpi N])",
+     CommandePrint},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},
     {"render",
      "render FICHIER (--view profil --profil N | --view dessus --front F) "
@@ -64,19 +69,23 @@ int echec(const QString &message)
     return 1;
 }
 
-// Drawing text into a PNG needs fonts, hence a GUI application; the offscreen platform
-// spares it a display.
-bool DessineUnPng(int argc, char *argv[])
+// Drawing text into a PNG or a PDF needs fonts, hence a GUI application; the offscreen
+// platform spares it a display.
+bool DessineDuTexte(int argc, char *argv[])
 {
-    if (argc < 2 || std::strcmp(argv[1], "render") != 0)
+    if (argc < 2)
         return false;
-    return std::any_of(argv + 2, argv + argc,
-                       [](const char *mot) { return std::strcmp(mot, "--png") == 0; });
+    const char *sortie = std::strcmp(argv[1], "render") == 0  ? "--png"
+                         : std::strcmp(argv[1], "print") == 0 ? "--pdf"
+                                                              : nullptr;
+    return sortie && std::any_of(argv + 2, argv + argc, [sortie](const char *mot) {
+               return std::strcmp(mot, sortie) == 0;
+           });
 }
 
 std::unique_ptr<QCoreApplication> application(int &argc, char *argv[])
 {
-    if (!DessineUnPng(argc, argv))
+    if (!DessineDuTexte(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

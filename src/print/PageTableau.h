@@ -22,6 +22,9 @@ void ImprimeInfosTableau(Page &page, const TReleve &releve, int NumProfil, int p
 // is 0, which only free slots carry.
 int PremierProfilDuFront(const TReleve &releve, int numfront);
 
+// Shown instead of the table or the four-profile pages when PremierProfilDuFront finds none.
+QString MessageFrontSansProfil(int numfront);
+
 // Every page of the table of front `NumFront`, from its first profile on, 23 rows a page;
 // profiles of other fronts in between are skipped and the table ends at the next free slot.
 // The front must have a profile (PremierProfilDuFront).

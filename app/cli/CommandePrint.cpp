@@ -1,0 +1,125 @@
+#include "CommandePrint.h"
+
+#include "ArgumentsCli.h"
+#include "FormatsFichier.h"
+#include "ProfilDemande.h"
+#include "canvas/RecordingCanvas.h"
+#include "format/Arrondi.h"
+#include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
+#include "geometry/MesuresTir.h"
+#include "print/PageDessus.h"
+#include "print/PageProfil.h"
+#include "print/PageQuatreProfils.h"
+#include "print/PageTableau.h"
+#include "printjob/TravailImpression.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace talvex
+{
+
+namespace
+{
+
+struct Demande {
+    QString page;
+    int front = 0;
+    TProfil *profil = nullptr; // the profile page's
+    double banquettePrevue = 0;
+    FormatSettings format;
+};
+
+int EntierOption(const ArgumentsCli &arguments, const QString &nom, int defaut)
+{
+    const QString texte = arguments.option(nom);
+    return texte.isEmpty() ? defaut : StrToInt(texte);
+}
+
+// The profile page prints the profile as the window shows it: a hole without drilled
+// length has its default, and the subdrilling field holds its one-decimal text.
+void PageProfilAffiche(Page &page, TReleve &releve, TProfil &p, const Demande &d)
+{
+    if (p.LongueurForee == 0)
+        p.LongueurForee = LongueurForeeParDefaut(p);
+    const QString surforation = FloatToStrF(CalculSurforation(p), 3, 1, d.format);
+    ImprimePageProfil(page, releve, p, d.banquettePrevue, surforation, d.format);
+}
+
+std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
+{
+    if (d.page == QStringLiteral("profil"))
+        return [&releve, d](Page &page) { PageProfilAffiche(page, releve, *d.profil, d); };
+    if (d.page == QStringLiteral("dessus"))
+        return [&releve, d](Page &page) { ImprimePageDessus(page, releve, d.front, d.format); };
+    const bool tableau = d.page == QStringLiteral("tableau");
+    if (!tableau && d.page != QStringLiteral("profils"))
+        throw ErreurConversion(
+            QStringLiteral("page inconnue : %1 (profil, dessus, tableau ou profils)").arg(d.page));
+    if (PremierProfilDuFront(releve, d.front) == 0)
+        throw ErreurConversion(MessageFrontSansProfil(d.front));
+    if (tableau)
+        return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
+    return [&releve, d](Page &page) {
+        ImprimeProfilsFront(page, releve, d.front, d.banquettePrevue, d.format);
+    };
+}
+
+void EcritOperations(const std::function<void(Page &)> &pages, int dpi)
+{
+    if (dpi <= 0)
+        throw ErreurConversion(QStringLiteral("résolution incorrecte : %1").arg(dpi));
+    const double pixelsParCm = dpi / 2.54;
+    // An A4 sheet less its margins; the pages never read the size.
+    RecordingCanvas canvas(Round(20 * pixelsParCm), Round(28.7 * pixelsParCm));
+    Page page(canvas, pixelsParCm, pixelsParCm);
+    pages(page);
+    const QByteArray texte = canvas.texte().toUtf8();
+    std::fwrite(texte.constData(), 1, static_cast<size_t>(texte.size()), stdout);
+}
+
+void EcritPdf(const std::function<void(Page &)> &pages, const QString &fichier)
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(fichier);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    ImprimeTravail(imprimante, pages);
+}
+
+} // namespace
+
+int CommandePrint(const QStringList &mots)
+{
+    QStringList reste = mots;
+    const bool operations = reste.removeAll(QStringLiteral("--ops")) > 0;
+    const ArgumentsCli arguments = LectureArguments(
+        reste,
+        {QStringLiteral("--page"), QStringLiteral("--front"), QStringLiteral("--profil"),
+         QStringLiteral("--banquette-prevue"), QStringLiteral("--pdf"), QStringLiteral("--dpi"),
+         QStringLiteral("--locale")},
+        1);
+    const QString pdf = arguments.option(QStringLiteral("--pdf"));
+    if (operations == !pdf.isEmpty())
+        throw ErreurConversion(QStringLiteral("il faut --pdf FICHIER ou --ops"));
+    Demande d;
+    d.format = ReglagesFormat(arguments);
+    d.page = arguments.option(QStringLiteral("--page"));
+    auto releve = std::make_unique<TReleve>();
+    ChargementReleve(FormatParNom(QString()), arguments.positionnels[0], *releve, d.format);
+    d.front =
+        EntierOption(arguments, QStringLiteral("--front"), releve->ProfilTrous[1].NumeroFront);
+    if (d.page == QStringLiteral("profil"))
+        d.profil = &ProfilDemande(*releve, arguments);
+    d.banquettePrevue = BanquettePrevue(arguments, d.format);
+    const auto pages = Pages(*releve, d);
+    if (operations)
+        EcritOperations(pages, EntierOption(arguments, QStringLiteral("--dpi"), 600));
+    else
+        EcritPdf(pages, pdf);
+    return 0;
+}
+
+} // namespace talvex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "print/Page.h"
+
+#include <QPrinter>
+#include <functional>
+
+namespace talvex
+{
+
+// Page margins: 5 mm leaves the four-profile frame, 29 cm down from the printable area's
+// top, on an A4 sheet (29.7 cm).
+constexpr double MargeImpressionMm = 5;
+
+// Portrait, the margins, and the printable area as the page's origin; to be set on the
+// printer after its dialog and before the job begins, so every page of a job keeps them.
+void PrepareImprimante(QPrinter &imprimante);
+
+// Runs one job on `imprimante` (made with QPrinter::HighResolution): prepares it, begins,
+// lets `pages` draw in centimetres at the printer's resolution on both axes, and ends it.
+// When drawing fails the job is aborted rather than left open, and the error goes on.
+// Throws ErreurConversion with a French message when the printer cannot start or finish.
+void ImprimeTravail(QPrinter &imprimante, const std::function<void(Page &)> &pages);
+
+// Arial is printed with a metric-compatible font where it is not installed.
+void SubstitutionArial();
+
+} // namespace talvex

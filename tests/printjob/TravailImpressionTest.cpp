@@ -1,0 +1,111 @@
+#include "printjob/TravailImpression.h"
+#include "PdfLu.h"
+#include "ReleveEssai.h"
+#include "format/ErreurConversion.h"
+#include "print/PageDessus.h"
+#include "print/PageProfil.h"
+#include "print/PageQuatreProfils.h"
+#include "print/PageTableau.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace talvex;
+using namespace talvex::essai;
+
+namespace
+{
+
+const FormatSettings fr = FormatSettings::francais();
+
+// The printable area starts at the 5 mm margin.
+constexpr double marge = MargeImpressionMm / 10;
+
+PdfLu ImprimePdf(const std::function<void(Page &)> &pages)
+{
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("page.pdf"));
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(fichier);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    ImprimeTravail(imprimante, pages);
+    return LitPdf(fichier);
+}
+
+// A word `mot` starting at (xCm, yCm) of the printable area. The word's box starts a
+// little below the line's top, where the text is anchored.
+void ExpectPosition(const PdfLu &pdf, const QString &mot, int page, double xCm, double yCm)
+{
+    for (const MotPdf &m : pdf.mots)
+        if (m.page == page && m.texte == mot && std::abs(m.x - xCm - marge) < 0.05 &&
+            std::abs(m.y - yCm - marge) < 0.15)
+            return;
+    ADD_FAILURE() << mot.toStdString() << " not at " << xCm << ", " << yCm << " cm on page "
+                  << page;
+}
+
+} // namespace
+
+TEST(TravailImpression, PageDeProfil)
+{
+    const auto releve = ReleveUnFront(3);
+    const PdfLu pdf = ImprimePdf([&](Page &page) {
+        ImprimePageProfil(page, *releve, releve->ProfilTrous[2], 3.5, QStringLiteral("1,0"), fr);
+    });
+    EXPECT_EQ(pdf.pages, 1);
+    ExpectPosition(pdf, QStringLiteral("Releve"), 1, 1.5, 26.5);
+    ExpectPosition(pdf, QStringLiteral("Mes"), 1, 1.5, 5.5);
+    ExpectPosition(pdf, QStringLiteral("0"), 1, 1.5, 6.3);
+    ExpectPosition(pdf, QStringLiteral("ReleveNord"), 1, 1.5, 1.2);
+}
+
+TEST(TravailImpression, PageVueDeDessus)
+{
+    const auto releve = ReleveUnFront(5);
+    const PdfLu pdf = ImprimePdf([&](Page &page) { ImprimePageDessus(page, *releve, 1, fr); });
+    EXPECT_EQ(pdf.pages, 1);
+    ExpectPosition(pdf, QStringLiteral("Releve"), 1, 1.5, 26.5);
+    ExpectPosition(pdf, QStringLiteral("Prof"), 1, 1.3, 5.5);
+    ExpectPosition(pdf, QStringLiteral("1"), 1, 1.3, 6.3);
+    ExpectPosition(pdf, QStringLiteral("Longueur"), 1, 1.3, 5.5 + 0.8 * 6);
+}
+
+TEST(TravailImpression, TableauSurDeuxPages)
+{
+    const auto releve = ReleveUnFront(24);
+    const PdfLu pdf = ImprimePdf([&](Page &page) { ImprimeTableau(page, *releve, 1, fr); });
+    EXPECT_EQ(pdf.pages, 2);
+    ExpectPosition(pdf, QStringLiteral("Front"), 1, 1.5, 1.2);
+    ExpectPosition(pdf, QStringLiteral("24"), 2, 1.6, 4.7);
+    EXPECT_EQ(pdf.mot(QStringLiteral("Front"), 2), nullptr);
+}
+
+TEST(TravailImpression, ProfilsQuatreParPage)
+{
+    const auto releve = ReleveUnFront(5);
+    const PdfLu pdf =
+        ImprimePdf([&](Page &page) { ImprimeProfilsFront(page, *releve, 1, 3.5, fr); });
+    EXPECT_EQ(pdf.pages, 2);
+    ExpectPosition(pdf, QStringLiteral("Date"), 1, 1.5, 0.7);
+    ExpectPosition(pdf, QStringLiteral("Trou"), 1, 11, 15.5);
+    ExpectPosition(pdf, QStringLiteral("Trou"), 2, 1.5, 1.5);
+    EXPECT_EQ(pdf.mot(QStringLiteral("Trou"), 3), nullptr);
+}
+
+TEST(TravailImpression, EchecPendantLaPageAbandonneLeTravail)
+{
+    QTemporaryDir dossier;
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(dossier.filePath(QStringLiteral("page.pdf")));
+    EXPECT_THROW(ImprimeTravail(imprimante,
+                                [](Page &page) {
+                                    imprimecadre(page);
+                                    throw ErreurConversion(QStringLiteral(
+                                        "'x' n'est pas une valeur en virgule flottante correcte"));
+                                }),
+                 ErreurConversion);
+    EXPECT_NE(imprimante.printerState(), QPrinter::Active);
+}
