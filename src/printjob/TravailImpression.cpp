@@ -3,6 +3,7 @@
 #include "format/ErreurConversion.h"
 #include "painter/PainterCanvas.h"
 
+#include <QFile>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -41,6 +42,9 @@ void ImprimeTravail(QPrinter &imprimante, const std::function<void(Page &)> &pag
     } catch (...) {
         imprimante.abort();
         peintre.end();
+        // The PDF output ignores the abort and would keep a page cut short.
+        if (!imprimante.outputFileName().isEmpty())
+            QFile::remove(imprimante.outputFileName());
         throw;
     }
     if (!peintre.end())

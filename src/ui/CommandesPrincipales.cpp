@@ -285,9 +285,4 @@ void TFPrincipale::EnregistrersousformatVantrel1Click()
     });
 }
 
-// The print jobs are not wired yet: the buttons are there and do nothing.
-void TFPrincipale::BtnimprimerClick() {}
-void TFPrincipale::BtnImprimeTableauClick() {}
-void TFPrincipale::BtnImprimeTouslesProfilsClick() {}
-
 } // namespace talvex

@@ -53,6 +53,9 @@ public:
     bool VueDessusActive = false;
     int IndexProfilCourant = 0;
     double BanquettePrevue = 0;
+    // The printer of every report: made at the first print command, then kept, so the
+    // print dialog shows the choices of the last job.
+    std::unique_ptr<QPrinter> Imprimante;
     // The open dialog's last confirmed file, read by the loaders.
     QString OpenDialogDonneesFileName;
 
@@ -165,6 +168,13 @@ private:
     void FermetureFichier();
     // Asks what "Quitter" asks; false when a failed save must keep the window open.
     bool peutQuitter();
+
+    // Print jobs (CommandesImpression.cpp).
+    // The printer, and the print dialog; false when the user cancelled it.
+    bool choisitImprimante();
+    // The front chosen for the table or the four-profile pages, read before the dialog;
+    // 0 after the message shown when no profile carries it.
+    int frontImprimable();
 
     // Selectors and fields (Selecteurs.cpp, ChampsEdition.cpp).
     void MiseajourdesCbox();

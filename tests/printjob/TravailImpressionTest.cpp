@@ -7,6 +7,7 @@
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -99,7 +100,8 @@ TEST(TravailImpression, EchecPendantLaPageAbandonneLeTravail)
     QTemporaryDir dossier;
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(dossier.filePath(QStringLiteral("page.pdf")));
+    const QString fichier = dossier.filePath(QStringLiteral("page.pdf"));
+    imprimante.setOutputFileName(fichier);
     EXPECT_THROW(ImprimeTravail(imprimante,
                                 [](Page &page) {
                                     imprimecadre(page);
@@ -108,4 +110,5 @@ TEST(TravailImpression, EchecPendantLaPageAbandonneLeTravail)
                                 }),
                  ErreurConversion);
     EXPECT_NE(imprimante.printerState(), QPrinter::Active);
+    EXPECT_FALSE(QFile::exists(fichier));
 }

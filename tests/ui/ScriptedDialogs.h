@@ -2,8 +2,10 @@
 
 #include "ui/Dialogs.h"
 
+#include <QPrinter>
 #include <QStringList>
 #include <deque>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace talvex
@@ -17,6 +19,8 @@ public:
     QStringList vus;
     std::deque<bool> reponses;
     std::deque<QString> fichiers; // an empty name cancels the dialog
+    // Each print dialog confirmed with the next file as PDF output; cancelled when none is left.
+    std::deque<QString> pdfs;
 
     void message(const QString &texte) override { vus << QStringLiteral("message: ") + texte; }
     void error(const QString &texte) override { vus << QStringLiteral("error: ") + texte; }
@@ -35,10 +39,18 @@ public:
         vus << QStringLiteral("save");
         return choisi(suivant(fichiers));
     }
-    bool printSetup(QPrinter &) override
+    bool printSetup(QPrinter &printer) override
     {
         vus << QStringLiteral("print");
-        return false;
+        if (pdfs.empty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfs.front());
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        // What a user may leave in the dialog: the job prints portrait whatever it says.
+        printer.setPageOrientation(QPageLayout::Landscape);
+        pdfs.pop_front();
+        return true;
     }
 
     // What was shown since the last call.
@@ -64,9 +76,10 @@ private:
             ADD_FAILURE() << "a dialog was shown that the test did not answer";
             return T{};
         }
-        std::swap(defaut, file.front());
+        T valeur{};
+        std::swap(valeur, file.front());
         file.pop_front();
-        return defaut;
+        return valeur;
     }
 };
 

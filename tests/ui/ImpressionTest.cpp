@@ -1,0 +1,97 @@
+#include "FenetreEssai.h"
+#include "PdfLu.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <cmath>
+
+namespace talvex
+{
+namespace
+{
+
+using essai::LitPdf;
+using essai::PdfLu;
+
+class Impression : public FenetreEssai
+{
+protected:
+    // The next print dialog confirmed with a PDF file, read back after `commande`.
+    PdfLu imprime(QPushButton *bouton)
+    {
+        const QString pdf = dossier.filePath(QStringLiteral("impression.pdf"));
+        QFile::remove(pdf);
+        dialogs.pdfs.push_back(pdf);
+        bouton->click();
+        return LitPdf(pdf);
+    }
+
+    // A word of page `page` at (x, y) cm of the printable area, 5 mm inside the sheet.
+    static bool mot(const PdfLu &pdf, const QString &texte, int page, double x, double y)
+    {
+        for (const auto &m : pdf.mots)
+            if (m.page == page && m.texte == texte && std::abs(m.x - x - 0.5) < 0.05 &&
+                std::abs(m.y - y - 0.5) < 0.15)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(Impression, ImprimerLaVueAfficheeEnPortrait)
+{
+    ouvreEssai({{1, 1}, {1, 2}, {2, 3}});
+    // The profile view: the dialog's landscape is overridden, "Releve Dravik" at 26.5 cm.
+    PdfLu pdf = imprime(fenetre->Btnimprimer);
+    EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(mot(pdf, QStringLiteral("Releve"), 1, 1.5, 26.5));
+    EXPECT_TRUE(mot(pdf, QStringLiteral("0"), 1, 1.5, 6.3));
+
+    fenetre->Vuededessus1->trigger();
+    dialogs.pris();
+    pdf = imprime(fenetre->Btnimprimer);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(mot(pdf, QStringLiteral("Prof"), 1, 1.3, 5.5));
+    EXPECT_TRUE(mot(pdf, QStringLiteral("Longueur"), 1, 1.3, 5.5 + 0.8 * 4));
+}
+
+TEST_F(Impression, TableauEtProfilsDuFrontChoisi)
+{
+    ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 6}});
+    PdfLu pdf = imprime(fenetre->BtnImprimeTouslesProfils);
+    EXPECT_EQ(pdf.pages, 2);
+    EXPECT_TRUE(mot(pdf, QStringLiteral("Trou"), 2, 1.5, 1.5));
+    pdf = imprime(fenetre->BtnImprimeTableau);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(mot(pdf, QStringLiteral("5"), 1, 1.6, 4 + 4.7));
+    EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("print"), QStringLiteral("print")}));
+}
+
+TEST_F(Impression, AnnulationFrontAbsentEtEchecNImprimentRien)
+{
+    ouvreEssai();
+    const QString pdf = dossier.filePath(QStringLiteral("jamais.pdf"));
+    fenetre->BtnImprimeTableau->click(); // no PDF scripted: the dialog is cancelled
+    EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
+
+    choisit(fenetre->CBoxFront, QStringLiteral("7"));
+    dialogs.pris();
+    fenetre->BtnImprimeTouslesProfils->click();
+    EXPECT_EQ(dialogs.pris(),
+              QStringList{QStringLiteral("message: Aucun profil du relevé ne porte le numéro de "
+                                         "front 7 : rien n'est imprimé.")});
+
+    // The volume reads the subdrilling field: a text that is no number stops the page.
+    fenetre->Edtsurforation->setText(QStringLiteral("abc"));
+    dialogs.pdfs.push_back(pdf);
+    fenetre->Btnimprimer->click();
+    EXPECT_EQ(dialogs.pris(),
+              QStringList({QStringLiteral("print"),
+                           QStringLiteral("error: 'abc' n'est pas une valeur en virgule flottante "
+                                          "correcte")}));
+    EXPECT_NE(fenetre->Imprimante->printerState(), QPrinter::Active);
+    EXPECT_EQ(LitPdf(pdf).pages, 0);
+}
+
+} // namespace
+} // namespace talvex
