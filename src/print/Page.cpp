@@ -21,6 +21,18 @@ void Page::Ligne(double x1, double y1, double x2, double y2)
     LineTo(x2, y2);
 }
 
+void Page::Cadre(double x1, double y1, double x2, double y2, double largeurY)
+{
+    canvas_.PenColor(clBlack);
+    PenWidthY(largeurY);
+    MoveTo(x1, y1);
+    LineTo(x2, y1);
+    LineTo(x2, y2);
+    LineTo(x1, y2);
+    LineTo(x1, y1);
+    PenWidthY(largeurY);
+}
+
 void Page::Police(const QString &nom, int points, Couleur couleur)
 {
     canvas_.FontName(nom);

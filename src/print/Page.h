@@ -38,6 +38,9 @@ public:
     // Pen widths are measured along one axis; a width that rounds to 0 draws one pixel wide.
     void PenWidthX(double cm) { canvas_.PenWidth(x(cm)); }
     void PenWidthY(double cm) { canvas_.PenWidth(y(cm)); }
+    // A black outline from (x1, y1) to (x2, y2), clockwise from the top-left corner, with a
+    // pen `largeurY` cm wide along y; the pen is set again for the lines drawn inside.
+    void Cadre(double x1, double y1, double x2, double y2, double largeurY);
     void Police(const QString &nom, int points, Couleur couleur);
 
 private:

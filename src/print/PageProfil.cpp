@@ -31,15 +31,7 @@ void ListePoints(Page &page, const TProfil &profil, const FormatSettings &f)
 
 void imprimecadre(Page &page)
 {
-    Canvas &canvas = page.canvas();
-    canvas.PenColor(clBlack);
-    page.PenWidthY(0.025);
-    page.MoveTo(1, 1);
-    page.LineTo(20, 1);
-    page.LineTo(20, 27.5);
-    page.LineTo(1, 27.5);
-    page.LineTo(1, 1);
-    page.PenWidthY(0.025);
+    page.Cadre(1, 1, 20, 27.5, 0.025);
     page.Ligne(1, 5, 20, 5);
     page.Ligne(5, 5, 5, 27.5);
 }

@@ -22,14 +22,7 @@ constexpr Quart quarts[] = {{1, 1}, {10.5, 1}, {1, 15}, {10.5, 15}};
 
 void CadreEtCroix(Page &page)
 {
-    page.canvas().PenColor(clBlack);
-    page.PenWidthY(0.001);
-    page.MoveTo(1, 1.2);
-    page.LineTo(20, 1.2);
-    page.LineTo(20, 29);
-    page.LineTo(1, 29);
-    page.LineTo(1, 1.2);
-    page.PenWidthY(0.001);
+    page.Cadre(1, 1.2, 20, 29, 0.001);
     page.Ligne(10.5, 1.2, 10.5, 29);
     page.Ligne(1, 15, 20, 15);
 }

@@ -58,15 +58,8 @@ int ProfilSuivant(const TReleve &releve, int NumFront, int c)
 void ImprimeInfosGeneralesTableau(Page &page, const TReleve &releve, int NumFront,
                                   const FormatSettings &f)
 {
-    page.canvas().PenColor(clBlack);
-    page.PenWidthY(0.025);
+    page.Cadre(1, 1, 20, 28, 0.025);
     page.Police(Arial, 10, clBlack);
-    page.MoveTo(1, 1);
-    page.LineTo(20, 1);
-    page.LineTo(20, 28);
-    page.LineTo(1, 28);
-    page.LineTo(1, 1);
-    page.PenWidthY(0.025);
     page.Ligne(1, 3, 20, 3);
     page.TextOut(1.5, 1.2, QStringLiteral("Front : ") + IntToStr(NumFront));
     page.TextOut(1.5, 1.9,

@@ -22,13 +22,17 @@ bool TFPrincipale::choisitImprimante()
     return dialogs_->printSetup(*Imprimante);
 }
 
-int TFPrincipale::frontImprimable()
+void TFPrincipale::imprimeFront(const std::function<void(Page &, int)> &pages)
 {
-    const int front = StrToInt(CBoxFront->currentText());
-    if (Releve && PremierProfilDuFront(*Releve, front) != 0)
-        return front;
-    dialogs_->message(MessageFrontSansProfil(front));
-    return 0;
+    execute([&] {
+        const int front = StrToInt(CBoxFront->currentText());
+        if (!Releve || PremierProfilDuFront(*Releve, front) == 0) {
+            dialogs_->message(MessageFrontSansProfil(front));
+            return;
+        }
+        if (choisitImprimante())
+            ImprimeTravail(*Imprimante, [&](Page &page) { pages(page, front); });
+    });
 }
 
 // The view on screen: the profile page, or the top-view page of the chosen front. The front
@@ -55,24 +59,13 @@ void TFPrincipale::BtnimprimerClick()
 
 void TFPrincipale::BtnImprimeTableauClick()
 {
-    execute([this] {
-        const int front = frontImprimable();
-        if (front == 0 || !choisitImprimante())
-            return;
-        ImprimeTravail(*Imprimante,
-                       [&](Page &page) { ImprimeTableau(page, *Releve, front, format_); });
-    });
+    imprimeFront([this](Page &page, int front) { ImprimeTableau(page, *Releve, front, format_); });
 }
 
 void TFPrincipale::BtnImprimeTouslesProfilsClick()
 {
-    execute([this] {
-        const int front = frontImprimable();
-        if (front == 0 || !choisitImprimante())
-            return;
-        ImprimeTravail(*Imprimante, [&](Page &page) {
-            ImprimeProfilsFront(page, *Releve, front, BanquettePrevue, format_);
-        });
+    imprimeFront([this](Page &page, int front) {
+        ImprimeProfilsFront(page, *Releve, front, BanquettePrevue, format_);
     });
 }
 

@@ -22,6 +22,7 @@ namespace talvex
 {
 
 struct DonneesProfil;
+class Page;
 class PaintBoxRetenue;
 class TFtransfertKorvane;
 
@@ -172,9 +173,9 @@ private:
     // Print jobs (CommandesImpression.cpp).
     // The printer, and the print dialog; false when the user cancelled it.
     bool choisitImprimante();
-    // The front chosen for the table or the four-profile pages, read before the dialog;
-    // 0 after the message shown when no profile carries it.
-    int frontImprimable();
+    // The table or the four-profile pages of the chosen front, read before the dialog; a
+    // message instead when no profile carries it.
+    void imprimeFront(const std::function<void(Page &, int)> &pages);
 
     // Selectors and fields (Selecteurs.cpp, ChampsEdition.cpp).
     void MiseajourdesCbox();
