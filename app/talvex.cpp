@@ -1,6 +1,7 @@
 // The desktop program: the main window, optionally opening the survey file named on the
 // command line as if it had been chosen with "Ouvrir relevé".
 #include "format/FormatSettings.h"
+#include "ui/AnnonceAffichage.h"
 #include "ui/PolicePrincipale.h"
 #include "ui/TFPrincipale.h"
 #include "ui/TitreApplication.h"
@@ -23,6 +24,9 @@ int main(int argc, char **argv)
     arguments.addPositionalArgument(QStringLiteral("relevé"),
                                     QStringLiteral("Fichier de relevé (.rel) à ouvrir."),
                                     QStringLiteral("[relevé]"));
+    const QCommandLineOption mesure(QStringLiteral("mesure-demarrage"),
+                                    QStringLiteral("Quitte dès la fenêtre affichée (mesure du démarrage)."));
+    arguments.addOption(mesure);
     arguments.process(app);
 
     // Without a font every caption, message and question would be blank, and a user
@@ -34,6 +38,8 @@ int main(int argc, char **argv)
     }
 
     talvex::TFPrincipale fenetre(talvex::FormatSettings::systeme());
+    if (arguments.isSet(mesure))
+        talvex::AnnonceAffichage(fenetre);
     fenetre.show();
     if (!arguments.positionalArguments().isEmpty())
         fenetre.OuvrirReleve(arguments.positionalArguments().constFirst());
