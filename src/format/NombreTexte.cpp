@@ -20,7 +20,7 @@ constexpr int chiffresDeGarde = 40;
 constexpr int chiffresRapides = 4;
 
 struct Decimal {
-    std::array<char, 400> chiffres{}; // significant digits, '0'..'9'
+    std::array<char, 400> chiffres; // significant digits, '0'..'9'
     int nombre = 0;                   // how many are used
     int exposant = 0;                 // value = 0.d1d2d3... x 10^exposant
 };
@@ -103,22 +103,25 @@ QString scientifique(const Decimal &d, bool negatif, int precision, QChar separa
     return s + QLatin1Char('E') + QString::number(d.exposant - 1);
 }
 
+// Built in a local buffer: this runs for every number of a saved survey.
 QString fixe(const Decimal &d, bool negatif, int chiffresApres, QChar separateur)
 {
-    QString s;
-    s.reserve(std::max(d.exposant, 1) + chiffresApres + 2);
+    std::array<QChar, 48> texte; // fixed form: at most 18 digits before and 18 after
+    int n = 0;
     bool nonNul = false;
-    if (d.exposant <= 0)
-        s += QLatin1Char('0');
-    for (int i = 0; i < d.exposant; ++i)
-        s += QLatin1Char(chiffre(d, i));
-    if (chiffresApres > 0)
-        s += separateur;
-    for (int i = 0; i < chiffresApres; ++i)
-        s += QLatin1Char(chiffre(d, d.exposant + i));
     for (int i = 0; i < d.nombre; ++i)
         nonNul = nonNul || d.chiffres[i] != '0';
-    return (negatif && nonNul) ? QLatin1Char('-') + s : s;
+    if (negatif && nonNul)
+        texte[n++] = QLatin1Char('-');
+    if (d.exposant <= 0)
+        texte[n++] = QLatin1Char('0');
+    for (int i = 0; i < d.exposant; ++i)
+        texte[n++] = QLatin1Char(chiffre(d, i));
+    if (chiffresApres > 0)
+        texte[n++] = separateur;
+    for (int i = 0; i < chiffresApres; ++i)
+        texte[n++] = QLatin1Char(chiffre(d, d.exposant + i));
+    return QString(texte.data(), n);
 }
 
 QString nonFini(double v)
