@@ -1,5 +1,6 @@
 // The four-profile pages of a 100-profile front (25 pages) written as a PDF through the
 // printer's PDF output; the target is under 2 s. The file size is reported as a counter.
+#include "MainAvecPolices.h"
 #include "ReleveExemple.h"
 #include "print/PageQuatreProfils.h"
 #include "printjob/TravailImpression.h"
@@ -7,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 using namespace talvex;
@@ -35,13 +35,4 @@ BENCHMARK(QuatreProfils100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv); // fonts for the labels
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return MainAvecPolices(argc, argv); }

@@ -1,5 +1,6 @@
 // Drawing the screen views through the QPainter canvas onto an image of the paint box's
 // size: each must stay well inside one 60 Hz frame (16 ms).
+#include "MainAvecPolices.h"
 #include "ReleveExemple.h"
 
 #include "format/FormatSettings.h"
@@ -7,7 +8,6 @@
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -44,13 +44,4 @@ BENCHMARK(VueDessus100Profils)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv); // fonts for the labels
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return MainAvecPolices(argc, argv); }
