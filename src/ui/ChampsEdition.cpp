@@ -38,13 +38,18 @@ void TFPrincipale::saisie(bool garde, const std::function<void()> &changement)
 void TFPrincipale::modifie()
 {
     ReleveEnregistre = false;
+    emit releveModifie();
 }
 
 void TFPrincipale::afficheProfilCourant()
 {
     TProfil &p = profilCourant();
+    const double longueur = p.LongueurForee;
     afficheprofil(*PaintBoxDonnees, p, BanquettePrevue, format_);
     montreDonnees(Affichedonnee(*PaintBoxDonnees, p, format_));
+    // The details give a hole without a drilled length its default one.
+    if (p.LongueurForee != longueur)
+        emit releveModifie();
 }
 
 void TFPrincipale::pointsVueDetails()

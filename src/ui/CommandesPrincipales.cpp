@@ -100,6 +100,7 @@ void TFPrincipale::profilDesTrous()
     Label11->setText(QStringLiteral("Détail Profil"));
     IndexProfilCourant = 1;
     afficheProfilCourant();
+    emit releveModifie();
 }
 
 // The first source in the order transfer, survey file, exchange file; each stops
@@ -237,6 +238,7 @@ void TFPrincipale::FermetureFichier()
     InitialiseCanvas(*PaintBoxDonnees);
     InitialiseCbox();
     Releve->initialise();
+    emit releveModifie();
 }
 
 void TFPrincipale::Quitter1Click()

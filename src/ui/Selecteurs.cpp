@@ -126,6 +126,14 @@ void TFPrincipale::CBoxProfilChange()
     });
 }
 
+void TFPrincipale::ChoisitProfil(int front, int trou)
+{
+    CBoxFront->setCurrentText(IntToStr(front));
+    CBoxFrontChange();
+    CBoxProfil->setCurrentText(IntToStr(trou));
+    CBoxProfilChange();
+}
+
 void TFPrincipale::montreDonnees(const DonneesProfil &d)
 {
     EdtInclinaison->setText(d.EdtInclinaison);

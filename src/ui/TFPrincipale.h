@@ -41,6 +41,9 @@ public:
     // As if "Ouvrir relevé" had been confirmed with `nomFichier` (the command line).
     void OuvrirReleve(const QString &nomFichier);
 
+    // Shows a profile as if the user had chosen its front and hole in the selectors.
+    void ChoisitProfil(int front, int trou);
+
     // The survey objects: created the first time the open dialog closes or the transfer
     // window opens, then only reset.
     std::unique_ptr<TReleve> Releve;
@@ -141,6 +144,11 @@ public slots:
     void EdtEmplacementKeyPress();
     void EdtOrientationKeyPress();
     void EdtPalierKeyPress();
+
+signals:
+    // The survey held changed: an edit, the toe alignment, a default drilled length, a
+    // survey loaded or closed.
+    void releveModifie();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
