@@ -8,6 +8,9 @@ class QPrinter;
 namespace talvex
 {
 
+inline const QString FiltreReleves = QStringLiteral("Relevés (*.rel);;Tous les fichiers (*)");
+inline const QString FiltreCsv = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
+
 // Every box and dialog a command may show goes through here, so that tests answer them
 // without a modal loop and the commands never touch a widget class of their own.
 class Dialogs
@@ -25,6 +28,13 @@ public:
     virtual std::optional<QString> openFile() = 0;
     // The standard save dialog, which asks before replacing an existing file.
     virtual std::optional<QString> saveFile() = 0;
+    // The same dialog offering other kinds of file (`filtres` in QFileDialog's form, e.g.
+    // FiltreCsv); a dialog that makes no difference between kinds answers as saveFile.
+    virtual std::optional<QString> saveFileTypes(const QString &filtres)
+    {
+        (void)filtres;
+        return saveFile();
+    }
     virtual bool printSetup(QPrinter &printer) = 0;
 };
 

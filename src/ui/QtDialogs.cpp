@@ -53,9 +53,13 @@ std::optional<QString> QtDialogs::openFile()
 
 std::optional<QString> QtDialogs::saveFile()
 {
+    return saveFileTypes(FiltreReleves);
+}
+
+std::optional<QString> QtDialogs::saveFileTypes(const QString &filtres)
+{
     // No default suffix: the name is used as typed. The dialog asks before replacing.
-    return choisi(QFileDialog::getSaveFileName(
-        parent_, QString(), QString(), QStringLiteral("Relevés (*.rel);;Tous les fichiers (*)")));
+    return choisi(QFileDialog::getSaveFileName(parent_, QString(), QString(), filtres));
 }
 
 bool QtDialogs::printSetup(QPrinter &printer)

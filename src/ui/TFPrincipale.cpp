@@ -126,6 +126,8 @@ void TFPrincipale::creeMenu()
     TransfertKorvane1 = commande(barre, "TransfertKorvane1", QStringLiteral("Transfert Korvane"));
     Profildestrous1 = commande(barre, "Profildestrous1", QStringLiteral("Profil des trous"));
     Vuededessus1 = commande(barre, "Vuededessus1", QStringLiteral("Vue de dessus"));
+    Controledesbanquettes1 =
+        commande(barre, "Controledesbanquettes1", QStringLiteral("Contrôle des banquettes"));
 
     // The exchange-file commands are bound but their menu is never shown.
     ExportationFichierVantrel1 =
@@ -264,6 +266,8 @@ void TFPrincipale::relieEvenements()
     connect(TransfertKorvane1, &QAction::triggered, this, &TFPrincipale::TransfertKorvane1Click);
     connect(Profildestrous1, &QAction::triggered, this, &TFPrincipale::Profildestrous1Click);
     connect(Vuededessus1, &QAction::triggered, this, &TFPrincipale::Vuededessus1Click);
+    connect(Controledesbanquettes1, &QAction::triggered, this,
+            &TFPrincipale::Controledesbanquettes1Click);
     connect(ChargerFichierVantrel1, &QAction::triggered, this,
             &TFPrincipale::ChargerFichierVantrel1Click);
     connect(EnregistrersousformatVantrel1, &QAction::triggered, this,

@@ -24,6 +24,7 @@ namespace talvex
 struct DonneesProfil;
 class Page;
 class PaintBoxRetenue;
+class TFControleBanquettes;
 class TFtransfertKorvane;
 
 // The main window: its controls, the survey it holds and the flags that decide which
@@ -64,6 +65,8 @@ public:
     QString OpenDialogDonneesFileName;
 
     TFtransfertKorvane *FtransfertKorvane = nullptr;
+    // Created the first time it is asked for, then shown again.
+    TFControleBanquettes *FControleBanquettes = nullptr;
 
     QMenu *Fichier1 = nullptr;
     QAction *Chargerrelev1 = nullptr;
@@ -74,6 +77,7 @@ public:
     QAction *TransfertKorvane1 = nullptr;
     QAction *Profildestrous1 = nullptr;
     QAction *Vuededessus1 = nullptr;
+    QAction *Controledesbanquettes1 = nullptr;
     QMenu *ExportationFichierVantrel1 = nullptr;
     QAction *EnregistrersousformatVantrel1 = nullptr;
     QAction *ChargerFichierVantrel1 = nullptr;
@@ -122,6 +126,7 @@ public slots:
     void TransfertKorvane1Click();
     void Profildestrous1Click();
     void Vuededessus1Click();
+    void Controledesbanquettes1Click();
     void ChargerFichierVantrel1Click();
     void EnregistrersousformatVantrel1Click();
     void BtnAlignementPiedClick();

@@ -126,8 +126,8 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
     for (QAction *a : fenetre->menuBar()->actions())
         if (a->isVisible())
             barre << a->text();
-    EXPECT_EQ(barre,
-              QStringList({"Fichier", "Transfert Korvane", "Profil des trous", "Vue de dessus"}));
+    EXPECT_EQ(barre, QStringList({"Fichier", "Transfert Korvane", "Profil des trous",
+                                  "Vue de dessus", "Contrôle des banquettes"}));
     QStringList fichier;
     for (QAction *a : fenetre->Fichier1->actions())
         fichier << a->text() + QLatin1Char(' ') + a->shortcut().toString();

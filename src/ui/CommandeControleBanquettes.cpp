@@ -1,0 +1,17 @@
+#include "ui/TFControleBanquettes.h"
+#include "ui/TFPrincipale.h"
+
+namespace talvex
+{
+
+// "Contrôle des banquettes": one window for the program's life, brought back to the front.
+void TFPrincipale::Controledesbanquettes1Click()
+{
+    if (!FControleBanquettes)
+        FControleBanquettes = new TFControleBanquettes(*this);
+    FControleBanquettes->show();
+    FControleBanquettes->raise();
+    FControleBanquettes->activateWindow();
+}
+
+} // namespace talvex

@@ -1,0 +1,167 @@
+#include "ui/TFControleBanquettes.h"
+
+#include "canvas/Canvas.h"
+#include "files/ExportControleCsv.h"
+#include "files/TexteControle.h"
+#include "format/NombreTexte.h"
+#include "ui/ExecuteCommande.h"
+#include "ui/MessagesPrincipale.h"
+#include "ui/TFPrincipale.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace talvex
+{
+
+namespace
+{
+
+// The colours of the profile view's burden labels, $00BBGGRR.
+QColor CouleurEtat(EtatBanquette etat)
+{
+    const auto enQColor = [](unsigned bgr) {
+        return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    };
+    switch (etat) {
+    case EtatBanquette::Conforme:
+        return enQColor(clGreen);
+    case EtatBanquette::BanquetteFaible:
+    case EtatBanquette::HorsMassif:
+        return enQColor(clRed);
+    case EtatBanquette::SansMinimum:
+        break;
+    }
+    return QColor(Qt::black); // nothing measured: neither verdict
+}
+
+QLineEdit *Champ(QWidget *parent, const char *nom, const QString &texte)
+{
+    auto *edit = new QLineEdit(texte, parent);
+    edit->setObjectName(QString::fromLatin1(nom));
+    edit->setMaximumWidth(80);
+    return edit;
+}
+
+} // namespace
+
+TFControleBanquettes::TFControleBanquettes(TFPrincipale &principale)
+    : QWidget(&principale, Qt::Window), principale_(principale)
+{
+    setObjectName(QStringLiteral("FControleBanquettes"));
+    setWindowTitle(QStringLiteral("Contrôle des banquettes"));
+    creeControles();
+    connect(&principale_, &TFPrincipale::releveModifie, this, &TFControleBanquettes::MiseAJour);
+    connect(principale_.CBoxFront, &QComboBox::currentTextChanged, this,
+            &TFControleBanquettes::MiseAJour);
+    for (QLineEdit *edit : {EdtSeuil, EdtBourrage})
+        connect(edit, &QLineEdit::returnPressed, this, &TFControleBanquettes::MiseAJour);
+    connect(BtnExporterCsv, &QPushButton::clicked, this,
+            &TFControleBanquettes::BtnExporterCsvClick);
+    connect(TableControle, &QTableWidget::cellDoubleClicked, this,
+            [this](int rang, int) { ligneDoubleClic(rang); });
+    MiseAJour();
+}
+
+void TFControleBanquettes::creeControles()
+{
+    const FormatSettings &f = principale_.format();
+    LabelFront = new QLabel(this);
+    LabelFront->setObjectName(QStringLiteral("LabelFront"));
+    EdtSeuil =
+        Champ(this, "EdtSeuil", FloatToStrF(SeuilParDefaut(principale_.BanquettePrevue), 15, 2, f));
+    EdtBourrage = Champ(this, "EdtBourrage", FloatToStrF(0, 15, 2, f));
+    BtnExporterCsv = new QPushButton(QStringLiteral("Exporter CSV…"), this);
+    BtnExporterCsv->setObjectName(QStringLiteral("BtnExporterCsv"));
+
+    auto *haut = new QHBoxLayout;
+    haut->addWidget(LabelFront);
+    haut->addSpacing(20);
+    haut->addWidget(new QLabel(QStringLiteral("Banquette minimale admise (m)"), this));
+    haut->addWidget(EdtSeuil);
+    haut->addWidget(new QLabel(QStringLiteral("Bourrage (m)"), this));
+    haut->addWidget(EdtBourrage);
+    haut->addStretch();
+    haut->addWidget(BtnExporterCsv);
+
+    const QStringList titres = TitresControle();
+    TableControle = new QTableWidget(0, static_cast<int>(titres.size()), this);
+    TableControle->setObjectName(QStringLiteral("TableControle"));
+    TableControle->setHorizontalHeaderLabels(titres);
+    TableControle->verticalHeader()->hide();
+    TableControle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableControle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TableControle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto *colonne = new QVBoxLayout(this);
+    colonne->addLayout(haut);
+    colonne->addWidget(TableControle);
+    resize(800, 400);
+}
+
+ParametresControle TFControleBanquettes::parametres() const
+{
+    const FormatSettings &f = principale_.format();
+    return {LongueurControle(EdtSeuil->text(), f), LongueurControle(EdtBourrage->text(), f)};
+}
+
+void TFControleBanquettes::MiseAJour()
+{
+    // While the user types a front number, a partial text shows no front rather than an error.
+    bool nombre = false;
+    const int front = principale_.CBoxFront->currentText().toInt(&nombre);
+    ExecuteCommande(principale_.dialogs(), [&] {
+        const ParametresControle p = parametres();
+        remplitTable(nombre && principale_.ReleveCharge ? front : 0, p);
+    });
+}
+
+void TFControleBanquettes::remplitTable(int numeroFront, const ParametresControle &p)
+{
+    LabelFront->setText(numeroFront ? QStringLiteral("Front %1").arg(numeroFront)
+                                    : QStringLiteral("Aucun front"));
+    lignes_ = numeroFront ? ControleFront(*principale_.Releve, numeroFront, p)
+                          : std::vector<LigneControle>{};
+    TableControle->setRowCount(static_cast<int>(lignes_.size()));
+    for (int rang = 0; rang < static_cast<int>(lignes_.size()); ++rang) {
+        const LigneControle &ligne = lignes_[static_cast<size_t>(rang)];
+        const QStringList cellules = CellulesControle(ligne, principale_.format());
+        for (int colonne = 0; colonne < cellules.size(); ++colonne) {
+            auto *item = new QTableWidgetItem(cellules[colonne]);
+            item->setForeground(CouleurEtat(ligne.etat));
+            // The last column, the status, is read as text; the figures line up on the right.
+            if (colonne + 1 < cellules.size())
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            TableControle->setItem(rang, colonne, item);
+        }
+    }
+}
+
+void TFControleBanquettes::ligneDoubleClic(int rang)
+{
+    const LigneControle &ligne = lignes_.at(static_cast<size_t>(rang));
+    principale_.ChoisitProfil(ligne.numeroFront, ligne.numeroTrou);
+}
+
+void TFControleBanquettes::BtnExporterCsvClick()
+{
+    ExecuteCommande(principale_.dialogs(), [this] {
+        if (!principale_.ReleveCharge) {
+            principale_.dialogs().message(MessagesPrincipale::M4);
+            return;
+        }
+        const ParametresControle p = parametres();
+        const auto nom = principale_.dialogs().saveFileTypes(FiltreCsv);
+        if (nom)
+            ExportControleCsv(*nom, *principale_.Releve, ControleReleve(*principale_.Releve, p),
+                              principale_.format());
+    });
+}
+
+} // namespace talvex

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "geometry/ControleBanquettes.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace talvex
+{
+
+class TFPrincipale;
+
+// "Contrôle des banquettes": the minimum burden of every hole of the front chosen in the
+// main window, with the holes below a threshold in red. Modeless; it reads the survey
+// held by the main window and follows it as it changes.
+class TFControleBanquettes : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFControleBanquettes(TFPrincipale &principale);
+
+    QLabel *LabelFront = nullptr;
+    QLineEdit *EdtSeuil = nullptr;
+    QLineEdit *EdtBourrage = nullptr;
+    QPushButton *BtnExporterCsv = nullptr;
+    QTableWidget *TableControle = nullptr;
+
+    // The rows shown, in table order.
+    const std::vector<LigneControle> &lignes() const { return lignes_; }
+
+public slots:
+    // Reads the survey, the front and the two fields again and rebuilds the table.
+    void MiseAJour();
+    void BtnExporterCsvClick();
+
+private:
+    void creeControles();
+    // The two fields as numbers; an unreadable one throws ErreurConversion.
+    ParametresControle parametres() const;
+    void remplitTable(int numeroFront, const ParametresControle &p);
+    void ligneDoubleClic(int rang);
+
+    TFPrincipale &principale_;
+    std::vector<LigneControle> lignes_;
+};
+
+} // namespace talvex

@@ -1,0 +1,147 @@
+#include "FenetreEssai.h"
+
+#include "ui/MessagesPrincipale.h"
+#include "ui/TFControleBanquettes.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace talvex
+{
+namespace
+{
+
+class ControleBanquettes : public FenetreEssai
+{
+protected:
+    // Vertical holes facing a face from X = 20 (crest) to 18 (toe): the nearest point is
+    // the crest, so the minimum is the head's distance to it. Front 1: 5 m, 2 m, in front
+    // of the crest; front 2: 5 m.
+    void ouvre4Trous()
+    {
+        TReleve r = ReleveEssai({{1, 1}, {1, 2}, {1, 3}, {2, 4}});
+        r.ProfilTrous[2].TeteTrou.X = 22;
+        r.ProfilTrous[3].TeteTrou.X = 19.5;
+        ouvre(ecrit(r));
+        dialogs.pris();
+        tape(fenetre->EdtBanquettePrevue, QStringLiteral("3.5"));
+        fenetre->Controledesbanquettes1->trigger();
+        controle = fenetre->FControleBanquettes;
+        ASSERT_NE(controle, nullptr);
+    }
+
+    QString cellule(int rang, int colonne) const
+    {
+        return controle->TableControle->item(rang, colonne)->text();
+    }
+    QColor couleur(int rang) const
+    {
+        return controle->TableControle->item(rang, 6)->foreground().color();
+    }
+    QStringList etats() const
+    {
+        QStringList e;
+        for (int rang = 0; rang < controle->TableControle->rowCount(); ++rang)
+            e << cellule(rang, 6);
+        return e;
+    }
+
+    TFControleBanquettes *controle = nullptr;
+};
+
+const QColor Vert(0, 0x80, 0);
+const QColor Rouge(0xFF, 0, 0);
+
+TEST_F(ControleBanquettes, LignesCouleursEtEtatsDuFrontChoisi)
+{
+    ouvre4Trous();
+    EXPECT_TRUE(controle->isVisible());
+    EXPECT_FALSE(controle->isModal());
+    EXPECT_EQ(controle->windowTitle(), QStringLiteral("Contrôle des banquettes"));
+    // The lower bound of the profile view's green band.
+    EXPECT_EQ(controle->EdtSeuil->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(controle->LabelFront->text(), QStringLiteral("Front 1"));
+    ASSERT_EQ(controle->TableControle->rowCount(), 3);
+    EXPECT_EQ(etats(), QStringList({"Conforme", "Banquette faible", "Trou hors du massif"}));
+    EXPECT_EQ(QStringList({cellule(0, 1), cellule(0, 3), cellule(0, 4)}),
+              QStringList({"1", "5,00", "0,00"}));
+    EXPECT_EQ(cellule(1, 3), QStringLiteral("2,00"));
+    EXPECT_EQ(cellule(2, 3), QStringLiteral("0,00"));
+    EXPECT_EQ(couleur(0), Vert);
+    EXPECT_EQ(couleur(1), Rouge);
+    EXPECT_EQ(couleur(2), Rouge);
+
+    // The front selector moves the window to front 2; a threshold typed with a point.
+    choisit(fenetre->CBoxFront, QStringLiteral("2"));
+    EXPECT_EQ(etats(), QStringList({"Conforme"}));
+    tape(controle->EdtSeuil, QStringLiteral("5.5"));
+    EXPECT_EQ(etats(), QStringList({"Banquette faible"}));
+    EXPECT_EQ(couleur(0), Rouge);
+    tape(controle->EdtSeuil, QStringLiteral("cinq"));
+    EXPECT_EQ(dialogs.pris(),
+              QStringList({"error: 'cinq' n'est pas une valeur en virgule flottante correcte"}));
+    EXPECT_EQ(etats(), QStringList({"Banquette faible"}));
+}
+
+TEST_F(ControleBanquettes, SuitLesModificationsDuReleve)
+{
+    ouvre4Trous();
+    // Hole 2 shown and its setback raised by 2 m: its head moves away from the face.
+    fenetre->ChoisitProfil(1, 2);
+    tape(fenetre->EdtRecul, QStringLiteral("5"));
+    EXPECT_EQ(cellule(1, 3), QStringLiteral("4,00"));
+    EXPECT_EQ(etats(), QStringList({"Conforme", "Conforme", "Trou hors du massif"}));
+    // Below a stemming, hole 3 still stands in front of the face.
+    tape(controle->EdtBourrage, QStringLiteral("0,5"));
+    EXPECT_EQ(etats()[2], QStringLiteral("Trou hors du massif"));
+
+    dialogs.reponses.push_back(false);
+    fenetre->Fermer1->trigger();
+    EXPECT_EQ(controle->TableControle->rowCount(), 0);
+    EXPECT_EQ(controle->LabelFront->text(), QStringLiteral("Aucun front"));
+}
+
+TEST_F(ControleBanquettes, DoubleClicMontreLeProfil)
+{
+    ouvre4Trous();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controle));
+    QTableWidget *table = controle->TableControle;
+    const QPoint centre = table->visualItemRect(table->item(2, 0)).center();
+    // A double click as the platform delivers it: a click, then the second press.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(fenetre->IndexProfilCourant, 3);
+    EXPECT_EQ(fenetre->CBoxProfil->currentText(), QStringLiteral("3"));
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+}
+
+TEST_F(ControleBanquettes, ExportCsvDeToutLeReleve)
+{
+    ouvre4Trous();
+    const QString nom = dossier.filePath(QStringLiteral("controle.csv"));
+    dialogs.fichiers.push_back(nom);
+    controle->BtnExporterCsv->click();
+    EXPECT_EQ(dialogs.pris(), QStringList({"save"}));
+    QFile f(nom);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lignes = f.readAll().split('\n');
+    ASSERT_EQ(lignes.size(), 6); // header, four holes, nothing after the last line end
+    EXPECT_TRUE(lignes[0].startsWith("\xEF\xBB\xBF"
+                                     "Front;Trou;"));
+    EXPECT_TRUE(lignes[4].startsWith("2;4;")) << lignes[4].toStdString();
+
+    dialogs.fichiers.push_back(QString()); // cancelled: nothing written, no message
+    controle->BtnExporterCsv->click();
+    EXPECT_EQ(dialogs.pris(), QStringList({"save"}));
+
+    dialogs.reponses.push_back(false);
+    fenetre->Fermer1->trigger();
+    dialogs.pris();
+    controle->BtnExporterCsv->click();
+    EXPECT_EQ(dialogs.pris(), QStringList({"message: " + MessagesPrincipale::M4}));
+}
+
+} // namespace
+} // namespace talvex
