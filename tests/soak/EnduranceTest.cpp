@@ -74,5 +74,6 @@ TEST(Endurance, OuvrirModifierEnregistrerFermer)
         if (tour == 10)
             memoireApresEchauffement = residentKo();
     }
-    EXPECT_LT(residentKo() - memoireApresEchauffement, 2048) << "Ko gagnés depuis le 10e tour";
+    if (TALVEX_MEMOIRE_MESURABLE)
+        EXPECT_LT(residentKo() - memoireApresEchauffement, 2048) << "Ko gagnés depuis le 10e tour";
 }
