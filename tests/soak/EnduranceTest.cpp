@@ -74,6 +74,7 @@ TEST(Endurance, OuvrirModifierEnregistrerFermer)
         if (tour == 10)
             memoireApresEchauffement = residentKo();
     }
-    if (TALVEX_MEMOIRE_MESURABLE)
+    if (TALVEX_MEMOIRE_MESURABLE) {
         EXPECT_LT(residentKo() - memoireApresEchauffement, 2048) << "Ko gagnés depuis le 10e tour";
+    }
 }
