@@ -24,8 +24,9 @@ int main(int argc, char **argv)
     arguments.addPositionalArgument(QStringLiteral("relevé"),
                                     QStringLiteral("Fichier de relevé (.rel) à ouvrir."),
                                     QStringLiteral("[relevé]"));
-    const QCommandLineOption mesure(QStringLiteral("mesure-demarrage"),
-                                    QStringLiteral("Quitte dès la fenêtre affichée (mesure du démarrage)."));
+    const QCommandLineOption mesure(
+        QStringLiteral("mesure-demarrage"),
+        QStringLiteral("Quitte dès la fenêtre affichée (mesure du démarrage)."));
     arguments.addOption(mesure);
     arguments.process(app);
 

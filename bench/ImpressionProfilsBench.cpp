@@ -35,4 +35,7 @@ BENCHMARK(QuatreProfils100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) { return MainAvecPolices(argc, argv); }
+int main(int argc, char **argv)
+{
+    return MainAvecPolices(argc, argv);
+}

@@ -9,7 +9,8 @@
 #include <memory>
 #include <numbers>
 
-namespace talvex::essai {
+namespace talvex::essai
+{
 
 // A survey as the instrument would send it, worked out by the geometry: `profils` holes
 // across `fronts` fronts (consecutive runs), each with `points` face sights below the crest

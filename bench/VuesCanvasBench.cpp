@@ -13,7 +13,8 @@
 
 using namespace talvex;
 
-namespace {
+namespace
+{
 
 template <typename Dessin> void DessineSurImage(benchmark::State &state, Dessin dessin)
 {
@@ -44,4 +45,7 @@ BENCHMARK(VueDessus100Profils)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) { return MainAvecPolices(argc, argv); }
+int main(int argc, char **argv)
+{
+    return MainAvecPolices(argc, argv);
+}

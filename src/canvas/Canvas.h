@@ -3,7 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace talvex {
+namespace talvex
+{
 
 // Colours as $00BBGGRR values.
 using Couleur = std::uint32_t;
@@ -17,7 +18,8 @@ constexpr Couleur clWhite = 0xFFFFFF;
 constexpr Couleur clOrange = 0x008CFF;
 
 // The drawing surface shared by the screen views and the printed pages, in device pixels.
-class Canvas {
+class Canvas
+{
 public:
     virtual ~Canvas() = default;
 

@@ -1,8 +1,10 @@
 #include "canvas/RecordingCanvas.h"
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
 using Type = OperationCanvas::Type;
 

@@ -7,7 +7,8 @@
 #include <array>
 #include <vector>
 
-namespace talvex {
+namespace talvex
+{
 
 // One call made on a canvas, kept with its arguments.
 struct OperationCanvas {
@@ -35,7 +36,8 @@ struct OperationCanvas {
 
 // Keeps every call in order: tests and the command-line companion read them as text,
 // and the main window replays the last drawing when it repaints.
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public Canvas
+{
 public:
     RecordingCanvas(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {}
 

@@ -4,9 +4,11 @@
 
 #include <QSaveFile>
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
 [[noreturn]] void echec(QSaveFile &fichier, const QString &nomFichier)
 {

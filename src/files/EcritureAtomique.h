@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace talvex {
+namespace talvex
+{
 
 // Writes `contenu` to a temporary file beside `nomFichier` and replaces the file only
 // once every byte is written and flushed, so a failed save never destroys the old file.

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-namespace talvex {
+namespace talvex
+{
 
 int Round(double valeur)
 {

@@ -5,9 +5,11 @@
 #include <QStringList>
 #include <cmath>
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
 const QDate origine(1899, 12, 30);
 
@@ -24,7 +26,8 @@ QString ordreChamps(const QString &format)
 {
     QString ordre;
     for (QChar c : format)
-        if ((c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) && !ordre.contains(c))
+        if ((c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) &&
+            !ordre.contains(c))
             ordre += c;
     return ordre.size() == 3 ? ordre : QStringLiteral("dMy");
 }
@@ -53,11 +56,20 @@ bool lireEntier(const QString &t, int &valeur)
 
 } // namespace
 
-double JourDepuisDate(QDate date) { return static_cast<double>(origine.daysTo(date)); }
+double JourDepuisDate(QDate date)
+{
+    return static_cast<double>(origine.daysTo(date));
+}
 
-QDate DateDepuisJour(double jour) { return origine.addDays(static_cast<qint64>(std::floor(jour))); }
+QDate DateDepuisJour(double jour)
+{
+    return origine.addDays(static_cast<qint64>(std::floor(jour)));
+}
 
-double DateDuJour() { return JourDepuisDate(QDate::currentDate()); }
+double DateDuJour()
+{
+    return JourDepuisDate(QDate::currentDate());
+}
 
 QString DateToStr(double jour, const FormatSettings &f)
 {
@@ -69,7 +81,8 @@ bool TryStrToDate(const QString &texte, const FormatSettings &f, double &jour, Q
     const QStringList parties = texte.trimmed().split(separateurDate(f.formatDateCourt));
     if (parties.size() < 2 || parties.size() > 3)
         return false;
-    const QString ordre = ordreChamps(f.formatDateCourt).remove(parties.size() == 2 ? QStringLiteral("y") : QString());
+    const QString ordre = ordreChamps(f.formatDateCourt)
+                              .remove(parties.size() == 2 ? QStringLiteral("y") : QString());
     int j = 0, m = 0, a = aujourdhui.year();
     for (int i = 0; i < parties.size(); ++i) {
         int v = 0;

@@ -3,10 +3,12 @@
 #include <QString>
 #include <stdexcept>
 
-namespace talvex {
+namespace talvex
+{
 
 // A failed conversion or file operation; the message is the French text shown to the user.
-class ErreurConversion : public std::runtime_error {
+class ErreurConversion : public std::runtime_error
+{
 public:
     explicit ErreurConversion(const QString &message)
         : std::runtime_error(message.toStdString()), message_(message)

@@ -2,9 +2,11 @@
 
 #include <QRegularExpression>
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
 // Only d, M, y and separators: the C locale's "d MMM yyyy" would not read back.
 bool estNumerique(const QString &format)
@@ -28,7 +30,8 @@ FormatSettings FormatSettings::depuisLocale(const QLocale &locale)
     const QString point = locale.decimalPoint();
     f.separateurDecimal = point.isEmpty() ? QLatin1Char('.') : point.at(0);
     const QString court = locale.dateFormat(QLocale::ShortFormat);
-    f.formatDateCourt = estNumerique(court) ? anneeSurQuatreChiffres(court) : QStringLiteral("dd/MM/yyyy");
+    f.formatDateCourt =
+        estNumerique(court) ? anneeSurQuatreChiffres(court) : QStringLiteral("dd/MM/yyyy");
     return f;
 }
 

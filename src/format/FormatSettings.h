@@ -4,7 +4,8 @@
 #include <QLocale>
 #include <QString>
 
-namespace talvex {
+namespace talvex
+{
 
 // The system's number and date conventions, built once at start and passed down,
 // so that the core never reads a global locale.

@@ -2,16 +2,18 @@
 
 #include "format/ErreurConversion.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
 // Digits of |v| beyond the rounding point that are enough to tell a true tie: the
 // distance from a double to a decimal tie point is never below 40 significant digits.
@@ -21,8 +23,8 @@ constexpr int chiffresRapides = 4;
 
 struct Decimal {
     std::array<char, 400> chiffres; // significant digits, '0'..'9'
-    int nombre = 0;                   // how many are used
-    int exposant = 0;                 // value = 0.d1d2d3... x 10^exposant
+    int nombre = 0;                 // how many are used
+    int exposant = 0;               // value = 0.d1d2d3... x 10^exposant
 };
 
 Decimal decomposer(double v, int significatifs)
@@ -86,7 +88,10 @@ bool moitieDouteuse(const Decimal &d, int garder)
     return true;
 }
 
-char chiffre(const Decimal &d, int i) { return (i >= 0 && i < d.nombre) ? d.chiffres[i] : '0'; }
+char chiffre(const Decimal &d, int i)
+{
+    return (i >= 0 && i < d.nombre) ? d.chiffres[i] : '0';
+}
 
 QString scientifique(const Decimal &d, bool negatif, int precision, QChar separateur)
 {
@@ -155,7 +160,10 @@ QString FloatToStrF(double valeur, int precision, int chiffres, const FormatSett
     return fixe(d, negatif, chiffres, f.separateurDecimal);
 }
 
-QString IntToStr(long long valeur) { return QString::number(valeur); }
+QString IntToStr(long long valeur)
+{
+    return QString::number(valeur);
+}
 
 int StrToInt(const QString &texte)
 {
@@ -163,11 +171,13 @@ int StrToInt(const QString &texte)
     bool ok = false;
     const int v = t.toInt(&ok, 10);
     if (!ok)
-        throw ErreurConversion(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
+        throw ErreurConversion(
+            QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
     return v;
 }
 
-namespace {
+namespace
+{
 
 // sign? digits* (sep digits*)? ([eE] sign? digits+)? with at least one mantissa digit.
 bool versLatin(const QString &t, QChar separateur, std::string &sortie)
@@ -175,7 +185,9 @@ bool versLatin(const QString &t, QChar separateur, std::string &sortie)
     sortie.clear();
     int i = 0;
     const int n = static_cast<int>(t.size());
-    auto estChiffre = [&](int k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    auto estChiffre = [&](int k) {
+        return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9');
+    };
     if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
         sortie += static_cast<char>(t[i++].unicode());
     int mantisse = 0;

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace talvex {
+namespace talvex
+{
 
 // Fixed notation with at most `precision` significant digits and exactly `chiffres`
 // decimals; the exact decimal value of the double is rounded, ties away from zero.

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace talvex {
+namespace talvex
+{
 
 // The 8-bit code page of survey files. Bytes 0x80-0x9F map to their typographic
 // characters; the five undefined ones pass through as the control code of the same value.

@@ -2,12 +2,17 @@
 
 #include "geometry/GeometrieTrou.h"
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
 // This walk alone counts a point at X = Y = 0 with a height as a face point.
-bool EmplacementVide(const TPoint &p) { return p.X == 0 && p.Y == 0 && p.Z == 0; }
+bool EmplacementVide(const TPoint &p)
+{
+    return p.X == 0 && p.Y == 0 && p.Z == 0;
+}
 
 } // namespace
 

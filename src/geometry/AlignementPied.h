@@ -2,7 +2,8 @@
 
 #include "model/Releve.h"
 
-namespace talvex {
+namespace talvex
+{
 
 // Puts the lowest face point plumb below the one above it and recomputes the hole
 // points; profiles with fewer than three face points are left alone. Returns whether

@@ -2,8 +2,12 @@
 
 #include <numbers>
 
-namespace talvex {
+namespace talvex
+{
 
-inline double EnRadians(double degres) { return degres / 180 * std::numbers::pi; }
+inline double EnRadians(double degres)
+{
+    return degres / 180 * std::numbers::pi;
+}
 
 } // namespace talvex

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <utility>
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
 // Selection sort by descending Z, moving the lowest remaining point to the end; of equal
 // lowest points the one with the lower index goes first, which the stored order relies on.
@@ -36,7 +38,8 @@ void CalculPointFront(const TProfilBrut &brut, TProfil &profil)
         const TDonneesBrutes &mesure = brut.MesuresProfil[m];
         const double v = EnRadians(mesure.VerticalAngle);
         profil.PointsFront[k] = {mesure.Range * std::cos(v) * std::cos(-h1),
-                                 mesure.Range * std::cos(v) * std::sin(-h1), mesure.Range * std::sin(v)};
+                                 mesure.Range * std::cos(v) * std::sin(-h1),
+                                 mesure.Range * std::sin(v)};
     }
     const int n = k - 1;
     if (n > 1)

@@ -6,7 +6,8 @@
 
 #include <QString>
 
-namespace talvex {
+namespace talvex
+{
 
 // Converts every raw profile into a profile of `releve`: numbers, parameters, face
 // points, hole head and hole points. `texteHauteurMire` is the target-height field

@@ -6,20 +6,32 @@
 
 #include <cmath>
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
-double DistanceHorizontale(const TPoint &a, const TPoint &b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+double DistanceHorizontale(const TPoint &a, const TPoint &b)
+{
+    return std::hypot(a.X - b.X, a.Y - b.Y);
+}
 
 double Distance(const TPoint &a, const TPoint &b)
 {
-    return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
+    return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) +
+                     (a.Z - b.Z) * (a.Z - b.Z));
 }
 
-double DistanceOrigine(const TPoint &p) { return std::sqrt(p.X * p.X + p.Y * p.Y); }
+double DistanceOrigine(const TPoint &p)
+{
+    return std::sqrt(p.X * p.X + p.Y * p.Y);
+}
 
-double CosInclinaison(const TProfil &profil) { return std::cos(EnRadians(profil.Inclinaison)); }
+double CosInclinaison(const TProfil &profil)
+{
+    return std::cos(EnRadians(profil.Inclinaison));
+}
 
 } // namespace
 
@@ -49,7 +61,8 @@ double CalculBanquette(const TProfil &profil)
     for (;;) {
         const TPoint &haut = profil.PointsTrou[i];
         const TPoint &bas = profil.PointsTrou[i + 1];
-        somme += (BanquetteNiveau(profil, i) + BanquetteNiveau(profil, i + 1)) / 2 * Distance(haut, bas);
+        somme +=
+            (BanquetteNiveau(profil, i) + BanquetteNiveau(profil, i + 1)) / 2 * Distance(haut, bas);
         // The segment that crosses the hole bottom still counts whole.
         const bool auFond = ProfondeurTrou(profil, bas) > profil.LongueurForee;
         const bool dernier = i + 2 > CapaciteListe || profil.PointsTrou[i + 2].estVide();
@@ -57,7 +70,8 @@ double CalculBanquette(const TProfil &profil)
             break;
         ++i;
     }
-    const double diviseur = (profil.PointsTrou[1].Z - profil.PointsTrou[i + 1].Z) / CosInclinaison(profil);
+    const double diviseur =
+        (profil.PointsTrou[1].Z - profil.PointsTrou[i + 1].Z) / CosInclinaison(profil);
     return diviseur == 0 ? 0 : somme / diviseur;
 }
 
@@ -69,7 +83,10 @@ double CalculHauteurFront(const TProfil &profil)
     return profil.TeteTrou.Z - profil.PointsFront[n].Z;
 }
 
-double CalculSection(const TProfil &profil) { return CalculBanquette(profil) * profil.LongueurForee; }
+double CalculSection(const TProfil &profil)
+{
+    return CalculBanquette(profil) * profil.LongueurForee;
+}
 
 double CalculSurforation(const TProfil &profil)
 {

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace talvex {
+namespace talvex
+{
 
 // Signed burden at level i: negative when the face point is not nearer the origin.
 double BanquetteNiveau(const TProfil &profil, int i);
@@ -30,7 +31,8 @@ double CalculSurforation(const TProfil &profil);
 
 // Volume broken by the hole; `texteSurforation` is the subdrilling field as written.
 // Throws ErreurConversion when it is not a number.
-double CalculVolume(const TProfil &profil, const QString &texteSurforation, const FormatSettings &f);
+double CalculVolume(const TProfil &profil, const QString &texteSurforation,
+                    const FormatSettings &f);
 
 // The drilled length a profile without one is given: the depth of its last listed hole point.
 double LongueurForeeParDefaut(const TProfil &profil);

@@ -1,6 +1,7 @@
 #include "model/Parcours.h"
 
-namespace talvex {
+namespace talvex
+{
 
 int DernierPoint(const Tableau1<TPoint, CapaciteListe> &points)
 {

@@ -3,7 +3,8 @@
 #include "model/Releve.h"
 #include "model/ReleveBrut.h"
 
-namespace talvex {
+namespace talvex
+{
 
 // The list walks shared by the whole program. Each returns the index of the last entry
 // in use; index 1 always counts, and no walk looks past index 100.

@@ -1,6 +1,7 @@
 #include "model/Releve.h"
 
-namespace talvex {
+namespace talvex
+{
 
 void TProfil::initialise()
 {

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace talvex {
+namespace talvex
+{
 
 constexpr int CapaciteListe = 100;
 
@@ -20,7 +21,8 @@ struct TPoint {
 };
 
 // One blast hole with the face in front of it.
-class TProfil {
+class TProfil
+{
 public:
     int NumeroTrou = 0;
     int NumeroFront = 0;
@@ -41,7 +43,8 @@ public:
 
 // One survey: header and up to 100 hole profiles; the first profile with a zero
 // front (or hole) number ends the list.
-class TReleve {
+class TReleve
+{
 public:
     QString NomReleve;
     QString Chantier;

@@ -1,6 +1,7 @@
 #include "model/ReleveBrut.h"
 
-namespace talvex {
+namespace talvex
+{
 
 void TProfilBrut::initialise()
 {

@@ -2,7 +2,8 @@
 
 #include "model/Tableau1.h"
 
-namespace talvex {
+namespace talvex
+{
 
 // One laser sight from the station: slope distance (m), elevation and azimuth (degrees).
 struct TDonneesBrutes {
@@ -13,7 +14,8 @@ struct TDonneesBrutes {
 
 // The sights for one hole: measure 1 on the target at the top of the face, then
 // face points until the first measure (from 2 on) whose Range is 0.
-class TProfilBrut {
+class TProfilBrut
+{
 public:
     int NumeroProfil = 0;
     int NumeroFront = 0;
@@ -23,7 +25,8 @@ public:
 };
 
 // The survey as the instrument sent it; the first profile with front 0 ends the list.
-class TReleveBrut {
+class TReleveBrut
+{
 public:
     int AngleForage = 0;
     double Recul = 0;

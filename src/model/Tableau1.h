@@ -3,12 +3,13 @@
 #include <array>
 #include <stdexcept>
 
-namespace talvex {
+namespace talvex
+{
 
 // A fixed array indexed from 1, as every list of the survey is. An index outside
 // 1..N is a programming error: it throws rather than touching another slot.
-template <typename T, int N>
-class Tableau1 {
+template <typename T, int N> class Tableau1
+{
 public:
     static constexpr int Capacite = N;
 

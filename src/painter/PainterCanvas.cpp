@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace talvex {
+namespace talvex
+{
 
 QColor EnQColor(Couleur couleur)
 {

@@ -8,14 +8,16 @@
 #include <QPen>
 #include <QPoint>
 
-namespace talvex {
+namespace talvex
+{
 
 // QColor from a $00BBGGRR value.
 QColor EnQColor(Couleur couleur);
 
 // The canvas over a QPainter: the screen's paint box, a PNG, or a printer. Font sizes are
 // points, so the painter's device turns them into pixels at its own resolution.
-class PainterCanvas : public Canvas {
+class PainterCanvas : public Canvas
+{
 public:
     // `fond` is the surface's background: what FillRect paints, ellipses are filled with
     // and texts are written on. The font starts as the window's "Tahoma" at 8 points.

@@ -5,9 +5,11 @@
 #include "model/Parcours.h"
 #include "views/VueProfil.h"
 
-namespace talvex {
+namespace talvex
+{
 
-namespace {
+namespace
+{
 
 QString F3(double valeur, const FormatSettings &f)
 {

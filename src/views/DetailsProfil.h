@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-namespace talvex {
+namespace talvex
+{
 
 // What the profile details put in the main window: one text per field, named after
 // its control, and the lines of MemoProfil.

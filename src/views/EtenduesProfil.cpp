@@ -3,7 +3,8 @@
 #include "model/Parcours.h"
 #include "views/GeometrieVue.h"
 
-namespace talvex {
+namespace talvex
+{
 
 void EtenduesProfil::elargit(double d, double z)
 {

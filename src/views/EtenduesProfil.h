@@ -2,7 +2,8 @@
 
 #include "model/Releve.h"
 
-namespace talvex {
+namespace talvex
+{
 
 // The box a profile drawing covers, in metres: horizontal distance and elevation.
 // It starts from fixed numbers rather than infinities, so a far station or a high

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace talvex {
+namespace talvex
+{
 
 double DistanceOrigine(const TPoint &p)
 {

@@ -2,7 +2,8 @@
 
 #include "model/Releve.h"
 
-namespace talvex {
+namespace talvex
+{
 
 // A point of a profile drawing: horizontal distance from the station and elevation.
 struct PointPlan {

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace talvex {
+namespace talvex
+{
 
 // A rounded pixel coordinate kept far inside the int range, so that the small offsets the
 // drawings add (labels, circles) cannot overflow on a wild survey.

@@ -2,7 +2,8 @@
 
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 const QString deuxFronts = QStringLiteral(TALVEX_TEST_DATA "/deux-fronts.rel");
 
@@ -18,10 +19,10 @@ QStringList imprime(const QStringList &options)
 TEST(TalvexCli, PrintOperationsAuxPointsParPouce)
 {
     // 300 dpi: the frame's corner at 1 cm is pixel 118, the width 0.025 cm rounds to 3.
-    const Sortie s = lancer(imprime({QStringLiteral("--page"), QStringLiteral("tableau"),
-                                     QStringLiteral("--front"), QStringLiteral("2"),
-                                     QStringLiteral("--ops"), QStringLiteral("--dpi"),
-                                     QStringLiteral("300")}));
+    const Sortie s =
+        lancer(imprime({QStringLiteral("--page"), QStringLiteral("tableau"),
+                        QStringLiteral("--front"), QStringLiteral("2"), QStringLiteral("--ops"),
+                        QStringLiteral("--dpi"), QStringLiteral("300")}));
     ASSERT_EQ(s.code, 0) << s.erreur.toStdString();
     const QStringList lignes = QString::fromUtf8(s.standard).split(QLatin1Char('\n'));
     EXPECT_EQ(lignes.mid(0, 2), QStringList({"PenColor 000000", "PenWidth 3"}));
@@ -34,14 +35,14 @@ TEST(TalvexCli, PrintPdfEtRefus)
 {
     QTemporaryDir dossier;
     const QString pdf = dossier.filePath(QStringLiteral("profils.pdf"));
-    const Sortie s = lancer(imprime({QStringLiteral("--page"), QStringLiteral("profils"),
-                                     QStringLiteral("--pdf"), pdf}));
+    const Sortie s = lancer(imprime(
+        {QStringLiteral("--page"), QStringLiteral("profils"), QStringLiteral("--pdf"), pdf}));
     ASSERT_EQ(s.code, 0) << s.erreur.toStdString();
     EXPECT_TRUE(octets(pdf).startsWith("%PDF"));
 
-    const Sortie absent = lancer(imprime({QStringLiteral("--page"), QStringLiteral("tableau"),
-                                          QStringLiteral("--front"), QStringLiteral("7"),
-                                          QStringLiteral("--ops")}));
+    const Sortie absent =
+        lancer(imprime({QStringLiteral("--page"), QStringLiteral("tableau"),
+                        QStringLiteral("--front"), QStringLiteral("7"), QStringLiteral("--ops")}));
     EXPECT_EQ(absent.code, 1);
     EXPECT_EQ(QString::fromUtf8(absent.erreur),
               QStringLiteral("talvex-cli : Aucun profil du relevé ne porte le numéro de front 7 : "

@@ -176,15 +176,14 @@ TEST(TalvexCli, RenderEtDetailsCommeLesVues)
     ASSERT_EQ(ops.code, 0) << ops.erreur.toStdString();
     EXPECT_EQ(ops.standard, octets(vues + QStringLiteral("profil-3.ops")));
 
-    const Sortie dessus = lancer(argumentsVue({QStringLiteral("--view"), QStringLiteral("dessus"),
-                                               QStringLiteral("--front"), QStringLiteral("2"),
-                                               QStringLiteral("--ops")}));
+    const Sortie dessus = lancer(
+        argumentsVue({QStringLiteral("--view"), QStringLiteral("dessus"), QStringLiteral("--front"),
+                      QStringLiteral("2"), QStringLiteral("--ops")}));
     EXPECT_EQ(dessus.standard, octets(vues + QStringLiteral("dessus-2.ops")));
 
-    const Sortie details =
-        lancer({QStringLiteral("details"), vues + QStringLiteral("releve.rel"),
-                QStringLiteral("--profil"), QStringLiteral("3"), QStringLiteral("--locale"),
-                QStringLiteral("fr_FR")});
+    const Sortie details = lancer({QStringLiteral("details"), vues + QStringLiteral("releve.rel"),
+                                   QStringLiteral("--profil"), QStringLiteral("3"),
+                                   QStringLiteral("--locale"), QStringLiteral("fr_FR")});
     EXPECT_EQ(details.standard, octets(vues + QStringLiteral("details-3.txt")));
 }
 
@@ -211,9 +210,9 @@ TEST(TalvexCli, RenderPng)
 
 TEST(TalvexCli, RenderRefuseUnProfilAbsent)
 {
-    const Sortie s = lancer(argumentsVue({QStringLiteral("--view"), QStringLiteral("profil"),
-                                          QStringLiteral("--profil"), QStringLiteral("13"),
-                                          QStringLiteral("--ops")}));
+    const Sortie s = lancer(
+        argumentsVue({QStringLiteral("--view"), QStringLiteral("profil"),
+                      QStringLiteral("--profil"), QStringLiteral("13"), QStringLiteral("--ops")}));
     EXPECT_EQ(s.code, 1);
     EXPECT_TRUE(s.standard.isEmpty());
     EXPECT_EQ(QString::fromUtf8(s.erreur),

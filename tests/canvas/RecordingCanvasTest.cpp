@@ -4,7 +4,8 @@
 
 using namespace talvex;
 
-namespace {
+namespace
+{
 
 void DessineDeTout(Canvas &c)
 {

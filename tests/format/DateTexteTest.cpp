@@ -1,5 +1,5 @@
-#include "format/Arrondi.h"
 #include "format/DateTexte.h"
+#include "format/Arrondi.h"
 #include "format/ErreurConversion.h"
 #include "format/Windows1252.h"
 
@@ -24,16 +24,21 @@ TEST(Dates, TexteSelonLeFormatCourt)
     EXPECT_EQ(DateToStr(40537, en), QStringLiteral("12/25/2010"));
     EXPECT_EQ(StrToDate(QStringLiteral("25/12/2010"), fr, aujourdhui), 40537);
     EXPECT_EQ(StrToDate(QStringLiteral("12/25/2010"), en, aujourdhui), 40537);
-    EXPECT_EQ(StrToDate(QStringLiteral("5/1/10"), fr, aujourdhui), JourDepuisDate(QDate(2010, 1, 5)));
-    EXPECT_EQ(StrToDate(QStringLiteral("5/1/80"), fr, aujourdhui), JourDepuisDate(QDate(1980, 1, 5)));
-    EXPECT_EQ(StrToDate(QStringLiteral("5/1/75"), fr, aujourdhui), JourDepuisDate(QDate(2075, 1, 5)));
+    EXPECT_EQ(StrToDate(QStringLiteral("5/1/10"), fr, aujourdhui),
+              JourDepuisDate(QDate(2010, 1, 5)));
+    EXPECT_EQ(StrToDate(QStringLiteral("5/1/80"), fr, aujourdhui),
+              JourDepuisDate(QDate(1980, 1, 5)));
+    EXPECT_EQ(StrToDate(QStringLiteral("5/1/75"), fr, aujourdhui),
+              JourDepuisDate(QDate(2075, 1, 5)));
     EXPECT_EQ(StrToDate(QStringLiteral("5/1"), fr, aujourdhui), JourDepuisDate(QDate(2026, 1, 5)));
     for (const char *faux : {"25/13/2010", "25-12-2010", "", "a/b/c", "25122010", "31/02/2011"}) {
         try {
             StrToDate(QString::fromLatin1(faux), fr, aujourdhui);
             ADD_FAILURE() << faux;
         } catch (const ErreurConversion &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' n'est pas une date correcte").arg(QString::fromLatin1(faux)));
+            EXPECT_EQ(
+                e.message(),
+                QStringLiteral("'%1' n'est pas une date correcte").arg(QString::fromLatin1(faux)));
         }
     }
 }

@@ -1,11 +1,12 @@
-#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
+#include "format/ErreurConversion.h"
 
 #include <gtest/gtest.h>
 
 using namespace talvex;
 
-namespace {
+namespace
+{
 
 const FormatSettings point{QLatin1Char('.'), QStringLiteral("M/d/yyyy")};
 const FormatSettings virgule = FormatSettings::francais();
@@ -22,17 +23,34 @@ struct CasFixe {
 TEST(FloatToStrF, ArrondiExactEtNotationScientifique)
 {
     const CasFixe cas[] = {
-        {0, 3, 2, "0.00"},          {15.24, 3, 1, "15.2"},       {123.4, 3, 1, "123.0"},
-        {123.46, 4, 1, "123.5"},    {3.26, 4, 1, "3.3"},         {0.25, 3, 1, "0.3"},
-        {0.15, 3, 1, "0.1"},        {2.675, 4, 2, "2.67"},       {-45.6797, 6, 3, "-45.680"},
-        {-0.04, 3, 1, "0.0"},       {1234.5, 3, 1, "1.23E3"},    {1000, 3, 1, "1E3"},
-        {123456.789, 4, 2, "1.235E5"}, {999.96, 3, 1, "1E3"},    {999.96, 4, 1, "1000.0"},
-        {0.006, 3, 2, "0.01"},      {0.004, 3, 2, "0.00"},       {-0.0, 3, 1, "0.0"},
-        {74.871, 5, 2, "74.87"},    {-1.5, 6, 0, "-2"},          {12.34, 3, 1, "12.3"},
-        {-1234.5, 3, 1, "-1.23E3"}, {1e20, 6, 3, "1E20"},        {0.5, 6, 3, "0.500"},
+        {0, 3, 2, "0.00"},
+        {15.24, 3, 1, "15.2"},
+        {123.4, 3, 1, "123.0"},
+        {123.46, 4, 1, "123.5"},
+        {3.26, 4, 1, "3.3"},
+        {0.25, 3, 1, "0.3"},
+        {0.15, 3, 1, "0.1"},
+        {2.675, 4, 2, "2.67"},
+        {-45.6797, 6, 3, "-45.680"},
+        {-0.04, 3, 1, "0.0"},
+        {1234.5, 3, 1, "1.23E3"},
+        {1000, 3, 1, "1E3"},
+        {123456.789, 4, 2, "1.235E5"},
+        {999.96, 3, 1, "1E3"},
+        {999.96, 4, 1, "1000.0"},
+        {0.006, 3, 2, "0.01"},
+        {0.004, 3, 2, "0.00"},
+        {-0.0, 3, 1, "0.0"},
+        {74.871, 5, 2, "74.87"},
+        {-1.5, 6, 0, "-2"},
+        {12.34, 3, 1, "12.3"},
+        {-1234.5, 3, 1, "-1.23E3"},
+        {1e20, 6, 3, "1E20"},
+        {0.5, 6, 3, "0.500"},
     };
     for (const CasFixe &c : cas)
-        EXPECT_EQ(FloatToStrF(c.valeur, c.precision, c.chiffres, point), QString::fromLatin1(c.attendu))
+        EXPECT_EQ(FloatToStrF(c.valeur, c.precision, c.chiffres, point),
+                  QString::fromLatin1(c.attendu))
             << c.valeur << " " << c.precision << " " << c.chiffres;
 }
 
@@ -54,8 +72,9 @@ TEST(StrToFloat, GrammaireEtMessages)
             StrToFloat(QString::fromLatin1(faux), virgule);
             ADD_FAILURE() << faux;
         } catch (const ErreurConversion &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte")
-                                       .arg(QString::fromLatin1(faux)));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte")
+                          .arg(QString::fromLatin1(faux)));
         }
     }
 }
@@ -76,8 +95,8 @@ TEST(StrToInt, EntiersEtMessage)
             StrToInt(QString::fromLatin1(faux));
             ADD_FAILURE() << faux;
         } catch (const ErreurConversion &e) {
-            EXPECT_EQ(e.message(),
-                      QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(QString::fromLatin1(faux)));
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' n'est pas une valeur entière correcte")
+                                       .arg(QString::fromLatin1(faux)));
         }
     }
 }

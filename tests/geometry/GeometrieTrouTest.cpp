@@ -1,5 +1,5 @@
-#include "format/ErreurConversion.h"
 #include "geometry/GeometrieTrou.h"
+#include "format/ErreurConversion.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -34,7 +34,8 @@ TEST(CalculPointTrou, TrouVerticalAplombDeLaTete)
     EXPECT_TRUE(p->PointsTrou[3].estVide());
 }
 
-namespace {
+namespace
+{
 
 std::unique_ptr<TReleveBrut> BrutDeuxProfils()
 {
@@ -45,10 +46,10 @@ std::unique_ptr<TReleveBrut> BrutDeuxProfils()
     p.NumeroFront = 2;
     p.NumeroProfil = 7;
     p.MesuresProfil[1] = {40, 10, 90};
-    p.MesuresProfil[2] = {38, 0, 0};     // horizontal angle of face sights is ignored
+    p.MesuresProfil[2] = {38, 0, 0}; // horizontal angle of face sights is ignored
     p.MesuresProfil[3] = {39, 12, 123};
-    p.MesuresProfil[4] = {37, 0, 0};     // same Z as measure 2
-    b->ProfilBrut[2].NumeroFront = 0;    // ends the survey
+    p.MesuresProfil[4] = {37, 0, 0};  // same Z as measure 2
+    b->ProfilBrut[2].NumeroFront = 0; // ends the survey
     b->ProfilBrut[3].NumeroFront = 5;
     b->ProfilBrut[3].MesuresProfil[1] = {10, 0, 0};
     return b;

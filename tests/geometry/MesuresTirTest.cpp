@@ -1,14 +1,15 @@
+#include "geometry/MesuresTir.h"
 #include "format/ErreurConversion.h"
 #include "geometry/AlignementPied.h"
 #include "geometry/GeometrieTrou.h"
-#include "geometry/MesuresTir.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 using namespace talvex;
 
-namespace {
+namespace
+{
 
 // A vertical hole 4 m behind a vertical face along +X, face points every 2 m down from Z = 10.
 std::unique_ptr<TProfil> TrouVertical(int points, double longueur)

@@ -8,7 +8,8 @@
 
 using namespace talvex;
 
-namespace {
+namespace
+{
 
 QImage Image()
 {

@@ -16,7 +16,8 @@
 
 using namespace talvex;
 
-namespace {
+namespace
+{
 
 long residentKo()
 {

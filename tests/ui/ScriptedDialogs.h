@@ -5,8 +5,8 @@
 #include <QPrinter>
 #include <QStringList>
 #include <deque>
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace talvex
 {

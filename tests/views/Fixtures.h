@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <initializer_list>
 
-namespace talvex::essai {
+namespace talvex::essai
+{
 
 // A profile from its lists of points, the other slots left empty.
 inline TProfil Profil(int inclinaison, double longueur, TPoint tete,

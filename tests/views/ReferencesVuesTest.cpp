@@ -18,7 +18,8 @@
 
 using namespace talvex;
 
-namespace {
+namespace
+{
 
 const QString dossier = QStringLiteral(TALVEX_TEST_DATA "/views/");
 const FormatSettings fr = FormatSettings::francais();

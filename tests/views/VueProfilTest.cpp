@@ -13,7 +13,8 @@ using namespace talvex;
 using essai::Lignes;
 using essai::Profil;
 
-namespace {
+namespace
+{
 
 const FormatSettings fr = FormatSettings::francais();
 

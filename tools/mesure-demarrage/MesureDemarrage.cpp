@@ -57,6 +57,7 @@ int main(int argc, char **argv)
         }
     }
     const double t = mediane(talvex), m = mediane(minimale);
-    std::printf("talvex %.1f ms, fenêtre minimale %.1f ms, rapport %.2f (médianes de %d)\n", t, m, t / m, n);
+    std::printf("talvex %.1f ms, fenêtre minimale %.1f ms, rapport %.2f (médianes de %d)\n", t, m,
+                t / m, n);
     return 0;
 }
