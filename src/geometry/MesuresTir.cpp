@@ -107,4 +107,16 @@ double LongueurForeeParDefaut(const TProfil &profil)
     return DistanceTete(profil, DernierPoint(profil.PointsTrou));
 }
 
+double LongueurForeeEffective(const TProfil &profil)
+{
+    return profil.LongueurForee != 0 ? profil.LongueurForee : LongueurForeeParDefaut(profil);
+}
+
+TProfil AvecLongueurForeeEffective(const TProfil &profil)
+{
+    TProfil copie = profil;
+    copie.LongueurForee = LongueurForeeEffective(profil);
+    return copie;
+}
+
 } // namespace talvex

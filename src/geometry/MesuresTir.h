@@ -37,4 +37,11 @@ double CalculVolume(const TProfil &profil, const QString &texteSurforation,
 // The drilled length a profile without one is given: the depth of its last listed hole point.
 double LongueurForeeParDefaut(const TProfil &profil);
 
+// The drilled length the measures work with: the profile's own, or its default when it has
+// none. Our own checks use it so that their answers never depend on which profiles were shown.
+double LongueurForeeEffective(const TProfil &profil);
+
+// A copy of the profile carrying its effective drilled length; the survey itself is left as is.
+TProfil AvecLongueurForeeEffective(const TProfil &profil);
+
 } // namespace talvex
