@@ -2,6 +2,7 @@
 
 #include "ArgumentsCli.h"
 #include "files/EcritureAtomique.h"
+#include "files/EcriturePossible.h"
 #include "format/ErreurConversion.h"
 #include "transfer/ProcedureTransfert.h"
 #include "transfer/QtSerialLink.h"
@@ -15,6 +16,8 @@ namespace talvex
 
 namespace
 {
+
+constexpr int StatutIncomplet = 3;
 
 QString optionObligatoire(const ArgumentsCli &arguments, const QString &nom)
 {
@@ -45,6 +48,19 @@ void attendsFinTransfert(ProcedureTransfert &procedure)
     boucle.exec();
 }
 
+// Whatever arrived is written, even cut short, so a user can replay or mend it. The
+// journal has already said how the transfer ended.
+int conserveTexte(const ProcedureTransfert &procedure, const QString &erreur, const QString &sortie)
+{
+    if (!procedure.TexteTransfere().isEmpty())
+        EcritureAtomique(sortie, procedure.TexteTransfere());
+    if (!erreur.isEmpty())
+        throw ErreurConversion(erreur);
+    if (!procedure.DonneesTransferees())
+        return 1;
+    return procedure.TexteComplet() ? 0 : StatutIncomplet;
+}
+
 } // namespace
 
 int CommandeReceive(const QStringList &mots)
@@ -53,6 +69,8 @@ int CommandeReceive(const QStringList &mots)
         LectureArguments(mots, {QStringLiteral("--port"), QStringLiteral("--out")}, 0);
     const QString port = optionObligatoire(arguments, QStringLiteral("--port"));
     const QString sortie = optionObligatoire(arguments, QStringLiteral("--out"));
+    // Refused before the instrument sends rather than after a whole transfer.
+    VerifieEcriturePossible(sortie);
 
     QtSerialLink link;
     ProcedureTransfert procedure(link);
@@ -63,12 +81,7 @@ int CommandeReceive(const QStringList &mots)
     if (!procedure.connecte(port))
         throw ErreurConversion(erreur);
     attendsFinTransfert(procedure);
-    if (!erreur.isEmpty())
-        throw ErreurConversion(erreur);
-    if (!procedure.DonneesTransferees())
-        return 1; // the failure text is already on the error output
-    EcritureAtomique(sortie, procedure.TexteTransfere());
-    return 0;
+    return conserveTexte(procedure, erreur, sortie);
 }
 
 } // namespace talvex

@@ -14,6 +14,8 @@ const QString DebutTransfert = QStringLiteral("Début du transfert");
 const QString DonneesRecues = QStringLiteral("Données transférées :");
 const QString RienRecu = QStringLiteral("Données non transférées - erreur dans le choix du port "
                                         "com ou transfert effectué trop tôt");
+const QString Incomplet =
+    QStringLiteral("Transfert incomplet : le texte reçu ne se termine pas par « : ».");
 
 } // namespace
 
@@ -80,6 +82,8 @@ void ProcedureTransfert::termine()
     if (recu) {
         emit journal(DonneesRecues);
         emit journal(QString::fromLatin1(TexteTransfere_));
+        if (!TexteComplet())
+            emit journal(Incomplet);
     } else {
         emit journal(RienRecu);
     }
@@ -95,13 +99,28 @@ void ProcedureTransfert::deconnecte()
     setEtat(EtatTransfert::Repos);
 }
 
-// A broken link ends everything at once; what came before the break is not a survey to load.
+// The instrument switches its Bluetooth off soon after its last character: a break after
+// a complete text ends the transfer as the silence would. Before that, what came is not a
+// survey to load, though it stays in TexteTransfere for whoever wants to keep it.
 void ProcedureTransfert::rupture(const QString &raison)
 {
+    if (etat_ == EtatTransfert::EnCours) {
+        recoit();
+        if (TexteComplet()) {
+            termine();
+            return;
+        }
+    }
     silence_.stop();
     link_.close();
     setEtat(EtatTransfert::Repos);
     emit erreur(QStringLiteral("Liaison série interrompue : %1").arg(raison));
+}
+
+// The instrument ends its text with ":"; trailing line ends and blanks do not count.
+bool ProcedureTransfert::TexteComplet() const
+{
+    return TexteTransfere_.trimmed().endsWith(':');
 }
 
 void ProcedureTransfert::setEtat(EtatTransfert etat)

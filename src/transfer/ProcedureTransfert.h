@@ -14,7 +14,8 @@ namespace talvex
 enum class EtatTransfert { Repos, Connecte, EnCours };
 
 // Receiving one survey from the Korvane: "Connecter" opens the link, "Transfert" collects
-// characters until the instrument has been silent for `silence`, then closes the link.
+// characters until the instrument has been silent for `silence` (or drops the link after a
+// complete text), then closes the link.
 // Reading follows the arrivals and one timer measures the silence, so the caller's event
 // loop keeps running during the transfer.
 class ProcedureTransfert : public QObject
@@ -39,6 +40,8 @@ public:
     EtatTransfert etat() const { return etat_; }
     const QByteArray &TexteTransfere() const { return TexteTransfere_; }
     bool DonneesTransferees() const { return DonneesTransferees_; }
+    // Whether the text received holds the instrument's end mark.
+    bool TexteComplet() const;
     // The main window clears the flag once it has taken the text or closed the survey.
     void setDonneesTransferees(bool valeur);
 

@@ -1,5 +1,7 @@
 #include "transfer/QtSerialLink.h"
 
+#include "transfer/RaisonPortSerie.h"
+
 namespace talvex
 {
 
@@ -14,11 +16,11 @@ bool QtSerialLink::open(const SerialSettings &settings)
     close();
     port_.setPortName(settings.portName);
     if (!port_.open(QIODevice::ReadWrite)) {
-        errorString_ = port_.errorString();
+        retiensErreur(port_.error());
         return false;
     }
     if (!applySettings(settings) || !modemLinesHeld(settings)) {
-        errorString_ = port_.errorString();
+        retiensErreur(port_.error());
         port_.close();
         return false;
     }
@@ -78,8 +80,13 @@ void QtSerialLink::onError(QSerialPort::SerialPortError error)
         return;
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
         return;
-    errorString_ = port_.errorString();
+    retiensErreur(error);
     emit failed(errorString_);
+}
+
+void QtSerialLink::retiensErreur(QSerialPort::SerialPortError error)
+{
+    errorString_ = RaisonPortSerie(error, port_.errorString());
 }
 
 } // namespace talvex

@@ -25,6 +25,7 @@ private:
     bool applySettings(const SerialSettings &settings);
     bool modemLinesHeld(const SerialSettings &settings);
     void onError(QSerialPort::SerialPortError error);
+    void retiensErreur(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
     QString errorString_;

@@ -17,7 +17,7 @@ class SerialLink : public QObject
 public:
     using QObject::QObject;
 
-    // False when the port cannot be opened; `errorString` then gives the system's reason.
+    // False when the port cannot be opened; `errorString` then gives the reason, in French.
     virtual bool open(const SerialSettings &settings) = 0;
     // Drops whatever was received and not yet read.
     virtual void clearInput() = 0;
@@ -30,6 +30,7 @@ public:
 signals:
     void arrived();
     // The link broke while open (device gone, other end hung up); it stays open until closed.
+    // `reason` is in French.
     void failed(const QString &reason);
 };
 

@@ -18,6 +18,8 @@ const QString AppuyerTouche =
     QStringLiteral("Appuyer sur une touche dans le Korvane pour démarrer le transfert");
 const QString RienRecu = QStringLiteral("Données non transférées - erreur dans le choix du port "
                                         "com ou transfert effectué trop tôt");
+const QString Incomplet =
+    QStringLiteral("Transfert incomplet : le texte reçu ne se termine pas par « : ».");
 
 constexpr auto Silence = 300ms;
 
@@ -144,8 +146,10 @@ TEST_F(ProcedureTransfertTest, LinkDroppingMidTransferClosesThePortAndOffersNoth
     ASSERT_TRUE(attendsFin());
     EXPECT_FALSE(link.isOpen());
     EXPECT_FALSE(procedure.DonneesTransferees());
+    EXPECT_EQ(procedure.TexteTransfere(), QByteArray("A15B")); // for whoever keeps it
     ASSERT_EQ(erreurs.size(), 1);
-    EXPECT_TRUE(erreurs[0].startsWith(QStringLiteral("Liaison série interrompue : ")));
+    EXPECT_EQ(erreurs[0].toStdString(),
+              "Liaison série interrompue : l'appareil a coupé la liaison ou n'est plus joignable");
 
     LigneInstrument autre; // the next "Connecter" works
     EXPECT_TRUE(procedure.connecte(autre.port()));
@@ -160,7 +164,46 @@ TEST_F(ProcedureTransfertTest, EndingATransferEarlyKeepsWhatArrived)
     EXPECT_EQ(procedure.etat(), EtatTransfert::Repos);
     EXPECT_EQ(procedure.TexteTransfere(), QByteArray("A15B"));
     EXPECT_TRUE(procedure.DonneesTransferees());
-    EXPECT_EQ(journal.last(), QStringLiteral("A15B"));
+    EXPECT_EQ(journal.mid(journal.size() - 2), (QStringList{QStringLiteral("A15B"), Incomplet}));
+}
+
+// The end mark ":" may be followed by line ends and blanks; anything else after it, or no
+// mark at all, and the text is kept but said to be cut short.
+TEST_F(ProcedureTransfertTest, TextWithoutTheEndMarkIsKeptButSaidIncomplete)
+{
+    const struct {
+        QByteArray texte;
+        bool complet;
+    } cas[] = {
+        {"A12:", true},  {"A12:\r\n \t\r\n", true}, {"A12", false},
+        {":A12", false}, {"A1:2\r\n", false},
+    };
+    for (const auto &c : cas) {
+        journal.clear();
+        demarre();
+        ligne.envoieDans(20ms, c.texte);
+        ASSERT_TRUE(attendsFin());
+        EXPECT_EQ(procedure.TexteTransfere(), c.texte);
+        EXPECT_TRUE(procedure.DonneesTransferees());
+        EXPECT_EQ(procedure.TexteComplet(), c.complet) << c.texte.toStdString();
+        EXPECT_EQ(journal.last() == Incomplet, !c.complet) << c.texte.toStdString();
+    }
+}
+
+// The instrument switches its Bluetooth off soon after the end mark.
+TEST_F(ProcedureTransfertTest, LinkDroppingAfterACompleteTextEndsTheTransferAsTheSilence)
+{
+    demarre();
+    ligne.envoie("A15B12:\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return procedure.TexteTransfere().size() == 9; }));
+    ligne.raccroche();
+    ASSERT_TRUE(attendsFin());
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
+    EXPECT_TRUE(procedure.DonneesTransferees());
+    EXPECT_EQ(procedure.TexteTransfere(), QByteArray("A15B12:\r\n"));
+    EXPECT_EQ(journal.mid(journal.size() - 2), (QStringList{QStringLiteral("Données transférées :"),
+                                                            QStringLiteral("A15B12:\r\n")}));
+    EXPECT_FALSE(link.isOpen());
 }
 
 } // namespace

@@ -86,7 +86,9 @@ TEST_F(FenetreTransfertTest, ConnecterThenTransfertReceivesTheSurvey)
               (QStringList{QStringLiteral("Appuyer sur une touche dans le Korvane "
                                           "pour démarrer le transfert"),
                            QStringLiteral("Début du transfert"),
-                           QStringLiteral("Données transférées :"), QStringLiteral("A15B12")}));
+                           QStringLiteral("Données transférées :"), QStringLiteral("A15B12"),
+                           QStringLiteral("Transfert incomplet : le texte reçu ne se termine "
+                                          "pas par « : ».")}));
     EXPECT_TRUE(memo[0].startsWith(QStringLiteral("Port BlueTooth prêt : ")));
     EXPECT_TRUE(erreurs.isEmpty());
 }
