@@ -7,10 +7,10 @@
 #include "files/SauvegardeReleveVantrel.h"
 #include "format/NombreTexte.h"
 #include "geometry/GeometrieTrou.h"
-#include "transfer/TFtransfertKorvane.h"
 #include "ui/ExecuteCommande.h"
 #include "ui/MessagesPrincipale.h"
 #include "ui/PaintBoxRetenue.h"
+#include "ui/TFtransfertKorvane.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
 

@@ -1,9 +1,9 @@
 #include "ui/TFPrincipale.h"
 
-#include "transfer/TFtransfertKorvane.h"
 #include "ui/PaintBoxRetenue.h"
 #include "ui/PolicePrincipale.h"
 #include "ui/QtDialogs.h"
+#include "ui/TFtransfertKorvane.h"
 
 #include <QAction>
 #include <QCloseEvent>

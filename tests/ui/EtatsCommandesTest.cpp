@@ -1,7 +1,7 @@
 #include "FenetreEssai.h"
 
-#include "transfer/TFtransfertKorvane.h"
 #include "ui/MessagesPrincipale.h"
+#include "ui/TFtransfertKorvane.h"
 
 #include <QFile>
 #include <functional>

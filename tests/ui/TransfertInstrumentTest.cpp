@@ -1,7 +1,7 @@
 #include "FenetreEssai.h"
 
 #include "../transfer/LigneInstrument.h"
-#include "transfer/TFtransfertKorvane.h"
+#include "ui/TFtransfertKorvane.h"
 
 #include <QComboBox>
 #include <QFile>

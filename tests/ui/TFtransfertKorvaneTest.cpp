@@ -1,6 +1,6 @@
-#include "transfer/TFtransfertKorvane.h"
-#include "LigneInstrument.h"
-#include "transfer/VoyantConnexion.h"
+#include "ui/TFtransfertKorvane.h"
+#include "../transfer/LigneInstrument.h"
+#include "ui/VoyantConnexion.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "transfer/TFtransfertKorvane.h"
+#include "ui/TFtransfertKorvane.h"
 
-#include "transfer/VoyantConnexion.h"
+#include "ui/VoyantConnexion.h"
 
 #include <QApplication>
 #include <QComboBox>

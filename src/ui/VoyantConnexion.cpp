@@ -1,4 +1,4 @@
-#include "transfer/VoyantConnexion.h"
+#include "ui/VoyantConnexion.h"
 
 #include <QPainter>
 
