@@ -102,7 +102,7 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     move(10, 10);
     resize(1024, 800 + menuBar()->sizeHint().height());
 
-    FtransfertKorvane = new TFtransfertKorvane(ProcedureTransfert::SilenceKorvane, this);
+    FtransfertKorvane = new TFtransfertKorvane(format_, ProcedureTransfert::SilenceKorvane, this);
     FtransfertKorvane->setAvertissement([this](const QString &texte) { dialogs_->error(texte); });
 }
 

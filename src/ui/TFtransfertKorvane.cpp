@@ -1,5 +1,6 @@
 #include "ui/TFtransfertKorvane.h"
 
+#include "format/NombreTexte.h"
 #include "ui/VoyantConnexion.h"
 
 #include <QApplication>
@@ -29,14 +30,15 @@ QLabel *etiquette(const QString &texte, QWidget *parent, int x, int y)
 
 } // namespace
 
-TFtransfertKorvane::TFtransfertKorvane(std::chrono::milliseconds silence, QWidget *parent)
+TFtransfertKorvane::TFtransfertKorvane(const FormatSettings &format,
+                                       std::chrono::milliseconds silence, QWidget *parent)
     : QWidget(parent, Qt::Window), Panel1(new QFrame(this)), ComComboBox1(new QComboBox(Panel1)),
       btnConnecter(new QPushButton(QStringLiteral("Connecter"), Panel1)),
       ComLed1(new VoyantConnexion(Panel1)),
       BtnTransfert(new QPushButton(QStringLiteral("Transfert"), Panel1)),
       btnfermer(new QPushButton(QStringLiteral("Fermer"), Panel1)),
-      LblCaracteres(new QLabel(Panel1)), MemoTransfert(new QPlainTextEdit(this)),
-      procedure_(ComPort_, silence)
+      LblCaracteres(new QLabel(Panel1)), LblDebit(new QLabel(Panel1)),
+      MemoTransfert(new QPlainTextEdit(this)), procedure_(ComPort_, silence), format_(format)
 {
     setWindowTitle(QStringLiteral("Transfert des données du Korvane"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -53,10 +55,10 @@ TFtransfertKorvane::TFtransfertKorvane(std::chrono::milliseconds silence, QWidge
             &TFtransfertKorvane::donneesChangees);
     connect(&procedure_, &ProcedureTransfert::erreur, this,
             [this](const QString &message) { avertissement_(message); });
-    connect(&procedure_, &ProcedureTransfert::caracteresRecus, this, [this](qsizetype nombre) {
-        LblCaracteres->setText(QStringLiteral("Caractères reçus : %1").arg(nombre));
-    });
+    connect(&procedure_, &ProcedureTransfert::caracteresRecus, this,
+            &TFtransfertKorvane::montreCompte);
     montreEtat(EtatTransfert::Repos);
+    montreCompte(0);
 }
 
 void TFtransfertKorvane::placeControles()
@@ -74,7 +76,8 @@ void TFtransfertKorvane::placeControles()
     ComLed1->setGeometry(185, 18, 25, 25);
     BtnTransfert->setGeometry(232, 18, 75, 25);
     btnfermer->setGeometry(313, 18, 75, 25);
-    LblCaracteres->setGeometry(396, 22, 150, 17);
+    LblCaracteres->setGeometry(396, 4, 150, 17);
+    LblDebit->setGeometry(396, 22, 150, 17);
     MemoTransfert->setReadOnly(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -132,6 +135,7 @@ void TFtransfertKorvane::btnfermerClick()
 {
     procedure_.deconnecte();
     MemoTransfert->clear();
+    montreCompte(0);
     hide();
 }
 
@@ -147,6 +151,34 @@ void TFtransfertKorvane::montreEtat(EtatTransfert etat)
     btnConnecter->setEnabled(etat == EtatTransfert::Repos);
     BtnTransfert->setEnabled(etat == EtatTransfert::Connecte);
     ComLed1->setAllume(etat != EtatTransfert::Repos);
+}
+
+// The clock starts at the first character: the wait for the user's key on the instrument
+// is no part of the transfer's pace.
+void TFtransfertKorvane::montreCompte(qsizetype nombre)
+{
+    if (nombre == 0) {
+        depuisPremier_.invalidate();
+    } else if (!depuisPremier_.isValid()) {
+        depuisPremier_.start();
+        nombrePremier_ = nombre;
+    }
+    LblCaracteres->setText(QStringLiteral("Caractères reçus : %1").arg(nombre));
+    LblDebit->setText(texteDebit(nombre));
+}
+
+// The first arrival opens the clock, so its characters are not part of the rate; a rate
+// over less than a tenth of a second would only be noise.
+QString TFtransfertKorvane::texteDebit(qsizetype nombre) const
+{
+    if (!depuisPremier_.isValid())
+        return {};
+    const double secondes = static_cast<double>(depuisPremier_.elapsed()) / 1000.0;
+    const QString duree = FloatToStrF(secondes, 15, 1, format_) + QStringLiteral(" s");
+    if (secondes < 0.1)
+        return duree;
+    const double debit = static_cast<double>(nombre - nombrePremier_) / secondes;
+    return duree + QStringLiteral(" · %1 car./s").arg(FloatToStrF(debit, 15, 0, format_));
 }
 
 } // namespace talvex

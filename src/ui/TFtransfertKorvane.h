@@ -1,8 +1,10 @@
 #pragma once
 
+#include "format/FormatSettings.h"
 #include "transfer/ProcedureTransfert.h"
 #include "transfer/QtSerialLink.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 
@@ -26,6 +28,7 @@ public:
     using Avertissement = std::function<void(const QString &message)>;
 
     explicit TFtransfertKorvane(
+        const FormatSettings &format,
         std::chrono::milliseconds silence = ProcedureTransfert::SilenceKorvane,
         QWidget *parent = nullptr);
 
@@ -42,6 +45,8 @@ public:
     QPushButton *const BtnTransfert;
     QPushButton *const btnfermer;
     QLabel *const LblCaracteres;
+    // The time since the first character and the rate since then.
+    QLabel *const LblDebit;
     QPlainTextEdit *const MemoTransfert;
 
 signals:
@@ -58,10 +63,15 @@ private:
     void btnfermerClick();
     void ajouteAuJournal(const QString &ligne);
     void montreEtat(EtatTransfert etat);
+    void montreCompte(qsizetype nombre);
+    QString texteDebit(qsizetype nombre) const;
 
     QtSerialLink ComPort_;
     ProcedureTransfert procedure_;
     Avertissement avertissement_;
+    FormatSettings format_;
+    QElapsedTimer depuisPremier_;
+    qsizetype nombrePremier_ = 0;
 };
 
 } // namespace talvex

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
     }
 
     LigneInstrument ligne;
-    TFtransfertKorvane fenetre{300ms};
+    TFtransfertKorvane fenetre{FormatSettings::francais(), 300ms};
     QStringList erreurs;
 };
 
@@ -91,6 +92,48 @@ TEST_F(FenetreTransfertTest, ConnecterThenTransfertReceivesTheSurvey)
                                           "pas par « : ».")}));
     EXPECT_TRUE(memo[0].startsWith(QStringLiteral("Port BlueTooth prêt : ")));
     EXPECT_TRUE(erreurs.isEmpty());
+}
+
+// Timed from the first character: 100 characters, then 200 a second later, make about
+// 200 characters a second over about one second. The silence is longer than the gap here.
+TEST_F(FenetreTransfertTest, CountTimeAndRateStartAfreshForEachTransfer)
+{
+    TFtransfertKorvane lente{FormatSettings::francais(), 3000ms};
+    lente.show();
+    lente.ComComboBox1->setCurrentText(ligne.port());
+    const auto attendsCompte = [&lente](int nombre) {
+        return QTest::qWaitFor(
+            [&lente, nombre] {
+                return lente.LblCaracteres->text() ==
+                       QStringLiteral("Caractères reçus : %1").arg(nombre);
+            },
+            5000);
+    };
+    ASSERT_TRUE(attendsCompte(0));
+    EXPECT_TRUE(lente.LblDebit->text().isEmpty());
+
+    clique(lente.btnConnecter);
+    clique(lente.BtnTransfert);
+    ligne.envoie(QByteArray(100, 'A'));
+    ASSERT_TRUE(attendsCompte(100));
+    EXPECT_EQ(lente.LblDebit->text(), QStringLiteral("0,0 s"));
+    ligne.envoieDans(1000ms, QByteArray(200, 'B'));
+    ASSERT_TRUE(attendsCompte(300));
+
+    const QRegularExpression forme(QStringLiteral("^(\\d+,\\d) s · (\\d+) car\\./s$"));
+    const QRegularExpressionMatch lu = forme.match(lente.LblDebit->text());
+    ASSERT_TRUE(lu.hasMatch()) << lente.LblDebit->text().toStdString();
+    const double secondes = lu.captured(1).replace(u',', u'.').toDouble();
+    const double debit = lu.captured(2).toDouble();
+    EXPECT_GE(secondes, 0.9);
+    EXPECT_LE(secondes, 2.5);
+    EXPECT_NEAR(debit * secondes, 200.0, 20.0);
+
+    clique(lente.btnfermer);
+    lente.show(); // "Transfert Korvane" again
+    EXPECT_EQ(lente.LblCaracteres->text(), QStringLiteral("Caractères reçus : 0"));
+    EXPECT_TRUE(lente.LblDebit->text().isEmpty());
+    EXPECT_EQ(lente.TexteTransfere().size(), 300);
 }
 
 TEST_F(FenetreTransfertTest, ConnecterAfterATransferClearsTheFlagButKeepsTheText)
