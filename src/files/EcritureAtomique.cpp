@@ -1,37 +1,20 @@
 #include "files/EcritureAtomique.h"
 
-#include "format/ErreurConversion.h"
-
-#include <QSaveFile>
+#include "files/CibleEcriture.h"
+#include "files/EcritureDirecte.h"
+#include "files/RemplacementFichier.h"
 
 namespace talvex
 {
 
-namespace
-{
-
-[[noreturn]] void echec(QSaveFile &fichier, const QString &nomFichier)
-{
-    const QString raison = fichier.errorString();
-    fichier.cancelWriting();
-    throw ErreurConversion(
-        QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2").arg(nomFichier, raison));
-}
-
-} // namespace
-
 void EcritureAtomique(const QString &nomFichier, const QByteArray &contenu)
 {
-    QSaveFile fichier(nomFichier);
-    if (!fichier.open(QIODevice::WriteOnly))
-        echec(fichier, nomFichier);
-    // On a full disk QSaveFile forgets a short write or a failed flush and would still
-    // commit the truncated file: both are checked here.
-    if (fichier.write(contenu) != contenu.size() || !fichier.flush())
-        echec(fichier, nomFichier);
-    if (!fichier.commit())
-        throw ErreurConversion(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2")
-                                   .arg(nomFichier, fichier.errorString()));
+    const CibleEcriture cible = CibleDe(nomFichier);
+    if (cible.nature == CibleEcriture::Flux)
+        return EcritureDirecte(nomFichier, cible.chemin, contenu);
+    RemplacementFichier remplacement(nomFichier, cible);
+    remplacement.ecrit(contenu);
+    remplacement.valide();
 }
 
 } // namespace talvex

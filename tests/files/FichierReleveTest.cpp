@@ -1,3 +1,4 @@
+#include "../commun/PetitDisque.h"
 #include "files/LectureFichierDonneesTraitees.h"
 #include "files/SauvegardeReleve.h"
 #include "format/DateTexte.h"
@@ -10,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace talvex;
@@ -314,40 +314,6 @@ TEST(FichierReleve, FichierIntrouvable)
     }
 }
 
-namespace
-{
-
-// A tmpfs of 64 KiB mounted for the test's lifetime, so that a disk can really fill up.
-class PetitDisque
-{
-public:
-    explicit PetitDisque(const QString &chemin) : chemin_(chemin.toLocal8Bit())
-    {
-        monte_ = mount("tmpfs", chemin_.constData(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~PetitDisque()
-    {
-        if (monte_)
-            umount(chemin_.constData());
-    }
-    bool monte() const { return monte_; }
-
-private:
-    QByteArray chemin_;
-    bool monte_ = false;
-};
-
-void remplirLeDisque(const QString &nomFichier)
-{
-    QFile bourrage(nomFichier);
-    ASSERT_TRUE(bourrage.open(QIODevice::WriteOnly));
-    const QByteArray bloc(1024, 'x');
-    while (bourrage.write(bloc) == bloc.size() && bourrage.flush()) {
-    }
-}
-
-} // namespace
-
 TEST(FichierReleve, EnregistrementSurDisquePleinGardeLAncienFichier)
 {
     if (geteuid() != 0)
@@ -360,7 +326,7 @@ TEST(FichierReleve, EnregistrementSurDisquePleinGardeLAncienFichier)
     auto ancien = std::make_unique<TReleve>();
     SauvegardeReleve(*ancien, nom, FormatSettings::francais());
     const QByteArray avant = octets(nom);
-    remplirLeDisque(dossier.filePath(QStringLiteral("bourrage")));
+    disque.remplit();
 
     try {
         SauvegardeReleve(*releveTroisProfils(), nom, FormatSettings::francais());
@@ -371,5 +337,6 @@ TEST(FichierReleve, EnregistrementSurDisquePleinGardeLAncienFichier)
             << e.message().toStdString();
     }
     EXPECT_EQ(octets(nom), avant);
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files).size(), 2); // no temporary left behind
+    // No temporary file left behind, hidden or not.
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
