@@ -52,15 +52,16 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
 {
     if (d.page == QStringLiteral("profil"))
         return [&releve, d](Page &page) { PageProfilAffiche(page, releve, *d.profil, d); };
-    if (d.page == QStringLiteral("dessus"))
-        return [&releve, d](Page &page) { ImprimePageDessus(page, releve, d.front, d.format); };
-    const bool tableau = d.page == QStringLiteral("tableau");
-    if (!tableau && d.page != QStringLiteral("profils"))
+    const QStringList pagesDeFront = {QStringLiteral("dessus"), QStringLiteral("tableau"),
+                                      QStringLiteral("profils")};
+    if (!pagesDeFront.contains(d.page))
         throw ErreurConversion(
             QStringLiteral("page inconnue : %1 (profil, dessus, tableau ou profils)").arg(d.page));
     if (PremierProfilDuFront(releve, d.front) == 0)
         throw ErreurConversion(MessageFrontSansProfil(d.front));
-    if (tableau)
+    if (d.page == QStringLiteral("dessus"))
+        return [&releve, d](Page &page) { ImprimePageDessus(page, releve, d.front, d.format); };
+    if (d.page == QStringLiteral("tableau"))
         return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
     return [&releve, d](Page &page) {
         ImprimeProfilsFront(page, releve, d.front, d.banquettePrevue, d.format);

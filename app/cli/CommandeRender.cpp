@@ -8,6 +8,7 @@
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "painter/PainterCanvas.h"
+#include "print/PageTableau.h"
 #include "views/DetailsProfil.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
@@ -37,18 +38,29 @@ void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &argument
     Affichedonnee(canvas, profil, f);
 }
 
+// The top view of a front no profile belongs to would be a blank drawing.
+int FrontDemande(const TReleve &releve, const ArgumentsCli &arguments)
+{
+    const QString front = arguments.option(QStringLiteral("--front"));
+    if (front.isEmpty())
+        throw ErreurConversion(QStringLiteral("--front F est attendu avec --view dessus"));
+    const int numero = StrToInt(front);
+    if (PremierProfilDuFront(releve, numero) == 0)
+        throw ErreurConversion(
+            QStringLiteral(
+                "Aucun profil du relevé ne porte le numéro de front %1 : rien n'est dessiné.")
+                .arg(numero));
+    return numero;
+}
+
 void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
                 const FormatSettings &f)
 {
     const QString vue = arguments.option(QStringLiteral("--view"));
     if (vue == QStringLiteral("profil"))
         return DessineProfil(canvas, releve, arguments, f);
-    if (vue == QStringLiteral("dessus")) {
-        const QString front = arguments.option(QStringLiteral("--front"));
-        if (front.isEmpty())
-            throw ErreurConversion(QStringLiteral("--front F est attendu avec --view dessus"));
-        return DessineVuededessus(canvas, releve, StrToInt(front));
-    }
+    if (vue == QStringLiteral("dessus"))
+        return DessineVuededessus(canvas, releve, FrontDemande(releve, arguments));
     throw ErreurConversion(QStringLiteral("--view profil ou --view dessus est attendu"));
 }
 

@@ -69,6 +69,16 @@ int echec(const QString &message)
     return 1;
 }
 
+QtMessageHandler messagesQt = nullptr;
+
+// Qt complains on the error output when XDG_RUNTIME_DIR is unset (a root shell, a cron job)
+// and the drawing commands start a GUI application; that output is for our French lines.
+void FiltreMessagesQt(QtMsgType type, const QMessageLogContext &contexte, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("QStandardPaths: ")))
+        messagesQt(type, contexte, message);
+}
+
 // Drawing text into a PNG or a PDF needs fonts, hence a GUI application; the offscreen
 // platform spares it a display.
 bool DessineDuTexte(int argc, char *argv[])
@@ -96,6 +106,7 @@ std::unique_ptr<QCoreApplication> application(int &argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    messagesQt = qInstallMessageHandler(FiltreMessagesQt);
     const auto app = application(argc, argv);
     QStringList mots = QCoreApplication::arguments().mid(1);
     if (mots.isEmpty())

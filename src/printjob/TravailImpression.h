@@ -20,6 +20,8 @@ void PrepareImprimante(QPrinter &imprimante);
 // lets `pages` draw in centimetres at the printer's resolution on both axes, and ends it.
 // When drawing fails the job is aborted rather than left open, and the error goes on.
 // Throws ErreurConversion with a French message when the printer cannot start or finish.
+// Printing to a file (the PDF output) replaces it as EcritureAtomique does: only by a whole
+// document, checked once the printer has ended; the message then names the file.
 void ImprimeTravail(QPrinter &imprimante, const std::function<void(Page &)> &pages);
 
 // Arial is printed with a metric-compatible font where it is not installed.

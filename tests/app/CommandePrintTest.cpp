@@ -1,6 +1,9 @@
 #include "LancementCli.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace
 {
@@ -51,4 +54,56 @@ TEST(TalvexCli, PrintPdfEtRefus)
                               QStringLiteral("--ops")}))
                   .code,
               1); // --profil N is required
+}
+
+// Killed anywhere from its start to its end, the companion leaves the old PDF whole; the
+// temporary files the kills leave go with the next print to the same file.
+TEST(TalvexCli, PrintPdfTueGardeLAncien)
+{
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("profils.pdf"));
+    const QStringList arguments = imprime(
+        {QStringLiteral("--page"), QStringLiteral("profils"), QStringLiteral("--pdf"), pdf});
+    QElapsedTimer chrono;
+    chrono.start();
+    ASSERT_EQ(lancer(arguments).code, 0);
+    const qint64 duree = chrono.elapsed();
+    const QByteArray ancien = octets(pdf);
+    for (int k = 1; k <= 6; ++k) {
+        QProcess cli;
+        cli.start(QStringLiteral(TALVEX_CLI), arguments);
+        ASSERT_TRUE(cli.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(duree * k / 7));
+        cli.kill();
+        cli.waitForFinished();
+        EXPECT_EQ(octets(pdf), ancien) << "tué après " << duree * k / 7 << " ms";
+    }
+    ASSERT_EQ(lancer(arguments).code, 0);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("profils.pdf")});
+}
+
+// A front no profile belongs to is refused before anything is written.
+TEST(TalvexCli, FrontAbsentRienNEstEcrit)
+{
+    QTemporaryDir dossier;
+    const QString sortie = dossier.filePath(QStringLiteral("ancien"));
+    {
+        QFile f(sortie);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ancien");
+    }
+    const QString racine = QStringLiteral("talvex-cli : Aucun profil du relevé ne porte le numéro "
+                                          "de front 99 : rien n'est %1.\n");
+    const Sortie dessin = lancer({QStringLiteral("render"), deuxFronts, QStringLiteral("--view"),
+                                  QStringLiteral("dessus"), QStringLiteral("--front"),
+                                  QStringLiteral("99"), QStringLiteral("--png"), sortie});
+    EXPECT_EQ(dessin.code, 1);
+    EXPECT_EQ(QString::fromUtf8(dessin.erreur), racine.arg(QStringLiteral("dessiné")));
+    const Sortie page = lancer(
+        imprime({QStringLiteral("--page"), QStringLiteral("dessus"), QStringLiteral("--front"),
+                 QStringLiteral("99"), QStringLiteral("--pdf"), sortie}));
+    EXPECT_EQ(page.code, 1);
+    EXPECT_EQ(QString::fromUtf8(page.erreur), racine.arg(QStringLiteral("imprimé")));
+    EXPECT_EQ(octets(sortie), "ancien");
 }

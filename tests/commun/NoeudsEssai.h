@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -35,21 +36,25 @@ inline void ecritFichier(const QString &chemin, const QByteArray &contenu, mode_
     chmod(nomSysteme(chemin).constData(), mode);
 }
 
-// Reads a pipe from before its writer starts until the writer closes it.
+// Reads a pipe from before its writer starts until the writer closes it (up to 30 s).
 class LecteurTube
 {
 public:
     explicit LecteurTube(const QString &chemin)
         : fd_(open(nomSysteme(chemin).constData(), O_RDONLY | O_NONBLOCK))
     {
-        // Opened without waiting for a writer, then read waiting for data.
-        fcntl(fd_, F_SETFL, 0);
         fil_ = std::thread([this] {
+            // A read before any writer came would see the end already; poll waits for data,
+            // or for the end once a writer has come and gone.
+            pollfd attente{fd_, POLLIN, 0};
             char tampon[4096];
-            ssize_t n;
-            while ((n = read(fd_, tampon, sizeof tampon)) != 0)
+            while (poll(&attente, 1, 30000) > 0) {
+                const ssize_t n = read(fd_, tampon, sizeof tampon);
+                if (n == 0)
+                    break;
                 if (n > 0)
                     recu_.append(tampon, static_cast<int>(n));
+            }
         });
     }
     ~LecteurTube() { recu(); }

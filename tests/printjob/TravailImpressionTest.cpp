@@ -6,7 +6,10 @@
 #include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
+#include "printjob/DocumentPdfComplet.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
@@ -95,12 +98,19 @@ TEST(TravailImpression, ProfilsQuatreParPage)
     EXPECT_EQ(pdf.mot(QStringLiteral("Trou"), 3), nullptr);
 }
 
-TEST(TravailImpression, EchecPendantLaPageAbandonneLeTravail)
+// A page that fails leaves the old file as it was, no temporary file, and the printer
+// ready to print to the same file again.
+TEST(TravailImpression, EchecPendantLaPageGardeLAncienFichier)
 {
     QTemporaryDir dossier;
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     const QString fichier = dossier.filePath(QStringLiteral("page.pdf"));
+    {
+        QFile ancien(fichier);
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancien");
+    }
     imprimante.setOutputFileName(fichier);
     EXPECT_THROW(ImprimeTravail(imprimante,
                                 [](Page &page) {
@@ -110,5 +120,33 @@ TEST(TravailImpression, EchecPendantLaPageAbandonneLeTravail)
                                 }),
                  ErreurConversion);
     EXPECT_NE(imprimante.printerState(), QPrinter::Active);
-    EXPECT_FALSE(QFile::exists(fichier));
+    EXPECT_EQ(imprimante.outputFileName(), fichier);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("page.pdf")});
+    QFile ancien(fichier);
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), "ancien");
+}
+
+// Any cut, at the end or inside, is told from the whole document.
+TEST(TravailImpression, DocumentPdfCompletOuCoupe)
+{
+    const auto releve = ReleveUnFront(5);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("page.pdf"));
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFileName(fichier);
+    ImprimeTravail(imprimante, [&](Page &page) { ImprimeTableau(page, *releve, 1, fr); });
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray entier = f.readAll();
+    const auto complet = [](QByteArray octets) {
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::ReadOnly);
+        return DocumentPdfComplet(tampon);
+    };
+    EXPECT_TRUE(complet(entier));
+    for (const double part : {0.0, 0.1, 0.5, 0.9, 0.999})
+        EXPECT_FALSE(complet(entier.left(qsizetype(entier.size() * part)))) << part;
+    EXPECT_FALSE(complet(QByteArray(entier).remove(entier.size() / 2, 4096)));
 }
