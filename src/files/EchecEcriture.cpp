@@ -1,7 +1,7 @@
 #include "files/EchecEcriture.h"
 
 #include "format/ErreurConversion.h"
-#include "format/RaisonErreurFichier.h"
+#include "format/RaisonSysteme.h"
 
 namespace talvex
 {
@@ -14,7 +14,7 @@ void EchecEcriture(const QString &nomFichier, const QString &raison)
 
 void EchecEcriture(const QString &nomFichier, int numeroErreur)
 {
-    EchecEcriture(nomFichier, RaisonErreurFichier(numeroErreur));
+    EchecEcriture(nomFichier, RaisonSysteme(numeroErreur));
 }
 
 } // namespace talvex

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace talvex
@@ -52,8 +53,15 @@ int Ouvre(const QString &nomFichier, const QString &chemin)
     // Without a reader, opening a pipe would wait for one forever: ENXIO instead.
     const int fd =
         open(QFile::encodeName(chemin).constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        EchecEcriture(nomFichier, errno);
+    if (fd < 0) {
+        const int erreur = errno;
+        struct stat etat {
+        };
+        if (erreur == ENXIO && stat(QFile::encodeName(chemin).constData(), &etat) == 0 &&
+            S_ISFIFO(etat.st_mode))
+            EchecEcriture(nomFichier, QStringLiteral("aucun programme ne lit ce tube"));
+        EchecEcriture(nomFichier, erreur);
+    }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }

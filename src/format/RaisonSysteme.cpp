@@ -40,6 +40,9 @@ constexpr Raison Raisons[] = {
     {EINVAL, "valeur refusée par le système"},
     {EBADF, "descripteur de fichier incorrect"},
     {EINTR, "appel interrompu"},
+    {EPIPE, "le programme lecteur a fermé le tube"},
+    {EXDEV, "les deux chemins sont sur des systèmes de fichiers différents"},
+    {ENOMEM, "mémoire insuffisante"},
 };
 
 } // namespace

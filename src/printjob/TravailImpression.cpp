@@ -5,6 +5,7 @@
 #include "files/RemplacementFichier.h"
 #include "format/ErreurConversion.h"
 #include "format/RaisonErreurFichier.h"
+#include "format/RaisonSysteme.h"
 #include "painter/PainterCanvas.h"
 #include "printjob/DocumentPdfComplet.h"
 
@@ -59,7 +60,7 @@ QString RaisonDocumentIncomplet(const QString &chemin)
     };
     if (statvfs(QFile::encodeName(QFileInfo(chemin).path()).constData(), &disque) == 0 &&
         disque.f_bavail == 0)
-        return RaisonErreurFichier(ENOSPC);
+        return RaisonSysteme(ENOSPC);
     return QStringLiteral("le document PDF produit est incomplet");
 }
 

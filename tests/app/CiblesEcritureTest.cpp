@@ -105,7 +105,7 @@ const Cible cibles[] = {
      },
      nullptr, "tube", S_IFIFO, 0640},
     {"dossier parent absent", false, [](QDir &d, auto &) { return d.filePath("absent/f"); },
-     "le fichier ou le dossier n'existe pas", "", 0, 0},
+     "fichier ou dossier inexistant", "", 0, 0},
     {"dossier en lecture seule", true,
      [](QDir &d, auto &disque) {
          disque = std::make_unique<PetitDisque>(d.path());

@@ -56,14 +56,21 @@ TEST(TalvexCli, PrintPdfEtRefus)
               1); // --profil N is required
 }
 
-// Killed anywhere from its start to its end, the companion leaves the old PDF whole; the
-// temporary files the kills leave go with the next print to the same file.
+// Killed anywhere from its start to its end, the companion leaves a whole PDF: the old one
+// unless the new one was already in place. The temporary files the kills leave go with the
+// next print to the same file. The largest survey makes a job long enough to be cut.
 TEST(TalvexCli, PrintPdfTueGardeLAncien)
 {
     QTemporaryDir dossier;
+    const QString releve = dossier.filePath(QStringLiteral("largest.rel"));
+    ASSERT_EQ(lancer({QStringLiteral("convert"), QStringLiteral(TALVEX_SAMPLES "/largest.txt"),
+                      releve, QStringLiteral("--from"), QStringLiteral("instrument")})
+                  .code,
+              0);
     const QString pdf = dossier.filePath(QStringLiteral("profils.pdf"));
-    const QStringList arguments = imprime(
-        {QStringLiteral("--page"), QStringLiteral("profils"), QStringLiteral("--pdf"), pdf});
+    const QStringList arguments = {QStringLiteral("print"),  releve,
+                                   QStringLiteral("--page"), QStringLiteral("profils"),
+                                   QStringLiteral("--pdf"),  pdf};
     QElapsedTimer chrono;
     chrono.start();
     ASSERT_EQ(lancer(arguments).code, 0);
@@ -76,11 +83,16 @@ TEST(TalvexCli, PrintPdfTueGardeLAncien)
         QThread::msleep(static_cast<unsigned long>(duree * k / 7));
         cli.kill();
         cli.waitForFinished();
-        EXPECT_EQ(octets(pdf), ancien) << "tué après " << duree * k / 7 << " ms";
+        // Killed once the new file was in place, the print is whole: same size, the date
+        // of creation aside.
+        const QByteArray apres = octets(pdf);
+        EXPECT_TRUE(apres == ancien ||
+                    (apres.size() == ancien.size() && apres.trimmed().endsWith("%%EOF")))
+            << "tué après " << duree * k / 7 << " ms";
     }
     ASSERT_EQ(lancer(arguments).code, 0);
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("profils.pdf")});
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral("largest.rel"), QStringLiteral("profils.pdf")}));
 }
 
 // A front no profile belongs to is refused before anything is written.

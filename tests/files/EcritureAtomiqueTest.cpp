@@ -122,13 +122,13 @@ TEST(EcritureAtomique, RefusEnFrancaisSansToucherALaCible)
          },
          "c'est un dossier"},
         {"dossier parent absent", [](const QDir &d) { return d.filePath("absent/f.rel"); },
-         "le fichier ou le dossier n'existe pas"},
+         "fichier ou dossier inexistant"},
         {"tube sans lecteur",
          [](const QDir &d) {
              mkfifo(nomSysteme(d.filePath("tube")).constData(), 0600);
              return d.filePath("tube");
          },
-         "périphérique absent, ou tube sans lecteur"},
+         "aucun programme ne lit ce tube"},
         {"/dev/full", [](const QDir &) { return QStringLiteral("/dev/full"); },
          "plus de place sur le disque"},
         {"boucle de liens",
@@ -156,7 +156,7 @@ TEST(EcritureAtomique, FichierProtegeEnEcriture)
     ecritFichier(cible, "ancien", 0444);
     // The superuser may write anything and gets the bits back; others are refused.
     EXPECT_EQ(ecritureAtomique(cible),
-              root() ? std::nullopt : std::optional<QString>("accès refusé"));
+              root() ? std::nullopt : std::optional<QString>("permission refusée"));
     EXPECT_EQ(lu(cible), root() ? "nouveau" : "ancien");
     EXPECT_EQ(etatLien(cible).st_mode & 07777, 0444u);
 }
