@@ -5,6 +5,7 @@
 //                  --texte samples/largest.txt
 #include "GenerateurReleve.h"
 
+#include "files/EcritureAtomique.h"
 #include "files/MiseEnFormeDonneesBrutes.h"
 #include "files/SauvegardeReleve.h"
 #include "format/DateTexte.h"
@@ -14,7 +15,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <memory>
@@ -77,13 +77,6 @@ ParametresReleve parametres(const QCommandLineParser &l)
     return p;
 }
 
-void ecris(const QString &nom, const QByteArray &contenu)
-{
-    QFile fichier(nom);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(contenu) != contenu.size())
-        echec(QStringLiteral("impossible d'écrire « %1 »").arg(nom));
-}
-
 // The survey as "Profil des trous" builds it from the text, saved on a French system.
 void ecrisReleve(const QString &nom, const QByteArray &texte, const ParametresReleve &p)
 {
@@ -116,13 +109,12 @@ int main(int argc, char *argv[])
         echec(QStringLiteral("--texte FICHIER manquant"));
     const ParametresReleve p = parametres(ligne);
     const QByteArray texte = TexteInstrumentSimule(p);
-    ecris(ligne.value(QStringLiteral("texte")), texte);
-    if (ligne.isSet(QStringLiteral("rel"))) {
-        try {
+    try {
+        EcritureAtomique(ligne.value(QStringLiteral("texte")), texte);
+        if (ligne.isSet(QStringLiteral("rel")))
             ecrisReleve(ligne.value(QStringLiteral("rel")), texte, p);
-        } catch (const ErreurConversion &e) {
-            echec(e.message());
-        }
+    } catch (const ErreurConversion &e) {
+        echec(e.message());
     }
     return 0;
 }
