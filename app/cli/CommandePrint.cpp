@@ -2,6 +2,7 @@
 
 #include "ArgumentsCli.h"
 #include "FormatsFichier.h"
+#include "ParametresChargeCli.h"
 #include "ProfilDemande.h"
 #include "canvas/RecordingCanvas.h"
 #include "format/Arrondi.h"
@@ -9,6 +10,7 @@
 #include "format/NombreTexte.h"
 #include "geometry/MesuresTir.h"
 #include "print/PageDessus.h"
+#include "print/PagePlanTir.h"
 #include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
@@ -29,6 +31,7 @@ struct Demande {
     int front = 0;
     TProfil *profil = nullptr; // the profile page's
     double banquettePrevue = 0;
+    ParametresCharge charge; // the plan page's
     FormatSettings format;
 };
 
@@ -53,16 +56,22 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
     if (d.page == QStringLiteral("profil"))
         return [&releve, d](Page &page) { PageProfilAffiche(page, releve, *d.profil, d); };
     const QStringList pagesDeFront = {QStringLiteral("dessus"), QStringLiteral("tableau"),
-                                      QStringLiteral("profils")};
+                                      QStringLiteral("profils"), QStringLiteral("plan")};
     if (!pagesDeFront.contains(d.page))
         throw ErreurConversion(
-            QStringLiteral("page inconnue : %1 (profil, dessus, tableau ou profils)").arg(d.page));
+            QStringLiteral("page inconnue : %1 (profil, dessus, tableau, profils ou plan)")
+                .arg(d.page));
     if (PremierProfilDuFront(releve, d.front) == 0)
         throw ErreurConversion(MessageFrontSansProfil(d.front));
     if (d.page == QStringLiteral("dessus"))
         return [&releve, d](Page &page) { ImprimePageDessus(page, releve, d.front, d.format); };
     if (d.page == QStringLiteral("tableau"))
         return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
+    if (d.page == QStringLiteral("plan"))
+        return [&releve, d](Page &page) {
+            ImprimePlanTir(page, releve, CalculPlanChargement(releve, d.charge, d.front), d.charge,
+                           d.format);
+        };
     return [&releve, d](Page &page) {
         ImprimeProfilsFront(page, releve, d.front, d.banquettePrevue, d.format);
     };
@@ -98,9 +107,10 @@ int CommandePrint(const QStringList &mots)
     const bool operations = reste.removeAll(QStringLiteral("--ops")) > 0;
     const ArgumentsCli arguments = LectureArguments(
         reste,
-        {QStringLiteral("--page"), QStringLiteral("--front"), QStringLiteral("--profil"),
-         QStringLiteral("--banquette-prevue"), QStringLiteral("--pdf"), QStringLiteral("--dpi"),
-         QStringLiteral("--locale")},
+        QStringList{QStringLiteral("--page"), QStringLiteral("--front"), QStringLiteral("--profil"),
+                    QStringLiteral("--banquette-prevue"), QStringLiteral("--pdf"),
+                    QStringLiteral("--dpi"), QStringLiteral("--locale")}
+            << OptionsCharge(),
         1);
     const QString pdf = arguments.option(QStringLiteral("--pdf"));
     if (operations == !pdf.isEmpty())
@@ -115,6 +125,8 @@ int CommandePrint(const QStringList &mots)
     if (d.page == QStringLiteral("profil"))
         d.profil = &ProfilDemande(*releve, arguments);
     d.banquettePrevue = BanquettePrevue(arguments, d.format);
+    if (d.page == QStringLiteral("plan"))
+        d.charge = ParametresChargeCli(arguments, d.format);
     const auto pages = Pages(*releve, d);
     if (operations)
         EcritOperations(pages, EntierOption(arguments, QStringLiteral("--dpi"), 600));

@@ -94,4 +94,10 @@ void EcritureJson::valeur(const TPoint &p)
     texte_ += '[' + nombre(p.X) + ", " + nombre(p.Y) + ", " + nombre(p.Z) + ']';
 }
 
+void EcritureJson::valeur(std::optional<double> v)
+{
+    separer();
+    texte_ += v ? nombre(*v) : QByteArrayLiteral("null");
+}
+
 } // namespace talvex

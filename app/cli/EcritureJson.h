@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace talvex
 {
 
@@ -27,6 +29,8 @@ public:
     void valeur(int v);
     void valeur(const QString &v);
     void valeur(const TPoint &p);
+    // null when there is no value.
+    void valeur(std::optional<double> v);
 
     // A key and its value.
     template <typename T> void champ(const char *nom, const T &v)

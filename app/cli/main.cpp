@@ -1,4 +1,5 @@
 // talvex-cli: the survey computations of Talvex without its window.
+#include "CommandeCharge.h"
 #include "CommandeCheck.h"
 #include "CommandeConvert.h"
 #include "CommandeDetails.h"
@@ -30,6 +31,11 @@ struct Commande {
 
 // One row per subcommand, in alphabetical order.
 const Commande commandes[] = {
+    {"charge",
+     "charge FICHIER --diametre D --densite R [--bourrage St] [--densite-roche R] [--k K] "
+     "[--securite F] [--seuil S] [--front N] [--json | --csv SORTIE] "
+     "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
+     CommandeCharge},
     {"check",
      "check FICHIER [--seuil S] [--bourrage B] [--csv SORTIE] [--from rel|instrument|exchange] "
      "[--hauteur-mire TEXTE] [--locale NOM]",
@@ -42,7 +48,8 @@ const Commande commandes[] = {
     {"json", "json FICHIER [--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeJson},
     {"print",
-     "print FICHIER (--page profil --profil N | --page dessus|tableau|profils [--front F]) "
+     "print FICHIER (--page profil --profil N | --page dessus|tableau|profils [--front F] | "
+     "--page plan [--front F] --diametre D --densite R [options de charge]) "
      "[--banquette-prevue B] [--locale NOM] (--pdf SORTIE.pdf | --ops [--dpi N])",
      CommandePrint},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},

@@ -2,6 +2,7 @@
 #include "canvas/RecordingCanvas.h"
 #include "geometry/GeometrieTrou.h"
 #include "print/PageDessus.h"
+#include "print/PagePlanTir.h"
 #include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
@@ -346,4 +347,48 @@ TEST(ImprimeVuedeProfil_4trous, QuartsAuxQuatreCoins)
     EXPECT_EQ(textes.mid(textes.indexOf("Trou : 2"), 5),
               QStringList({"Trou : 2", "Inclinaison : 0 °", "Hauteur Front : 6,0 m",
                            "Banq Moy : 4,0 m", "Banq Prevue : 3,5 m"}));
+}
+
+// 45 holes: 40 on the first page, 5 on the second, which alone carries the totals.
+TEST(ImprimePlanTir, LignesSurDeuxPagesEtTotauxALaFin)
+{
+    auto releve = ReleveUnFront(45);
+    releve->ProfilTrous[3].LongueurForee = 2; // shorter than the stemming: "Charge nulle"
+    const ParametresCharge p = ParametresParDefaut(115, 1.2);
+    RecordingCanvas canvas(0, 0);
+    Page page(canvas, ppc600, ppc600);
+    ImprimePlanTir(page, *releve, CalculPlanChargement(*releve, p, 1), p, fr);
+    const auto pages = Pages(canvas);
+    ASSERT_EQ(pages.size(), 2u);
+    for (int n = 0; n < 2; ++n) {
+        const auto textes = Textes(pages[static_cast<size_t>(n)]);
+        EXPECT_EQ(textes[0], (Texte{354, 283, "Plan de tir"}));
+        EXPECT_EQ(textes[1], (Texte{4016, 331, QStringLiteral("Page %1 / 2").arg(n + 1)}));
+        // The hole column, below the head: rows every 0.45 cm from 5.48 cm.
+        QStringList trous;
+        for (const Texte &t : textes)
+            if (t.x == 307 && t.y >= 1294) {
+                EXPECT_NEAR(t.y, (5.48 + 0.45 * trous.size()) * ppc600, 0.5)
+                    << t.texte.toStdString();
+                trous << t.texte;
+            }
+        EXPECT_EQ(trous.size(), n == 0 ? 40 : 5);
+        EXPECT_EQ(trous.first(), n == 0 ? "1" : "41");
+    }
+    const QStringList un = pages[0];
+    EXPECT_TRUE(un.contains("TextOut 354 756 \"Diamètre : 115 mm    Densité de l'explosif : 1,2 "
+                            "g/cm³    Bourrage : 2,875 m    Densité de la roche : 2,6 t/m³\""));
+    // The row of hole 3 is red, and the next one black again.
+    const auto rang3 = un.indexOf(QRegularExpression(QStringLiteral("TextOut 307 \\d+ \"3\"")));
+    ASSERT_GT(rang3, 0);
+    EXPECT_EQ(un[rang3 - 1], "FontColor 0000FF");
+    // Blank figures are not written: the alerts follow the last figure the hole has.
+    const auto alerte = un.indexOf(QRegularExpression(QStringLiteral(".*\"Charge nulle\"")), rang3);
+    ASSERT_GT(alerte, rang3);
+    EXPECT_EQ(un[alerte + 1], "FontColor 000000");
+
+    const QStringList totaux = TextesSeuls(pages[1]).filter(QStringLiteral("Distance de sécurité"));
+    ASSERT_EQ(totaux.size(), 1);
+    EXPECT_FALSE(TextesSeuls(un).join(' ').contains(QStringLiteral("Charge totale")));
+    EXPECT_TRUE(pages[1].contains("FontSize 20"));
 }

@@ -3,6 +3,7 @@
 #include "ReleveEssai.h"
 #include "format/ErreurConversion.h"
 #include "print/PageDessus.h"
+#include "print/PagePlanTir.h"
 #include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
@@ -96,6 +97,22 @@ TEST(TravailImpression, ProfilsQuatreParPage)
     ExpectPosition(pdf, QStringLiteral("Trou"), 1, 11, 15.5);
     ExpectPosition(pdf, QStringLiteral("Trou"), 2, 1.5, 1.5);
     EXPECT_EQ(pdf.mot(QStringLiteral("Trou"), 3), nullptr);
+}
+
+TEST(TravailImpression, PlanDeTirSurDeuxPages)
+{
+    const auto releve = ReleveUnFront(41);
+    const ParametresCharge p = ParametresParDefaut(115, 1.2);
+    const PdfLu pdf = ImprimePdf([&](Page &page) {
+        ImprimePlanTir(page, *releve, CalculPlanChargement(*releve, p, 1), p, fr);
+    });
+    EXPECT_EQ(pdf.pages, 2);
+    for (int n = 1; n <= 2; ++n)
+        ExpectPosition(pdf, QStringLiteral("Plan"), n, 1.5, 1.2);
+    ExpectPosition(pdf, QStringLiteral("Diamètre"), 1, 1.5, 3.2);
+    ExpectPosition(pdf, QStringLiteral("41"), 2, 1.3, 5.48);
+    ExpectPosition(pdf, QStringLiteral("Distance"), 2, 1.5, 25.2);
+    EXPECT_EQ(pdf.mot(QStringLiteral("Distance"), 1), nullptr);
 }
 
 // A page that fails leaves the old file as it was, no temporary file, and the printer

@@ -1,0 +1,138 @@
+#include "CommandeCharge.h"
+
+#include "ArgumentsCli.h"
+#include "EcritureJson.h"
+#include "FormatsFichier.h"
+#include "ParametresChargeCli.h"
+#include "TableAlignee.h"
+#include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
+#include "print/PageTableau.h"
+#include "tir/ColonnesCharge.h"
+#include "tir/ExportPlanCsv.h"
+#include "tir/TextesTotaux.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace talvex
+{
+
+namespace
+{
+
+constexpr int CodeDefaut = 2;
+
+void EcritSortie(const QByteArray &texte)
+{
+    std::fwrite(texte.constData(), 1, static_cast<size_t>(texte.size()), stdout);
+}
+
+void TrouJson(EcritureJson &json, const LigneCharge &l)
+{
+    json.debutObjet();
+    json.champ("front", l.numeroFront);
+    json.champ("trou", l.numeroTrou);
+    for (const ColonneCharge &c : ColonnesCharge())
+        json.champ(c.cleJson, c.valeur(l.calcul));
+    json.cle("alertes");
+    json.debutTableau();
+    for (const QString &alerte : LibellesAlertes(l.calcul))
+        json.valeur(alerte);
+    json.finTableau();
+    json.finObjet();
+}
+
+void FrontJson(EcritureJson &json, const TotauxFront &t)
+{
+    json.debutObjet();
+    json.champ("front", t.numeroFront);
+    json.champ("charge_totale", t.chargeTotale);
+    json.champ("volume_total", t.volumeTotal);
+    json.champ("consommation", t.consommation);
+    json.champ("distance_securite", t.distanceSecurite);
+    json.finObjet();
+}
+
+QByteArray PlanJson(const PlanChargement &plan)
+{
+    EcritureJson json;
+    json.debutObjet();
+    json.cle("trous");
+    json.debutTableau();
+    for (const LigneCharge &l : plan.trous)
+        TrouJson(json, l);
+    json.finTableau();
+    json.cle("fronts");
+    json.debutTableau();
+    for (const TotauxFront &t : plan.fronts)
+        FrontJson(json, t);
+    json.finTableau();
+    json.finObjet();
+    return json.texte();
+}
+
+QString PlanTexte(const PlanChargement &plan, const FormatSettings &f)
+{
+    const std::vector<ColonneCharge> colonnes = ColonnesPlan();
+    QStringList titres{QStringLiteral("Front"), QStringLiteral("Trou")};
+    for (const ColonneCharge &c : colonnes)
+        titres << c.titre;
+    std::vector<QStringList> table{titres << QStringLiteral("Alertes")};
+    for (const LigneCharge &l : plan.trous) {
+        QStringList cellules{IntToStr(l.numeroFront), IntToStr(l.numeroTrou)};
+        for (const ColonneCharge &c : colonnes)
+            cellules << TexteFigure(c, l.calcul, f);
+        table.push_back(cellules << LibellesAlertes(l.calcul).join(QStringLiteral(", ")));
+    }
+    QString texte = TableAlignee(table);
+    for (const TotauxFront &t : plan.fronts)
+        texte += QStringLiteral("Front %1 : ").arg(t.numeroFront) +
+                 (TextesTotaux(t, f) << TexteDistanceSecurite(t, f)).join(QStringLiteral(", ")) +
+                 QLatin1Char('\n');
+    return texte;
+}
+
+int FrontDemande(const ArgumentsCli &arguments, const TReleve &releve)
+{
+    const QString texte = arguments.option(QStringLiteral("--front"));
+    if (texte.isEmpty())
+        return 0;
+    const int front = StrToInt(texte);
+    if (PremierProfilDuFront(releve, front) == 0)
+        throw ErreurConversion(MessageFrontSansProfil(front));
+    return front;
+}
+
+} // namespace
+
+int CommandeCharge(const QStringList &mots)
+{
+    QStringList reste = mots;
+    const bool json = reste.removeAll(QStringLiteral("--json")) > 0;
+    const ArgumentsCli arguments = LectureArguments(
+        reste,
+        OptionsCharge() << QStringLiteral("--front") << QStringLiteral("--csv")
+                        << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
+                        << QStringLiteral("--locale"),
+        1);
+    const QString csv = arguments.option(QStringLiteral("--csv"));
+    if (json && !csv.isEmpty())
+        throw ErreurConversion(QStringLiteral("--json et --csv s'excluent"));
+    const FormatSettings f = ReglagesFormat(arguments);
+    const ParametresCharge p = ParametresChargeCli(arguments, f);
+    const QString fichier = arguments.positionnels[0];
+    auto releve = std::make_unique<TReleve>();
+    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from")), fichier), fichier,
+                     *releve, f, arguments.option(QStringLiteral("--hauteur-mire")));
+    const PlanChargement plan = CalculPlanChargement(*releve, p, FrontDemande(arguments, *releve));
+    if (json)
+        EcritSortie(PlanJson(plan));
+    else if (!csv.isEmpty())
+        ExportPlanCsv(csv, plan, f);
+    else
+        EcritSortie(PlanTexte(plan, f).toUtf8());
+    return plan.enDefaut() ? CodeDefaut : 0;
+}
+
+} // namespace talvex

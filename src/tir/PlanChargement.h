@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/Releve.h"
+#include "tir/ChargeTrou.h"
+
+#include <optional>
+#include <vector>
+
+namespace talvex
+{
+
+struct LigneCharge {
+    int indexProfil = 0; // into ProfilTrous
+    int numeroFront = 0;
+    int numeroTrou = 0;
+    ChargeCalculee calcul;
+};
+
+struct TotauxFront {
+    int numeroFront = 0;
+    double chargeTotale = 0;
+    double volumeTotal = 0;                 // holes with a positive volume only
+    std::optional<double> consommation;     // total charge over total volume, kg/m3
+    std::optional<double> distanceSecurite; // largest; none when a hole has no bound
+};
+
+struct PlanChargement {
+    std::vector<LigneCharge> trous;  // profile order
+    std::vector<TotauxFront> fronts; // in the order their first hole comes
+
+    bool enDefaut() const;
+};
+
+// The plan of every profile in use, or of front `numeroFront` alone when it is not 0.
+PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharge &p,
+                                    int numeroFront = 0);
+
+} // namespace talvex

@@ -1,0 +1,118 @@
+#include "tir/PlanChargement.h"
+#include "format/ErreurConversion.h"
+#include "geometry/GeometrieTrou.h"
+#include "tir/ExportPlanCsv.h"
+#include "tir/FormulesProjection.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace talvex;
+
+namespace
+{
+
+// A vertical face at X = 10 from Z = 10 down to 0; a vertical hole `banquette` behind it,
+// its head at Z = 10, so that its volume is banquette x (12 - 2) x spacing for 12 m drilled.
+void Trou(TReleve &r, int index, int front, double banquette, double longueur,
+          double espacement = 4)
+{
+    TProfil &p = r.ProfilTrous[index];
+    p.NumeroFront = front;
+    p.NumeroTrou = index;
+    p.LongueurForee = longueur;
+    p.Espacement = espacement;
+    p.TeteTrou = {10 + banquette, 0, 10};
+    for (int k = 1; k <= 6; ++k)
+        p.PointsFront[k] = {10, 0, 12.0 - 2 * k};
+    CalculPointTrou(0, p);
+}
+
+std::unique_ptr<TReleve> DeuxFronts()
+{
+    auto r = std::make_unique<TReleve>();
+    Trou(*r, 1, 1, 3, 12);
+    Trou(*r, 2, 1, 3, 12, 0); // no spacing: no volume
+    Trou(*r, 3, 1, 3, 0);     // no drilled length: the depth of its last hole point, 10 m
+    Trou(*r, 4, 2, 3, 12);
+    Trou(*r, 5, 2, -0.5, 12); // in front of the face
+    return r;
+}
+
+ParametresCharge Parametres()
+{
+    ParametresCharge p = ParametresParDefaut(115, 1.2);
+    p.bourrage = 2.5;
+    p.seuil = 2.5;
+    return p;
+}
+
+} // namespace
+
+TEST(PlanChargement, TrousEtTotauxParFront)
+{
+    const auto releve = DeuxFronts();
+    const PlanChargement plan = CalculPlanChargement(*releve, Parametres());
+    ASSERT_EQ(plan.trous.size(), 5u);
+    const double m = ChargeParMetre(0.115, 1.2);
+    const ChargeCalculee &sansLongueur = plan.trous[2].calcul;
+    EXPECT_DOUBLE_EQ(sansLongueur.longueurForee, 10);
+    EXPECT_DOUBLE_EQ(sansLongueur.charge, 7.5 * m);
+    EXPECT_DOUBLE_EQ(*sansLongueur.volume, 3 * 10 * 4); // no subdrilling
+    EXPECT_DOUBLE_EQ(*plan.trous[0].calcul.volume, 3 * 10 * 4);
+    EXPECT_EQ(plan.trous[1].calcul.volume, 0.0);
+    EXPECT_FALSE(plan.trous[1].calcul.consommation);
+    EXPECT_DOUBLE_EQ(*plan.trous[0].calcul.banquetteMin, 3);
+    EXPECT_TRUE(plan.trous[4].calcul.horsMassif);
+
+    ASSERT_EQ(plan.fronts.size(), 2u);
+    const TotauxFront &un = plan.fronts[0];
+    EXPECT_EQ(un.numeroFront, 1);
+    EXPECT_DOUBLE_EQ(un.chargeTotale, 26.5 * m);
+    EXPECT_DOUBLE_EQ(un.volumeTotal, 240);
+    EXPECT_DOUBLE_EQ(*un.consommation, 26.5 * m / 240);
+    EXPECT_DOUBLE_EQ(*un.distanceSecurite, *plan.trous[0].calcul.distanceSecurite);
+    // A charged hole out of the rock leaves its front without a safe distance.
+    EXPECT_EQ(plan.fronts[1].numeroFront, 2);
+    EXPECT_FALSE(plan.fronts[1].distanceSecurite);
+    EXPECT_TRUE(plan.enDefaut());
+
+    const PlanChargement seul = CalculPlanChargement(*releve, Parametres(), 1);
+    EXPECT_EQ(seul.trous.size(), 3u);
+    ASSERT_EQ(seul.fronts.size(), 1u);
+    EXPECT_FALSE(seul.enDefaut());
+}
+
+TEST(PlanChargement, FichierCsvEnFrancais)
+{
+    auto releve = std::make_unique<TReleve>();
+    Trou(*releve, 1, 1, 3, 12);
+    Trou(*releve, 2, 1, 3, 1.5);
+    const PlanChargement plan = CalculPlanChargement(*releve, Parametres());
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("plan.csv"));
+    ExportPlanCsv(nom, plan, FormatSettings::francais());
+    QFile fichier(nom);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(),
+              QByteArray("\xEF\xBB\xBF"
+                         "Front;Trou;Longueur for\xC3\xA9"
+                         "e (m);Bourrage (m);Longueur charg\xC3\xA9"
+                         "e (m);Charge par m\xC3\xA8tre (kg/m);Charge (kg);Volume (m\xC2\xB3);"
+                         "Consommation (kg/m\xC2\xB3);Consommation (kg/t);Banquette min. (m);"
+                         "SDoB (m/kg^1/3);Port\xC3\xA9"
+                         "e SDoB (m);Projection front (m);Crat\xC3\xA8re (m);Rifling (m);"
+                         "Distance de s\xC3\xA9"
+                         "curit\xC3\xA9 (m);Alertes\r\n"
+                         "1;1;12,00;2,50;9,50;12,46;118,4;120,0;0,987;0,380;3,00;1,266;163,8;"
+                         "113,5;182,3;0,0;364,6;\r\n"
+                         "1;2;1,50;2,50;0,00;12,46;0,0;18,0;0,000;0,000;;;;;;;;Charge nulle\r\n"));
+
+    // A file that cannot be written is told, and nothing else is left behind.
+    EXPECT_THROW(ExportPlanCsv(dossier.filePath(QStringLiteral("absent/plan.csv")), plan,
+                               FormatSettings::francais()),
+                 ErreurConversion);
+}
