@@ -7,7 +7,6 @@
 #include "TableAlignee.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
-#include "print/PageTableau.h"
 #include "tir/ColonnesCharge.h"
 #include "tir/ExportPlanCsv.h"
 #include "tir/TextesTotaux.h"
@@ -93,15 +92,17 @@ QString PlanTexte(const PlanChargement &plan, const FormatSettings &f)
     return texte;
 }
 
-int FrontDemande(const ArgumentsCli &arguments, const TReleve &releve)
+// The plan of the front asked for, or of every front; a front that no profile carries
+// (0 is the number of free slots) is refused rather than given an empty plan.
+PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const ParametresCharge &p)
 {
     const QString texte = arguments.option(QStringLiteral("--front"));
-    if (texte.isEmpty())
-        return 0;
-    const int front = StrToInt(texte);
-    if (PremierProfilDuFront(releve, front) == 0)
-        throw ErreurConversion(MessageFrontSansProfil(front));
-    return front;
+    const int front = texte.isEmpty() ? 0 : StrToInt(texte);
+    PlanChargement plan = CalculPlanChargement(releve, p, front);
+    if (!texte.isEmpty() && (front == 0 || plan.trous.empty()))
+        throw ErreurConversion(
+            QStringLiteral("Aucun profil du relevé ne porte le numéro de front %1.").arg(front));
+    return plan;
 }
 
 } // namespace
@@ -125,7 +126,7 @@ int CommandeCharge(const QStringList &mots)
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from")), fichier), fichier,
                      *releve, f, arguments.option(QStringLiteral("--hauteur-mire")));
-    const PlanChargement plan = CalculPlanChargement(*releve, p, FrontDemande(arguments, *releve));
+    const PlanChargement plan = Plan(arguments, *releve, p);
     if (json)
         EcritSortie(PlanJson(plan));
     else if (!csv.isEmpty())
