@@ -43,8 +43,8 @@ int CommandeCheck(const QStringList &mots)
     const ParametresControle p = Parametres(arguments, f);
     const QString fichier = arguments.positionnels[0];
     auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from")), fichier), fichier,
-                     *releve, f, arguments.option(QStringLiteral("--hauteur-mire")));
+    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from"))), fichier, *releve, f,
+                     arguments.option(QStringLiteral("--hauteur-mire")));
     const std::vector<LigneControle> lignes = ControleReleve(*releve, p);
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (!csv.isEmpty()) {

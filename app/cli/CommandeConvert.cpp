@@ -16,8 +16,7 @@ int CommandeConvert(const QStringList &mots)
                           QStringLiteral("--locale"), QStringLiteral("--hauteur-mire")},
                          2);
     const FormatSettings f = ReglagesFormat(arguments);
-    const FormatFichier &entree =
-        FormatEntree(arguments.option(QStringLiteral("--from")), arguments.positionnels[0]);
+    const FormatReleve entree = FormatEntree(arguments.option(QStringLiteral("--from")));
     const FormatFichier &sortie = FormatSortie(arguments.option(QStringLiteral("--to")));
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(entree, arguments.positionnels[0], *releve, f,

@@ -18,7 +18,7 @@ int CommandeDetails(const QStringList &mots)
         LectureArguments(mots, {QStringLiteral("--profil"), QStringLiteral("--locale")}, 1);
     const FormatSettings f = ReglagesFormat(arguments);
     auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatParNom(QString()), arguments.positionnels[0], *releve, f);
+    ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, f);
     TProfil &profil = ProfilDemande(*releve, arguments);
     RecordingCanvas dessin(772, 718); // the hole drawn over the view is not shown here
     const DonneesProfil donnees = Affichedonnee(dessin, profil, f);

@@ -100,8 +100,8 @@ int CommandeJson(const QStringList &mots)
     const FormatSettings f = ReglagesFormat(arguments);
     const QString &fichier = arguments.positionnels[0];
     auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from")), fichier), fichier,
-                     *releve, f, arguments.option(QStringLiteral("--hauteur-mire")));
+    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from"))), fichier, *releve, f,
+                     arguments.option(QStringLiteral("--hauteur-mire")));
     const QByteArray texte = jsonReleve(*releve, f);
     std::fwrite(texte.constData(), 1, static_cast<size_t>(texte.size()), stdout);
     return 0;

@@ -119,7 +119,7 @@ int CommandePrint(const QStringList &mots)
     d.format = ReglagesFormat(arguments);
     d.page = arguments.option(QStringLiteral("--page"));
     auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatParNom(QString()), arguments.positionnels[0], *releve, d.format);
+    ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, d.format);
     d.front =
         EntierOption(arguments, QStringLiteral("--front"), releve->ProfilTrous[1].NumeroFront);
     if (d.page == QStringLiteral("profil"))

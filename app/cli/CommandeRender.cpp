@@ -94,7 +94,7 @@ int CommandeRender(const QStringList &mots)
         throw ErreurConversion(QStringLiteral("--png FICHIER ou --ops est attendu, pas les deux"));
     const FormatSettings f = ReglagesFormat(arguments);
     auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatParNom(QString()), arguments.positionnels[0], *releve, f);
+    ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, f);
     RecordingCanvas dessin(largeur, hauteur);
     DessineVue(dessin, *releve, arguments, f);
     if (png.isEmpty())

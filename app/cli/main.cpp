@@ -7,6 +7,7 @@
 #include "CommandePrint.h"
 #include "CommandeReceive.h"
 #include "CommandeRender.h"
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 
 #include <QCoreApplication>
@@ -67,12 +68,14 @@ int usage(FILE *sortie, int code)
     return code;
 }
 
-// Every failure is one line on the error output; the message may quote a file's text.
+// Every failure is one line on the error output; the message may quote a file's text or
+// name, whose control characters must not reach the terminal.
 int echec(const QString &message)
 {
     QString ligne = message;
     ligne.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    std::fprintf(stderr, "talvex-cli : %s\n", ligne.toUtf8().constData());
+    const QByteArray texte = "talvex-cli : " + EchappementControles(ligne).toUtf8() + '\n';
+    std::fwrite(texte.constData(), 1, static_cast<size_t>(texte.size()), stderr);
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "files/ChampsReleve.h"
 
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 
 namespace talvex
@@ -23,8 +24,8 @@ QString LectureNumFrontTrou(const QString &donnees)
     const qsizetype deuxPoints = donnees.indexOf(QLatin1Char(':'));
     const qsizetype fin = deuxPoints < 0 ? -1 : donnees.indexOf(QLatin1Char(';'), deuxPoints + 1);
     if (fin < 0)
-        throw ErreurConversion(
-            QStringLiteral("« %1 » n'a pas la forme « libellé :numéro; »").arg(donnees));
+        throw ErreurConversion(QStringLiteral("« %1 » n'a pas la forme « libellé :numéro; »")
+                                   .arg(CitationEntree(donnees)));
     return donnees.mid(deuxPoints + 1, fin - deuxPoints - 1);
 }
 
@@ -35,12 +36,19 @@ QString LectureDonnee(const QString &donnees, int &positionliste, const FormatSe
         throw ErreurConversion(QStringLiteral("champ manquant en fin de ligne"));
     const qsizetype fin = donnees.indexOf(QLatin1Char(';'), debut);
     if (fin < 0)
-        throw ErreurConversion(
-            QStringLiteral("champ « %1 » sans « ; » final").arg(donnees.mid(debut)));
+        throw ErreurConversion(QStringLiteral("champ « %1 » sans « ; » final")
+                                   .arg(CitationEntree(donnees.mid(debut))));
     positionliste = static_cast<int>(fin) + 2;
     QString champ = donnees.mid(debut, fin - debut);
     remplacerSeparateurs(champ, f);
     return champ;
+}
+
+QString NumeroRefuse(const char *nom, int numero)
+{
+    return QStringLiteral("le numéro de %1 %2 est refusé ; les numéros commencent à 1")
+        .arg(QString::fromUtf8(nom))
+        .arg(numero);
 }
 
 QString ConversionSeparateurDecimal(const QString &donnees, const FormatSettings &f)

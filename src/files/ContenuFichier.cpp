@@ -1,8 +1,14 @@
 #include "files/ContenuFichier.h"
 
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 
 #include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace talvex
 {
@@ -10,28 +16,102 @@ namespace talvex
 namespace
 {
 
-// Qt's own reasons are English; the two a user meets most are said in French.
-QString raison(const QFile &fichier)
+// The reasons a user meets when opening or reading an input, in French.
+QString raison(int erreur)
 {
-    if (!fichier.exists())
+    switch (erreur) {
+    case ENOENT:
         return QStringLiteral("le fichier n'existe pas");
-    if (fichier.error() == QFileDevice::PermissionsError)
+    case EACCES:
+    case EPERM:
         return QStringLiteral("accès refusé");
-    return fichier.errorString();
+    case EISDIR:
+        return QStringLiteral("c'est un dossier, pas un fichier");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin n'est pas un dossier");
+    case ENAMETOOLONG:
+        return QStringLiteral("nom de fichier trop long");
+    case ELOOP:
+        return QStringLiteral("trop de liens symboliques");
+    case EIO:
+        return QStringLiteral("erreur d'entrée-sortie");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("trop de fichiers ouverts");
+    case ENOMEM:
+        return QStringLiteral("mémoire insuffisante");
+    default:
+        return QStringLiteral("erreur système %1").arg(erreur);
+    }
+}
+
+// `source` names what was read: "le fichier « … »" or "l'entrée standard".
+[[noreturn]] void echec(const QString &source, const QString &pourquoi)
+{
+    throw ErreurConversion(QStringLiteral("Impossible de lire %1 : %2").arg(source, pourquoi));
+}
+
+[[noreturn]] void tropVolumineux(const QString &source)
+{
+    echec(source, QStringLiteral("il dépasse %1 Mo, bien plus qu'un relevé n'en occupe")
+                      .arg(TailleMaximaleEntree / (1024 * 1024)));
+}
+
+QString fichier(const QString &nomFichier)
+{
+    return QStringLiteral("le fichier « %1 »").arg(EchappementControles(nomFichier));
+}
+
+// Reads up to the end of `fd`. The buffer is taken once at its largest size: memory is
+// only committed as it fills, and no regrowth ever doubles it.
+QByteArray lectureBornee(int fd, const QString &source)
+{
+    struct stat etat {
+    };
+    if (::fstat(fd, &etat) != 0)
+        echec(source, raison(errno));
+    if (S_ISDIR(etat.st_mode))
+        echec(source, raison(EISDIR));
+    if (S_ISREG(etat.st_mode) && etat.st_size > TailleMaximaleEntree)
+        tropVolumineux(source);
+    QByteArray contenu;
+    contenu.reserve(S_ISREG(etat.st_mode) ? static_cast<qsizetype>(etat.st_size)
+                                          : TailleMaximaleEntree);
+    char bloc[65536];
+    for (;;) {
+        const ssize_t lus = ::read(fd, bloc, sizeof bloc);
+        if (lus < 0 && errno == EINTR)
+            continue;
+        if (lus < 0)
+            echec(source, raison(errno));
+        if (lus == 0)
+            return contenu;
+        if (contenu.size() + lus > TailleMaximaleEntree)
+            tropVolumineux(source);
+        contenu.append(bloc, static_cast<qsizetype>(lus));
+    }
 }
 
 } // namespace
 
 QByteArray ContenuFichier(const QString &nomFichier)
 {
-    QFile fichier(nomFichier);
-    QByteArray contenu;
-    if (fichier.open(QIODevice::ReadOnly))
-        contenu = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        throw ErreurConversion(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
-                                   .arg(nomFichier, raison(fichier)));
-    return contenu;
+    const int fd = ::open(QFile::encodeName(nomFichier).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        echec(fichier(nomFichier), raison(errno));
+    try {
+        QByteArray contenu = lectureBornee(fd, fichier(nomFichier));
+        ::close(fd);
+        return contenu;
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+}
+
+QByteArray ContenuEntreeStandard()
+{
+    return lectureBornee(STDIN_FILENO, QStringLiteral("l'entrée standard"));
 }
 
 } // namespace talvex

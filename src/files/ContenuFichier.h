@@ -6,8 +6,18 @@
 namespace talvex
 {
 
-// The whole file as bytes. Throws ErreurConversion with a French message naming the file and
-// the reason when it cannot be opened or read.
+// The largest input read. The largest survey file the model holds is about 0.6 MB and the
+// largest instrument text about 0.3 MB; anything much bigger is the wrong file or an
+// endless stream, refused before it costs memory.
+constexpr qint64 TailleMaximaleEntree = 16 * 1024 * 1024;
+
+// The whole file as bytes, read once, so that a FIFO or a pipe ("/dev/stdin") reads as a
+// regular file does. Throws ErreurConversion with a French message naming the file and the
+// reason when it cannot be opened or read, or holds more than TailleMaximaleEntree bytes
+// (a regular file is refused on its size, before any read).
 QByteArray ContenuFichier(const QString &nomFichier);
+
+// The same for the standard input.
+QByteArray ContenuEntreeStandard();
 
 } // namespace talvex

@@ -3,6 +3,7 @@
 #include "files/EcritureAtomique.h"
 #include "files/TexteControle.h"
 #include "format/NombreTexte.h"
+#include "geometry/MesuresTir.h"
 
 #include <QStringList>
 
@@ -23,7 +24,7 @@ QStringList Entete()
 QStringList Ligne(const TProfil &profil, const LigneControle &l, const FormatSettings &f)
 {
     return CellulesControle(l, f) << IntToStr(profil.Inclinaison) << TexteMetres(profil.Recul, f)
-                                  << TexteMetres(profil.LongueurForee, f)
+                                  << TexteMetres(LongueurForeeEffective(profil), f)
                                   << TexteMetres(profil.Espacement, f)
                                   << TexteMetres(profil.Hauteurmire, f)
                                   << TexteMetres(profil.AngleHorizontal, f);

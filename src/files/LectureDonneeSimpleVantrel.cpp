@@ -1,5 +1,6 @@
 #include "files/LectureDonneeSimpleVantrel.h"
 
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ QString LectureDateVantrel(const QString &donnees)
     if (date.size() < 8)
         throw ErreurConversion(
             QStringLiteral("date attendue après « : » en huit caractères jjmmaaaa, « %1 » trouvé")
-                .arg(date));
+                .arg(CitationEntree(date)));
     return date.left(2) + QLatin1Char('/') + date.mid(2, 2) + QLatin1Char('/') + date.mid(4, 4);
 }
 

@@ -2,8 +2,9 @@
 
 #include "files/ChampsReleve.h"
 #include "files/ContenuFichier.h"
+#include "files/DateEntete.h"
 #include "files/LignesTexte.h"
-#include "format/DateTexte.h"
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "format/Windows1252.h"
@@ -59,24 +60,46 @@ void lirePointsFront(LignesTexte &lignes, TProfil &profil, const FormatSettings 
     }
 }
 
-void lireProfil(const QString &ligneFront, LignesTexte &lignes, TProfil &profil,
-                const FormatSettings &f)
+// Numbers start at 1, each refused on its own line. Front 0 and profile 0 in the first
+// block are how an empty survey is written, and read back as such.
+void lireNumeros(const QString &ligneFront, LignesTexte &lignes, TProfil &profil, bool premier)
 {
     profil.NumeroFront = StrToInt(LectureNumFrontTrou(ligneFront));
+    if (profil.NumeroFront < 0 || (profil.NumeroFront == 0 && !premier))
+        throw ErreurConversion(NumeroRefuse("front", profil.NumeroFront));
     profil.NumeroTrou = StrToInt(LectureNumFrontTrou(lignes.suivante()));
+    const bool vide = profil.NumeroFront == 0 && profil.NumeroTrou == 0;
+    if (profil.NumeroTrou < 1 && !vide)
+        throw ErreurConversion(NumeroRefuse("profil", profil.NumeroTrou));
+    if (profil.NumeroFront == 0 && !vide)
+        throw ErreurConversion(NumeroRefuse("front", 0));
+}
+
+void lireProfil(const QString &ligneFront, LignesTexte &lignes, TProfil &profil, bool premier,
+                const FormatSettings &f)
+{
+    lireNumeros(ligneFront, lignes, profil, premier);
     lireParametres(lignes.suivante(), profil, f);
     lirePoint(lignes.suivante(), profil.TeteTrou, f);
     lirePointsFront(lignes, profil, f);
 }
 
-void lireEntete(LignesTexte &lignes, TReleve &releve, const FormatSettings &f)
+QString lieu(const QString &nomFichier, int ligne)
 {
-    double jour = 0;
-    releve.Date = TryStrToDate(lignes.suivante(), f, jour) ? jour : DateDuJour();
+    return QStringLiteral("Fichier « %1 », ligne %2 : ")
+        .arg(EchappementControles(nomFichier), QString::number(ligne));
+}
+
+// Returns the warning about the date, empty when the date read under the settings.
+QString lireEntete(LignesTexte &lignes, TReleve &releve, const FormatSettings &f)
+{
+    const DateEntete date = LectureDateEntete(lignes.suivante(), f);
+    releve.Date = date.jour;
     releve.Chantier = lignes.suivante();
     releve.Palier = lignes.suivante();
     releve.Emplacement = lignes.suivante();
     releve.Orientation = lignes.suivante();
+    return date.avertissement;
 }
 
 void lireProfils(LignesTexte &lignes, TReleve &releve, const FormatSettings &f)
@@ -87,7 +110,7 @@ void lireProfils(LignesTexte &lignes, TReleve &releve, const FormatSettings &f)
         if (i > CapaciteListe)
             throw ErreurConversion(
                 QStringLiteral("plus de %1 profils dans le relevé").arg(CapaciteListe));
-        lireProfil(ligne, lignes, releve.ProfilTrous[i], f);
+        lireProfil(ligne, lignes, releve.ProfilTrous[i], i == 1, f);
         ligne = lignes.suivante();
         if (ligne == finReleve)
             return;
@@ -96,24 +119,27 @@ void lireProfils(LignesTexte &lignes, TReleve &releve, const FormatSettings &f)
 
 } // namespace
 
-void LectureFichierDonneesTraitees(const QString &nomFichier, TReleve &releve,
-                                   const FormatSettings &f)
+QStringList LectureFichierDonneesTraitees(const QString &nomFichier, TReleve &releve,
+                                          const FormatSettings &f)
 {
-    LectureTexteDonneesTraitees(ContenuFichier(nomFichier), nomFichier, releve, f);
+    return LectureTexteDonneesTraitees(ContenuFichier(nomFichier), nomFichier, releve, f);
 }
 
-void LectureTexteDonneesTraitees(const QByteArray &contenu, const QString &nomFichier,
-                                 TReleve &releve, const FormatSettings &f)
+QStringList LectureTexteDonneesTraitees(const QByteArray &contenu, const QString &nomFichier,
+                                        TReleve &releve, const FormatSettings &f)
 {
     LignesTexte lignes(DepuisWindows1252(contenu),
                        QStringLiteral("fin du fichier avant « %1 »").arg(finReleve));
+    QStringList avertissements;
     try {
-        lireEntete(lignes, releve, f);
+        const QString date = lireEntete(lignes, releve, f);
+        if (!date.isEmpty())
+            avertissements << lieu(nomFichier, 1) + date;
         lireProfils(lignes, releve, f);
     } catch (const ErreurConversion &e) {
-        throw ErreurConversion(QStringLiteral("Fichier « %1 », ligne %2 : %3")
-                                   .arg(nomFichier, QString::number(lignes.numero()), e.message()));
+        throw ErreurConversion(lieu(nomFichier, lignes.numero()) + e.message());
     }
+    return avertissements;
 }
 
 } // namespace talvex

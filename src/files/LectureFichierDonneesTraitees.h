@@ -4,6 +4,7 @@
 #include "model/Releve.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace talvex
 {
@@ -13,12 +14,14 @@ namespace talvex
 // stored in the file; the caller computes them afterwards.
 // A file that cannot be opened, walked or converted throws ErreurConversion with a
 // French message naming the file and the line; `releve` is then partly filled.
-void LectureFichierDonneesTraitees(const QString &nomFichier, TReleve &releve,
-                                   const FormatSettings &f);
+// Returns the warnings for the user (a date that needed another format or today's date),
+// each naming the file and the line.
+QStringList LectureFichierDonneesTraitees(const QString &nomFichier, TReleve &releve,
+                                          const FormatSettings &f);
 
 // The same walk over the bytes of a survey file already in memory; `nomFichier` only
 // names it in the messages.
-void LectureTexteDonneesTraitees(const QByteArray &contenu, const QString &nomFichier,
-                                 TReleve &releve, const FormatSettings &f);
+QStringList LectureTexteDonneesTraitees(const QByteArray &contenu, const QString &nomFichier,
+                                        TReleve &releve, const FormatSettings &f);
 
 } // namespace talvex

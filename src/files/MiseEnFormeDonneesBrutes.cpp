@@ -1,5 +1,6 @@
 #include "files/MiseEnFormeDonneesBrutes.h"
 
+#include "files/ChampsReleve.h"
 #include "files/EntierInstrument.h"
 #include "format/Arrondi.h"
 
@@ -55,6 +56,16 @@ void sautEnregistrement(const QByteArray &texte, int &pos)
     pos = texte[suite - 1] == 'F' ? suite + 1 : suite;
 }
 
+// A front or profile number, refused below 1 at the position where it starts.
+int lectureNumero(const QByteArray &texte, int &pos, const ChampInstrument &champ, const char *nom)
+{
+    const int debut = pos;
+    const int numero = LectureEntierInstrument(texte, pos, champ);
+    if (numero < 1)
+        ErreurTexteInstrument(debut, NumeroRefuse(nom, numero));
+    return numero;
+}
+
 } // namespace
 
 void MiseEnFormeDonneesBrutes(const QByteArray &donnees, TReleveBrut &brut)
@@ -92,9 +103,9 @@ void LectureDonneesFront(const QByteArray &donnees, int &positionliste, int nume
                          TReleveBrut &brut)
 {
     TProfilBrut &profil = brut.ProfilBrut[numeroprofil];
-    profil.NumeroFront = LectureEntierInstrument(donnees, positionliste, numeroFront);
+    profil.NumeroFront = lectureNumero(donnees, positionliste, numeroFront, "front");
     ++positionliste;
-    profil.NumeroProfil = LectureEntierInstrument(donnees, positionliste, numeroProfil);
+    profil.NumeroProfil = lectureNumero(donnees, positionliste, numeroProfil, "profil");
     ++positionliste;
 }
 

@@ -1,6 +1,7 @@
 #include "files/TexteControle.h"
 
 #include "files/ChampsReleve.h"
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 
@@ -16,6 +17,8 @@ QString LibelleEtat(EtatBanquette etat)
         return QStringLiteral("Banquette faible");
     case EtatBanquette::HorsMassif:
         return QStringLiteral("Trou hors du massif");
+    case EtatBanquette::NonCalculable:
+        return QStringLiteral("Non calculable");
     case EtatBanquette::SansMinimum:
         break;
     }
@@ -56,8 +59,8 @@ double LongueurControle(const QString &texte, const FormatSettings &f)
 {
     const double valeur = StrToFloat(ConversionSeparateurDecimal(texte, f), f);
     if (valeur < 0)
-        throw ErreurConversion(
-            QStringLiteral("'%1' : une longueur négative n'a pas de sens ici").arg(texte));
+        throw ErreurConversion(QStringLiteral("'%1' : une longueur négative n'a pas de sens ici")
+                                   .arg(CitationEntree(texte)));
     return valeur;
 }
 

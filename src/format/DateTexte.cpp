@@ -1,5 +1,6 @@
 #include "format/DateTexte.h"
 
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 
 #include <QStringList>
@@ -107,7 +108,8 @@ double StrToDate(const QString &texte, const FormatSettings &f, QDate aujourdhui
 {
     double jour = 0;
     if (!TryStrToDate(texte, f, jour, aujourdhui))
-        throw ErreurConversion(QStringLiteral("'%1' n'est pas une date correcte").arg(texte));
+        throw ErreurConversion(
+            QStringLiteral("'%1' n'est pas une date correcte").arg(CitationEntree(texte)));
     return jour;
 }
 

@@ -1,5 +1,6 @@
 #include "format/NombreTexte.h"
 
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 
 #include <algorithm>
@@ -171,8 +172,8 @@ int StrToInt(const QString &texte)
     bool ok = false;
     const int v = t.toInt(&ok, 10);
     if (!ok)
-        throw ErreurConversion(
-            QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
+        throw ErreurConversion(QStringLiteral("'%1' n'est pas une valeur entière correcte")
+                                   .arg(CitationEntree(texte)));
     return v;
 }
 
@@ -236,7 +237,8 @@ double StrToFloat(const QString &texte, const FormatSettings &f)
     double v = 0;
     if (!TryStrToFloat(texte, f, v))
         throw ErreurConversion(
-            QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(texte));
+            QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte")
+                .arg(CitationEntree(texte)));
     return v;
 }
 

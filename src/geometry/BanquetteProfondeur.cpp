@@ -1,6 +1,7 @@
 #include "geometry/BanquetteProfondeur.h"
 
 #include "geometry/AxeTrou.h"
+#include "geometry/LongueurForeeMaximale.h"
 #include "geometry/PolyligneFront.h"
 
 #include <cmath>
@@ -36,6 +37,7 @@ std::vector<BanquetteAProfondeur> TableBanquettes(const TProfil &profil)
     std::vector<BanquetteAProfondeur> table;
     if (!front.mesurable() || !(longueur > 0))
         return table;
+    VerifieLongueurForee(profil, longueur);
     const AxeTrou axe = AxeDuTrou(profil);
     // Depths as multiples of the step, so no rounding error builds up down the hole.
     const int pas = static_cast<int>(std::floor(longueur / PasTableBanquettes));

@@ -22,7 +22,7 @@ constexpr double PasTableBanquettes = 0.5;
 
 // The burden every 0.5 m from the head down to the drilled length; the hole bottom
 // closes the table when it does not fall on a step. Empty when there is no face or
-// no drilled length.
+// no drilled length; a hole longer than LongueurForeeMaximale throws ErreurConversion.
 std::vector<BanquetteAProfondeur> TableBanquettes(const TProfil &profil);
 
 } // namespace talvex

@@ -1,9 +1,11 @@
 #include "geometry/ControleBanquettes.h"
 
+#include "geometry/LongueurForeeMaximale.h"
 #include "geometry/MesuresTir.h"
 #include "model/Parcours.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace talvex
 {
@@ -17,6 +19,9 @@ EtatBanquette Etat(const std::optional<BanquetteMinimale> &minimum, double seuil
 {
     if (!minimum)
         return EtatBanquette::SansMinimum;
+    // Figures out of range make a NaN, which no comparison would call weak.
+    if (!std::isfinite(minimum->banquette) || !std::isfinite(minimum->profondeur))
+        return EtatBanquette::NonCalculable;
     if (minimum->horsMassif)
         return EtatBanquette::HorsMassif;
     return minimum->banquette < seuil ? EtatBanquette::BanquetteFaible : EtatBanquette::Conforme;
@@ -41,7 +46,10 @@ std::vector<LigneControle> Controle(const TReleve &releve, const ParametresContr
 
 LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p)
 {
-    const TProfil &profil = releve.ProfilTrous[indexProfil];
+    // Each hole with its default drilled length when it has none, whether or not its
+    // profile was shown (showing it stores that default in the survey).
+    const TProfil profil = AvecLongueurForeeEffective(releve.ProfilTrous[indexProfil]);
+    VerifieLongueurForee(profil, profil.LongueurForee);
     LigneControle ligne;
     ligne.indexProfil = indexProfil;
     ligne.numeroFront = profil.NumeroFront;

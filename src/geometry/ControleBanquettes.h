@@ -14,6 +14,7 @@ enum class EtatBanquette {
     BanquetteFaible, // minimum below the threshold
     HorsMassif,      // the charged part leaves the rock
     SansMinimum,     // nothing to measure (no face or no drilled length)
+    NonCalculable,   // the figures give no finite burden
 };
 
 struct ParametresControle {
@@ -32,13 +33,16 @@ struct LigneControle {
     std::optional<BanquetteMinimale> minimum;
     EtatBanquette etat = EtatBanquette::SansMinimum;
 
-    // The holes the user must look at: out of the rock or below the threshold.
+    // The holes the user must look at: out of the rock, below the threshold or not computed.
     bool enDefaut() const
     {
-        return etat == EtatBanquette::BanquetteFaible || etat == EtatBanquette::HorsMassif;
+        return etat == EtatBanquette::BanquetteFaible || etat == EtatBanquette::HorsMassif ||
+               etat == EtatBanquette::NonCalculable;
     }
 };
 
+// A profile without drilled length is checked with its default one (LongueurForeeEffective),
+// the survey left as is; a hole longer than LongueurForeeMaximale throws ErreurConversion.
 LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p);
 
 // Every profile in use, in profile order.

@@ -1,12 +1,9 @@
 #include "ui/TFPrincipale.h"
 
-#include "files/LectureFichierDonneesTraitees.h"
-#include "files/LectureFichierDravikVantrel.h"
-#include "files/MiseEnFormeDonneesBrutes.h"
+#include "files/ChargementReleve.h"
 #include "files/SauvegardeReleve.h"
 #include "files/SauvegardeReleveVantrel.h"
 #include "format/NombreTexte.h"
-#include "geometry/GeometrieTrou.h"
 #include "ui/ExecuteCommande.h"
 #include "ui/MessagesPrincipale.h"
 #include "ui/PaintBoxRetenue.h"
@@ -110,20 +107,15 @@ void TFPrincipale::chargeSource()
     if (ReleveCharge || !Releve)
         return;
     if (FtransfertKorvane->DonneesTransferees()) {
-        ReleveBrut->initialise();
-        Releve->initialise();
-        MiseEnFormeDonneesBrutes(FtransfertKorvane->TexteTransfere(), *ReleveBrut);
-        CalculReleveXYZ(*ReleveBrut, *Releve, EdtHauteurMire->text(), format_);
-    } else if (SourceFichierReleve) {
-        Releve->initialise();
-        Releve->NomReleve = OpenDialogDonneesFileName;
-        LectureFichierDonneesTraitees(OpenDialogDonneesFileName, *Releve, format_);
-        CalculPointsTrouReleveTraite(*Releve);
-    } else if (SourceFichierVantrel) {
-        Releve->initialise();
-        Releve->NomReleve = OpenDialogDonneesFileName;
-        LectureFichierDravikVantrel(OpenDialogDonneesFileName, *Releve, format_);
-        CalculPointsTrouReleveTraite(*Releve);
+        ChargeContenuReleve(FtransfertKorvane->TexteTransfere(), QString(),
+                            FormatReleve::Instrument, *Releve, format_, EdtHauteurMire->text(),
+                            ReleveBrut.get());
+    } else if (SourceFichierReleve || SourceFichierVantrel) {
+        const ResultatChargement r = ChargeReleve(
+            OpenDialogDonneesFileName,
+            SourceFichierReleve ? FormatReleve::Releve : FormatReleve::Echange, *Releve, format_);
+        for (const QString &avertissement : r.avertissements)
+            dialogs_->message(avertissement);
     } else {
         return;
     }

@@ -34,6 +34,7 @@ QColor CouleurEtat(EtatBanquette etat)
         return enQColor(clGreen);
     case EtatBanquette::BanquetteFaible:
     case EtatBanquette::HorsMassif:
+    case EtatBanquette::NonCalculable:
         return enQColor(clRed);
     case EtatBanquette::SansMinimum:
         break;

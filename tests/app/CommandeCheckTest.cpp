@@ -22,7 +22,7 @@ TEST(TalvexCli, CheckTableCsvEtCodeDeSortie)
                        "             2,50  Banquette faible\n"));
 
     // The stemming and the threshold take either separator; below none: status 0, with
-    // a hole that has no drilled length and so no minimum.
+    // a hole without drilled length checked down to its last hole point.
     const QString fixture = QStringLiteral(TALVEX_TEST_DATA "/deux-fronts.rel");
     EXPECT_EQ(lancer({QStringLiteral("check"), fixture, QStringLiteral("--seuil"),
                       QStringLiteral("2.5"), QStringLiteral("--bourrage"), QStringLiteral("1,5")})
@@ -47,4 +47,22 @@ TEST(TalvexCli, CheckTableCsvEtCodeDeSortie)
     EXPECT_EQ(negatif.code, 1);
     EXPECT_EQ(QString::fromUtf8(negatif.erreur),
               QStringLiteral("talvex-cli : '-1' : une longueur négative n'a pas de sens ici\n"));
+}
+
+// A drilled length of 1e11 m once made the check allocate a row per half metre and abort.
+TEST(TalvexCli, CheckRefuseUnTrouDeLongueurDemesuree)
+{
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("demesure.rel"));
+    QFile fichier(nom);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(octets(QStringLiteral(TALVEX_TEST_DATA "/controle-banquettes.rel"))
+                      .replace("0;3,0;90,00;4,0;10,0;", "0;3,0;90,00;4,0;99999999999;"));
+    fichier.close();
+    const Sortie s = lancer({QStringLiteral("check"), nom});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_TRUE(s.standard.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(s.erreur),
+              QStringLiteral("talvex-cli : Front 1, profil 1 : la longueur forée de 99999999999 m "
+                             "dépasse les 1000 m qu'un trou peut avoir\n"));
 }

@@ -14,7 +14,7 @@ namespace
 {
 
 // Two vertical holes 3 m and 1.5 m behind a vertical face 10 m high; the second has
-// no drilled length yet.
+// no drilled length yet, so it is checked and written with its default one.
 std::unique_ptr<TReleve> DeuxTrous()
 {
     auto r = std::make_unique<TReleve>();
@@ -42,7 +42,7 @@ const QByteArray CsvAttendu =
     "Banquette au pied;\xC3\x89tat;Inclinaison;Recul;Longueur for\xC3\xA9"
     "e;Espacement;Hauteur mire;Angle horizontal\r\n"
     "1;1;3,00;3,00;2,00;3,00;Conforme;0;3,00;10,25;3,50;1,20;12,50\r\n"
-    "1;2;1,50;;;1,50;Sans minimum;0;1,50;0,00;3,50;1,20;12,50\r\n";
+    "1;2;1,50;1,50;2,00;1,50;Banquette faible;0;1,50;10,00;3,50;1,20;12,50\r\n";
 
 } // namespace
 

@@ -177,9 +177,8 @@ TEST(FichierReleve, FichierAPointsLuAvecLaVirgule)
     const auto parPoint = lire(nom, FormatSettings::anglais());
     const auto parVirgule = lire(nom, FormatSettings::francais());
 
-    // 12/25/2010 is no day/month/year date: today's date instead, not an error.
-    EXPECT_EQ(parVirgule->Date, DateDuJour());
-    parVirgule->Date = parPoint->Date;
+    // 12/25/2010 is no day/month/year date: read month first, not an error.
+    EXPECT_EQ(parVirgule->Date, parPoint->Date);
     marquerPointsTrou(*parPoint);
     marquerPointsTrou(*parVirgule);
     EXPECT_EQ(TexteReleve(*parVirgule, FormatSettings::francais()),
@@ -262,6 +261,17 @@ TEST(FichierReleve, FichiersAbimesArretentLaLecture)
          QStringLiteral("« Profil :1 » n'a pas la forme « libellé :numéro; »")},
         {"front non entier", remplacer(6, "Front :x;"), 6,
          QStringLiteral("'x' n'est pas une valeur entière correcte")},
+        // Numbers start at 1; only the empty survey's single block is "0" and "0".
+        {"front négatif", remplacer(6, "Front :-2;"), 6,
+         QStringLiteral("le numéro de front -2 est refusé ; les numéros commencent à 1")},
+        {"profil nul", remplacer(7, "Profil :0;"), 7,
+         QStringLiteral("le numéro de profil 0 est refusé ; les numéros commencent à 1")},
+        {"front nul au second profil",
+         [](QStringList &l) {
+             repeter(6, 11, 1)(l);
+             l[11] = QStringLiteral("Front :0;");
+         },
+         12, QStringLiteral("le numéro de front 0 est refusé ; les numéros commencent à 1")},
         {"paramètre sans point-virgule", remplacer(8, "10;3,5;74,87;4,0;15,2"), 8,
          QStringLiteral("champ « 15,2 » sans « ; » final")},
         {"quatre paramètres", remplacer(8, "10;3,5;74,87;4,0;"), 8,

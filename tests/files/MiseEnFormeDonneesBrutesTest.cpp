@@ -77,21 +77,19 @@ TEST(MiseEnFormeDonneesBrutes, EnteteArrondiAuPairEtReconnuSeulementAvantLePremi
 TEST(MiseEnFormeDonneesBrutes, EnregistrementsInutilisesEspacesEtAngleNegatif)
 {
     const auto brut = lecture("M150U350F1P1R46 80H 74 87V- 2 0 64U999 X;Y"
-                              "F 2P 7R4595H7487V1840G1F0P3R100H1V2NF3P4R100H1V2:");
+                              "F 2P 7R4595H7487V1840G1F3P4R100H1V2:");
     const TProfilBrut &p1 = brut->ProfilBrut[1];
     attendMesure(p1.MesuresProfil[1], 46.80, 74.87, -20.64);
     EXPECT_EQ(p1.MesuresProfil[2].Range, 0);
     EXPECT_EQ(brut->ProfilBrut[2].NumeroFront, 2);
     EXPECT_EQ(brut->ProfilBrut[2].NumeroProfil, 7);
     attendMesure(brut->ProfilBrut[2].MesuresProfil[1], 45.95, 74.87, 18.40);
-    // Front 0 is stored as received, and the conversion stops there.
-    EXPECT_EQ(brut->ProfilBrut[3].NumeroFront, 0);
-    EXPECT_EQ(brut->ProfilBrut[3].NumeroProfil, 3);
-    EXPECT_EQ(brut->ProfilBrut[4].NumeroProfil, 4);
+    EXPECT_EQ(brut->ProfilBrut[3].NumeroFront, 3);
+    EXPECT_EQ(brut->ProfilBrut[3].NumeroProfil, 4);
     auto releve = std::make_unique<TReleve>();
     CalculReleveXYZ(*brut, *releve, QString(), FormatSettings::francais());
     EXPECT_EQ(releve->ProfilTrous[2].NumeroTrou, 7);
-    EXPECT_EQ(releve->ProfilTrous[3].NumeroTrou, 0);
+    EXPECT_EQ(releve->ProfilTrous[3].NumeroTrou, 4);
     EXPECT_EQ(releve->ProfilTrous[4].NumeroTrou, 0);
 }
 
@@ -148,6 +146,10 @@ TEST(MiseEnFormeDonneesBrutes, TexteIllisibleArreteAvecSaPosition)
         {"F1P1R1H1V99999999999:", "au caractère 10 : l'angle vertical dépasse la capacité"},
         {"MUF1P1R1H1V1:", "au caractère 2 : nombre manquant dans l'angle de forage avant « U »"},
         {"M150F1P1R1H1V1:", "au caractère 7 : « P » dans le recul"},
+        // The model numbers fronts and profiles from 1 and takes a 0 for the end of the list.
+        {"F0P1R1H1V1:", "au caractère 2 : le numéro de front 0 est refusé ; les numéros "
+                        "commencent à 1."},
+        {"F1P1R1H1V1F2P-3R1H1V1:", "au caractère 14 : le numéro de profil -3 est refusé"},
     };
     for (const Cas &c : cas) {
         TReleveBrut brut;

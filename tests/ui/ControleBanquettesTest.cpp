@@ -103,6 +103,36 @@ TEST_F(ControleBanquettes, SuitLesModificationsDuReleve)
     EXPECT_EQ(controle->LabelFront->text(), QStringLiteral("Aucun front"));
 }
 
+// Showing a profile stores its default drilled length in the survey; the check must not
+// depend on it.
+TEST_F(ControleBanquettes, MemesLignesAvantEtApresAvoirVuLesProfils)
+{
+    TReleve r = ReleveEssai({{1, 1}, {1, 2}, {1, 3}});
+    r.ProfilTrous[2].LongueurForee = 0;
+    r.ProfilTrous[3].LongueurForee = 0;
+    r.ProfilTrous[3].TeteTrou.X = 22;
+    ouvre(ecrit(r));
+    tape(fenetre->EdtBanquettePrevue, QStringLiteral("3.5"));
+    fenetre->Controledesbanquettes1->trigger();
+    controle = fenetre->FControleBanquettes;
+    ASSERT_NE(controle, nullptr);
+    const auto lignes = [this] {
+        QStringList cellules;
+        for (int rang = 0; rang < controle->TableControle->rowCount(); ++rang)
+            for (int colonne = 0; colonne < controle->TableControle->columnCount(); ++colonne)
+                cellules << cellule(rang, colonne);
+        return cellules;
+    };
+    const QStringList avant = lignes();
+    EXPECT_EQ(etats(), QStringList({"Conforme", "Conforme", "Banquette faible"}));
+
+    fenetre->ChoisitProfil(1, 2);
+    fenetre->ChoisitProfil(1, 3);
+    ASSERT_EQ(fenetre->Releve->ProfilTrous[3].LongueurForee, 10);
+    tape(controle->EdtSeuil, controle->EdtSeuil->text());
+    EXPECT_EQ(lignes(), avant);
+}
+
 TEST_F(ControleBanquettes, DoubleClicMontreLeProfil)
 {
     ouvre4Trous();
