@@ -2,6 +2,7 @@
 
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
+#include "format/RaisonSysteme.h"
 
 #include <QFile>
 
@@ -15,35 +16,6 @@ namespace talvex
 
 namespace
 {
-
-// The reasons a user meets when opening or reading an input, in French.
-QString raison(int erreur)
-{
-    switch (erreur) {
-    case ENOENT:
-        return QStringLiteral("le fichier n'existe pas");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("accès refusé");
-    case EISDIR:
-        return QStringLiteral("c'est un dossier, pas un fichier");
-    case ENOTDIR:
-        return QStringLiteral("un élément du chemin n'est pas un dossier");
-    case ENAMETOOLONG:
-        return QStringLiteral("nom de fichier trop long");
-    case ELOOP:
-        return QStringLiteral("trop de liens symboliques");
-    case EIO:
-        return QStringLiteral("erreur d'entrée-sortie");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("trop de fichiers ouverts");
-    case ENOMEM:
-        return QStringLiteral("mémoire insuffisante");
-    default:
-        return QStringLiteral("erreur système %1").arg(erreur);
-    }
-}
 
 // `source` names what was read: "le fichier « … »" or "l'entrée standard".
 [[noreturn]] void echec(const QString &source, const QString &pourquoi)
@@ -69,9 +41,9 @@ QByteArray lectureBornee(int fd, const QString &source)
     struct stat etat {
     };
     if (::fstat(fd, &etat) != 0)
-        echec(source, raison(errno));
+        echec(source, RaisonSysteme(errno));
     if (S_ISDIR(etat.st_mode))
-        echec(source, raison(EISDIR));
+        echec(source, RaisonSysteme(EISDIR));
     if (S_ISREG(etat.st_mode) && etat.st_size > TailleMaximaleEntree)
         tropVolumineux(source);
     QByteArray contenu;
@@ -83,7 +55,7 @@ QByteArray lectureBornee(int fd, const QString &source)
         if (lus < 0 && errno == EINTR)
             continue;
         if (lus < 0)
-            echec(source, raison(errno));
+            echec(source, RaisonSysteme(errno));
         if (lus == 0)
             return contenu;
         if (contenu.size() + lus > TailleMaximaleEntree)
@@ -98,7 +70,7 @@ QByteArray ContenuFichier(const QString &nomFichier)
 {
     const int fd = ::open(QFile::encodeName(nomFichier).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        echec(fichier(nomFichier), raison(errno));
+        echec(fichier(nomFichier), RaisonSysteme(errno));
     try {
         QByteArray contenu = lectureBornee(fd, fichier(nomFichier));
         ::close(fd);

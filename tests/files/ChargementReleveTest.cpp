@@ -100,7 +100,6 @@ TEST(ChargementReleve, RefuseUneEntreeTropGrandeSansLaGarder)
     EXPECT_LT(memoireMaximaleKo() - avant, 128 * 1024);
 
     EXPECT_EQ(messageDe([&] { ContenuFichier(dossier.path()); }),
-              QStringLiteral("Impossible de lire le fichier « %1 » : c'est un dossier, pas un "
-                             "fichier")
+              QStringLiteral("Impossible de lire le fichier « %1 » : c'est un dossier")
                   .arg(dossier.path()));
 }

@@ -320,7 +320,7 @@ TEST(FichierReleve, FichierIntrouvable)
         ADD_FAILURE();
     } catch (const ErreurConversion &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Impossible de lire le fichier « /nulle/part.rel » : "
-                                              "le fichier n'existe pas"));
+                                              "fichier ou dossier inexistant"));
     }
 }
 

@@ -169,7 +169,7 @@ TEST(LectureFichierDravikVantrel, LitLeFichierOuDitPourquoiNon)
     EXPECT_THAT([&] { LectureFichierDravikVantrel(nom + "x", releve, virgule); },
                 ::testing::ThrowsMessage<ErreurConversion>(
                     HasSubstr("Impossible de lire le fichier « " + (nom + "x").toStdString() +
-                              " » : le fichier n'existe pas")));
+                              " » : fichier ou dossier inexistant")));
 }
 
 namespace
