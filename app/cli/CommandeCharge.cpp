@@ -124,8 +124,8 @@ int CommandeCharge(const QStringList &mots)
     const ParametresCharge p = ParametresChargeCli(arguments, f);
     const QString fichier = arguments.positionnels[0];
     auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from")), fichier), fichier,
-                     *releve, f, arguments.option(QStringLiteral("--hauteur-mire")));
+    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from"))), fichier, *releve, f,
+                     arguments.option(QStringLiteral("--hauteur-mire")));
     const PlanChargement plan = Plan(arguments, *releve, p);
     if (json)
         EcritSortie(PlanJson(plan));
