@@ -2,8 +2,10 @@
 
 #include "ArgumentsCli.h"
 #include "FormatsFichier.h"
+#include "JsonControle.h"
 #include "TableAlignee.h"
 #include "files/ExportControleCsv.h"
+#include "files/LectureForages.h"
 #include "files/TexteControle.h"
 
 #include <algorithm>
@@ -37,18 +39,24 @@ int CommandeCheck(const QStringList &mots)
     const ArgumentsCli arguments = LectureArguments(
         mots,
         {QStringLiteral("--seuil"), QStringLiteral("--bourrage"), QStringLiteral("--csv"),
-         QStringLiteral("--from"), QStringLiteral("--hauteur-mire"), QStringLiteral("--locale")},
-        1);
+         QStringLiteral("--forages"), QStringLiteral("--from"), QStringLiteral("--hauteur-mire"),
+         QStringLiteral("--locale")},
+        1, {QStringLiteral("--json")});
     const FormatSettings f = ReglagesFormat(arguments);
     const ParametresControle p = Parametres(arguments, f);
     const QString fichier = arguments.positionnels[0];
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from"))), fichier, *releve, f,
                      arguments.option(QStringLiteral("--hauteur-mire")));
-    const std::vector<LigneControle> lignes = ControleReleve(*releve, p);
+    const QString fichierForages = arguments.option(QStringLiteral("--forages"));
+    const Forages forages =
+        fichierForages.isEmpty() ? Forages{} : ChargementForages(fichierForages, *releve, f);
+    const std::vector<LigneControle> lignes = ControleReleve(*releve, p, forages);
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (!csv.isEmpty()) {
         ExportControleCsv(csv, *releve, lignes, f);
+    } else if (arguments.drapeau(QStringLiteral("--json"))) {
+        std::fputs(JsonControle(lignes).constData(), stdout);
     } else {
         std::vector<QStringList> table{TitresControle()};
         for (const LigneControle &l : lignes)

@@ -88,16 +88,16 @@ void EcritureJson::valeur(const QString &v)
     texte_ += chaine(v);
 }
 
+void EcritureJson::valeurNulle()
+{
+    separer();
+    texte_ += "null";
+}
+
 void EcritureJson::valeur(const TPoint &p)
 {
     separer();
     texte_ += '[' + nombre(p.X) + ", " + nombre(p.Y) + ", " + nombre(p.Z) + ']';
-}
-
-void EcritureJson::valeur(std::optional<double> v)
-{
-    separer();
-    texte_ += v ? nombre(*v) : QByteArrayLiteral("null");
 }
 
 } // namespace talvex

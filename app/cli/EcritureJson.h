@@ -30,7 +30,14 @@ public:
     void valeur(const QString &v);
     void valeur(const TPoint &p);
     // null when there is no value.
-    void valeur(std::optional<double> v);
+    template <typename T> void valeur(const std::optional<T> &v)
+    {
+        if (v)
+            valeur(*v);
+        else
+            valeurNulle();
+    }
+    void valeurNulle();
 
     // A key and its value.
     template <typename T> void champ(const char *nom, const T &v)

@@ -38,8 +38,8 @@ const Commande commandes[] = {
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeCharge},
     {"check",
-     "check FICHIER [--seuil S] [--bourrage B] [--csv SORTIE] [--from rel|instrument|exchange] "
-     "[--hauteur-mire TEXTE] [--locale NOM]",
+     "check FICHIER [--seuil S] [--bourrage B] [--forages F] [--json | --csv SORTIE] "
+     "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeCheck},
     {"convert",
      "convert ENTRÉE SORTIE [--from rel|instrument|exchange] [--to rel|exchange] "

@@ -25,6 +25,11 @@ QString LibelleEtat(EtatBanquette etat)
     return QStringLiteral("Sans minimum");
 }
 
+QString LibelleFore(bool mesure)
+{
+    return mesure ? QStringLiteral("mesuré") : QStringLiteral("prévu");
+}
+
 QString TexteMetres(std::optional<double> valeur, const FormatSettings &f)
 {
     // Centimetres, as the instrument measures; precision wide enough never to switch
@@ -40,18 +45,25 @@ QStringList TitresControle()
             QStringLiteral("Banquette minimale"),
             QStringLiteral("Profondeur du minimum"),
             QStringLiteral("Banquette au pied"),
+            QStringLiteral("Banquette min. 3D"),
+            QStringLiteral("Profondeur 3D"),
+            QStringLiteral("Foré"),
             QStringLiteral("État")};
 }
 
 QStringList CellulesControle(const LigneControle &ligne, const FormatSettings &f)
 {
     const auto &m = ligne.minimum;
+    const auto &m3 = ligne.minimum3D;
     return {IntToStr(ligne.numeroFront),
             IntToStr(ligne.numeroTrou),
             TexteMetres(ligne.banquetteMoyenne, f),
             TexteMetres(m ? std::optional(m->banquette) : std::nullopt, f),
             TexteMetres(m ? std::optional(m->profondeur) : std::nullopt, f),
             TexteMetres(ligne.banquettePied, f),
+            TexteMetres(m3 ? std::optional(m3->banquette) : std::nullopt, f),
+            TexteMetres(m3 ? std::optional(m3->profondeur) : std::nullopt, f),
+            LibelleFore(ligne.foreMesure),
             LibelleEtat(ligne.etat)};
 }
 

@@ -14,6 +14,9 @@ namespace talvex
 // The status of a hole as the user reads it.
 QString LibelleEtat(EtatBanquette etat);
 
+// How the hole was taken: "mesuré" on its imported track, "prévu" on its design.
+QString LibelleFore(bool mesure);
+
 // A length of the check in metres with two decimals and the settings' separator;
 // empty when there is none.
 QString TexteMetres(std::optional<double> valeur, const FormatSettings &f);

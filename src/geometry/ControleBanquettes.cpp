@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace talvex
 {
@@ -15,36 +16,52 @@ namespace
 
 constexpr double DemiBandeVerte = 0.5;
 
-EtatBanquette Etat(const std::optional<BanquetteMinimale> &minimum, double seuil)
+EtatBanquette Etat(const LigneControle &ligne, double seuil)
 {
-    if (!minimum)
-        return EtatBanquette::SansMinimum;
+    const auto &plan = ligne.minimum;
+    const auto &espace = ligne.minimum3D;
     // Figures out of range make a NaN, which no comparison would call weak.
-    if (!std::isfinite(minimum->banquette) || !std::isfinite(minimum->profondeur))
+    if (plan && (!std::isfinite(plan->banquette) || !std::isfinite(plan->profondeur)))
         return EtatBanquette::NonCalculable;
-    if (minimum->horsMassif)
+    if (espace && (!std::isfinite(espace->banquette) || !std::isfinite(espace->profondeur)))
+        return EtatBanquette::NonCalculable;
+    if ((plan && plan->horsMassif) || (espace && espace->sortieMassif))
         return EtatBanquette::HorsMassif;
-    return minimum->banquette < seuil ? EtatBanquette::BanquetteFaible : EtatBanquette::Conforme;
+    if (!plan && !espace)
+        return EtatBanquette::SansMinimum;
+    const double minimum = plan && espace ? std::min(plan->banquette, espace->banquette)
+                           : plan         ? plan->banquette
+                                          : espace->banquette;
+    return minimum < seuil ? EtatBanquette::BanquetteFaible : EtatBanquette::Conforme;
 }
 
+// Each front's surface is built once, when its first hole comes.
 template <typename Filtre>
 std::vector<LigneControle> Controle(const TReleve &releve, const ParametresControle &p,
-                                    Filtre garde)
+                                    const Forages &forages, Filtre garde)
 {
     std::vector<LigneControle> lignes;
+    std::map<int, SurfaceFront> surfaces;
     const int dernier = DernierProfilParFront(releve);
     for (int i = 1; i <= dernier; ++i) {
         const TProfil &profil = releve.ProfilTrous[i];
         // Index 1 always counts in the walk, even in an empty survey.
-        if (profil.NumeroFront != 0 && garde(profil))
-            lignes.push_back(ControleTrou(releve, i, p));
+        if (profil.NumeroFront == 0 || !garde(profil))
+            continue;
+        auto surface = surfaces.find(profil.NumeroFront);
+        if (surface == surfaces.end())
+            surface =
+                surfaces.emplace(profil.NumeroFront, SurfaceDuFront(releve, profil.NumeroFront))
+                    .first;
+        lignes.push_back(ControleTrou(releve, i, p, surface->second, forages));
     }
     return lignes;
 }
 
 } // namespace
 
-LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p)
+LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p,
+                           const SurfaceFront &surface, const Forages &forages)
 {
     // Each hole with its default drilled length when it has none, whether or not its
     // profile was shown (showing it stores that default in the survey).
@@ -60,21 +77,31 @@ LigneControle ControleTrou(const TReleve &releve, int indexProfil, const Paramet
         ligne.banquettePied = BanquetteNiveau(profil, dernierPoint);
     }
     ligne.minimum = CalculBanquetteMinimale(profil, p.bourrage);
-    ligne.etat = Etat(ligne.minimum, p.seuil);
+    const ForageMesure *forage = forages.du(profil);
+    ligne.foreMesure = forage != nullptr;
+    ligne.minimum3D = CalculBanquetteMinimale3D(PartieChargee(profil, forage, p.bourrage), surface);
+    ligne.etat = Etat(ligne, p.seuil);
     return ligne;
 }
 
-std::vector<LigneControle> ControleReleve(const TReleve &releve, const ParametresControle &p)
+std::vector<LigneControle> ControleReleve(const TReleve &releve, const ParametresControle &p,
+                                          const Forages &forages)
 {
-    return Controle(releve, p, [](const TProfil &) { return true; });
+    return Controle(releve, p, forages, [](const TProfil &) { return true; });
 }
 
 std::vector<LigneControle> ControleFront(const TReleve &releve, int numeroFront,
-                                         const ParametresControle &p)
+                                         const ParametresControle &p, const Forages &forages)
 {
-    return Controle(releve, p, [numeroFront](const TProfil &profil) {
+    return Controle(releve, p, forages, [numeroFront](const TProfil &profil) {
         return profil.NumeroFront == numeroFront;
     });
+}
+
+TraceTrou PartieChargee(const TProfil &profil, const ForageMesure *forage, double bourrage)
+{
+    return TraceDuTrou(profil, forage)
+        .troncon(std::max(0.0, bourrage), LongueurForeeEffective(profil));
 }
 
 double SeuilParDefaut(double banquettePrevue)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "geometry/BanquetteMinimale.h"
+#include "geometry/BanquetteMinimale3D.h"
+#include "geometry/Forages.h"
 #include "model/Releve.h"
 
 #include <optional>
@@ -8,6 +10,13 @@
 
 namespace talvex
 {
+
+// The burden check, one row per hole. Entry points for other computations:
+// ControleReleve / ControleFront give the rows of a survey or of one front, the imported
+// tracks taken into account; `minimum3D` is the hole's least burden in space over its
+// charged part (stemming to effective drilled length) against the face surface of its
+// front, `etat` the status from the smaller of the in-plane and 3-D minima, HorsMassif
+// when either says the charged part leaves the rock.
 
 enum class EtatBanquette {
     Conforme,
@@ -30,7 +39,9 @@ struct LigneControle {
     int numeroTrou = 0;
     std::optional<double> banquetteMoyenne;
     std::optional<double> banquettePied;
-    std::optional<BanquetteMinimale> minimum;
+    std::optional<BanquetteMinimale> minimum; // in the hole's own vertical plane
+    bool foreMesure = false;                  // measured on the imported track, not the design
+    std::optional<BanquetteMinimale3D> minimum3D;
     EtatBanquette etat = EtatBanquette::SansMinimum;
 
     // The holes the user must look at: out of the rock, below the threshold or not computed.
@@ -41,16 +52,23 @@ struct LigneControle {
     }
 };
 
-// A profile without drilled length is checked with its default one (LongueurForeeEffective),
-// the survey left as is; a hole longer than LongueurForeeMaximale throws ErreurConversion.
-LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p);
+// One hole against the face surface of its front (SurfaceDuFront of its front number). A
+// profile without drilled length is checked with its default one (LongueurForeeEffective), the
+// survey left as is; a hole longer than LongueurForeeMaximale throws ErreurConversion.
+LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p,
+                           const SurfaceFront &surface, const Forages &forages);
 
 // Every profile in use, in profile order.
-std::vector<LigneControle> ControleReleve(const TReleve &releve, const ParametresControle &p);
+std::vector<LigneControle> ControleReleve(const TReleve &releve, const ParametresControle &p,
+                                          const Forages &forages = {});
 
 // The profiles of one front, in profile order.
 std::vector<LigneControle> ControleFront(const TReleve &releve, int numeroFront,
-                                         const ParametresControle &p);
+                                         const ParametresControle &p, const Forages &forages = {});
+
+// The charged part of a hole: from the stemming down to its effective drilled length,
+// along its track or its designed axis.
+TraceTrou PartieChargee(const TProfil &profil, const ForageMesure *forage, double bourrage);
 
 // The threshold a check starts from: the lower bound of the profile view's green band
 // around the planned burden, never below 0; 0 when no planned burden is set.

@@ -38,6 +38,10 @@ inline double Norme2(Vecteur3 a)
 {
     return Scalaire(a, a);
 }
+inline Vecteur3 Vectoriel(Vecteur3 a, Vecteur3 b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 // Squared distance from the survey origin in the horizontal plane.
 inline double DistanceOrigine2(Vecteur3 a)

@@ -12,14 +12,15 @@ TEST(TalvexCli, CheckTableCsvEtCodeDeSortie)
     EXPECT_EQ(s.code, 2) << s.erreur.toStdString();
     EXPECT_EQ(
         QString::fromUtf8(s.standard),
-        QStringLiteral("Front  Trou  Banquette moyenne  Banquette minimale  Profondeur du minimum  "
-                       "Banquette au pied  État\n"
-                       "    1     1               5,00                5,00                   0,00  "
-                       "             5,00  Conforme\n"
-                       "    1     2               0,17                0,00                   5,85  "
-                       "            -1,54  Trou hors du massif\n"
-                       "    2     3               2,50                2,50                   0,00  "
-                       "             2,50  Banquette faible\n"));
+        QStringLiteral(
+            "Front  Trou  Banquette moyenne  Banquette minimale  Profondeur du minimum  "
+            "Banquette au pied  Banquette min. 3D  Profondeur 3D   Foré  État\n"
+            "    1     1               5,00                5,00                   0,00  "
+            "             5,00               5,00           0,00  prévu  Conforme\n"
+            "    1     2               0,17                0,00                   5,85  "
+            "            -1,54               0,00           5,85  prévu  Trou hors du massif\n"
+            "    2     3               2,50                2,50                   0,00  "
+            "             2,50               2,50           0,00  prévu  Banquette faible\n"));
 
     // The stemming and the threshold take either separator; below none: status 0, with
     // a hole without drilled length checked down to its last hole point.
@@ -39,8 +40,8 @@ TEST(TalvexCli, CheckTableCsvEtCodeDeSortie)
     ASSERT_EQ(lignes.size(), 5);
     EXPECT_TRUE(lignes[0].startsWith("\xEF\xBB\xBF"
                                      "Front;Trou;"));
-    EXPECT_EQ(lignes[2],
-              "1;2;0,17;0,00;5,85;-1,54;Trou hors du massif;20;3,00;10,00;4,00;0,00;90,00\r");
+    EXPECT_EQ(lignes[2], "1;2;0,17;0,00;5,85;-1,54;0,00;5,85;pr\xC3\xA9vu;Trou hors du massif;20;"
+                         "3,00;10,00;4,00;0,00;90,00\r");
 
     const Sortie negatif = lancer(
         {QStringLiteral("check"), controle, QStringLiteral("--bourrage"), QStringLiteral("-1")});
@@ -65,4 +66,50 @@ TEST(TalvexCli, CheckRefuseUnTrouDeLongueurDemesuree)
     EXPECT_EQ(QString::fromUtf8(s.erreur),
               QStringLiteral("talvex-cli : Front 1, profil 1 : la longueur forée de 99999999999 m "
                              "dépasse les 1000 m qu'un trou peut avoir\n"));
+}
+
+// Hole 1 drilled as designed (vertical, down at 90 + 180 degrees): the designed figures,
+// "mesure"; the crossing hole 2 gives its first crossing depth.
+TEST(TalvexCli, CheckJsonAvecForages)
+{
+    const QString controle = QStringLiteral(TALVEX_TEST_DATA "/controle-banquettes.rel");
+    QTemporaryDir dossier;
+    const QString forages = dossier.filePath(QStringLiteral("forages.csv"));
+    QFile fichier(forages);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("Front;Trou;Profondeur;Inclinaison;Azimut\r\n1;1;0;0;270\r\n1;1;5,5;0;270\r\n");
+    fichier.close();
+    const Sortie s = lancer({QStringLiteral("check"), controle, QStringLiteral("--forages"),
+                             forages, QStringLiteral("--json")});
+    EXPECT_EQ(s.code, 2) << s.erreur.toStdString();
+    EXPECT_TRUE(s.standard.startsWith("{\n"
+                                      "  \"trous\": [\n"
+                                      "    {\n"
+                                      "      \"front\": 1,\n"
+                                      "      \"trou\": 1,\n"
+                                      "      \"foree\": \"mesure\",\n"
+                                      "      \"banquette_moyenne\": 5,\n"
+                                      "      \"banquette_min\": 5,\n"
+                                      "      \"profondeur_min\": 0,\n"
+                                      "      \"banquette_pied\": 5,\n"
+                                      "      \"banquette_min_3d\": 5,\n"
+                                      "      \"profondeur_min_3d\": 0,\n"
+                                      "      \"point_face_3d\": [0, -45, 15],\n"
+                                      "      \"sortie_massif_3d\": null,\n"
+                                      "      \"statut\": \"Conforme\"\n"
+                                      "    },\n"))
+        << s.standard.constData();
+    EXPECT_TRUE(s.standard.contains("\"foree\": \"prevu\",\n"));
+    EXPECT_TRUE(s.standard.contains("\"sortie_massif_3d\": 5.8476088003261"));
+
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("1;1;0;0;270\n1;4;2;0;270\n");
+    fichier.close();
+    const Sortie refus = lancer({QStringLiteral("check"), controle, QStringLiteral("--forages"),
+                                 forages, QStringLiteral("--json")});
+    EXPECT_EQ(refus.code, 1);
+    EXPECT_TRUE(refus.standard.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(refus.erreur),
+              QStringLiteral("talvex-cli : Fichier de forages, ligne 2 : le relevé n'a pas de "
+                             "trou 4 au front 1\n"));
 }

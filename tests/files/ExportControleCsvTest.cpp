@@ -36,13 +36,16 @@ std::unique_ptr<TReleve> DeuxTrous()
     return r;
 }
 
+// The second hole is measured in space down to its default drilled length.
 const QByteArray CsvAttendu =
     "\xEF\xBB\xBF"
     "Front;Trou;Banquette moyenne;Banquette minimale;Profondeur du minimum;"
-    "Banquette au pied;\xC3\x89tat;Inclinaison;Recul;Longueur for\xC3\xA9"
+    "Banquette au pied;Banquette min. 3D;Profondeur 3D;For\xC3\xA9;\xC3\x89tat;Inclinaison;Recul;"
+    "Longueur for\xC3\xA9"
     "e;Espacement;Hauteur mire;Angle horizontal\r\n"
-    "1;1;3,00;3,00;2,00;3,00;Conforme;0;3,00;10,25;3,50;1,20;12,50\r\n"
-    "1;2;1,50;1,50;2,00;1,50;Banquette faible;0;1,50;10,00;3,50;1,20;12,50\r\n";
+    "1;1;3,00;3,00;2,00;3,00;3,00;2,00;pr\xC3\xA9vu;Conforme;0;3,00;10,25;3,50;1,20;12,50\r\n"
+    "1;2;1,50;1,50;2,00;1,50;1,50;2,00;pr\xC3\xA9vu;Banquette "
+    "faible;0;1,50;10,00;3,50;1,20;12,50\r\n";
 
 } // namespace
 
@@ -61,7 +64,8 @@ TEST(ExportControleCsv, OctetsDUnReleveDeDeuxTrous)
 
     const QByteArray anglais = TexteCsvControle(*r, lignes, FormatSettings::anglais());
     EXPECT_TRUE(
-        anglais.contains("1;1;3.00;3.00;2.00;3.00;Conforme;0;3.00;10.25;3.50;1.20;12.50\r\n"));
+        anglais.contains("1;1;3.00;3.00;2.00;3.00;3.00;2.00;pr\xC3\xA9vu;Conforme;0;3.00;10.25;"
+                         "3.50;1.20;12.50\r\n"));
 }
 
 TEST(ExportControleCsv, DossierAbsentDonneUnMessage)

@@ -37,12 +37,13 @@ TEST(ControleBanquettes, EtatsParTrouDansLOrdreDesProfils)
     Trou(*r, 4, 2, 3, -0.5, 10);
     Trou(*r, 5, 2, 4, 2.0, 0); // no drilled length yet: down to its last hole point
     Trou(*r, 6, 2, 5, 3.0, 10);
-    r->ProfilTrous[6].PointsFront[2] = {}; // a single face point: nothing to measure
+    // A single face point: nothing to measure in its plane, but the front's face in space.
+    r->ProfilTrous[6].PointsFront[2] = {};
     const auto lignes = ControleFront(*r, 2, {2.5, 0});
     ASSERT_EQ(lignes.size(), 5u);
     const EtatBanquette attendus[] = {EtatBanquette::Conforme, EtatBanquette::BanquetteFaible,
                                       EtatBanquette::HorsMassif, EtatBanquette::BanquetteFaible,
-                                      EtatBanquette::SansMinimum};
+                                      EtatBanquette::Conforme};
     const int trous[] = {1, 2, 3, 4, 5};
     const int index[] = {1, 3, 4, 5, 6};
     for (size_t i = 0; i < lignes.size(); ++i) {

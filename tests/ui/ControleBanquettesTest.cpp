@@ -13,6 +13,9 @@ namespace talvex
 namespace
 {
 
+// The status, the table's last column.
+constexpr int ColonneEtat = 9;
+
 class ControleBanquettes : public FenetreEssai
 {
 protected:
@@ -38,13 +41,13 @@ protected:
     }
     QColor couleur(int rang) const
     {
-        return controle->TableControle->item(rang, 6)->foreground().color();
+        return controle->TableControle->item(rang, ColonneEtat)->foreground().color();
     }
     QStringList etats() const
     {
         QStringList e;
         for (int rang = 0; rang < controle->TableControle->rowCount(); ++rang)
-            e << cellule(rang, 6);
+            e << cellule(rang, ColonneEtat);
         return e;
     }
 

@@ -1,0 +1,118 @@
+#include "geometry/BanquetteMinimale3D.h"
+
+#include "geometry/SegmentTrianglePlusProches.h"
+
+#include <cmath>
+#include <limits>
+
+namespace talvex
+{
+
+namespace
+{
+
+// A long segment is searched in pieces of at most this length, so that the box of each
+// piece stays close to it and the search skips most of the face.
+constexpr double LongueurMorceau = 1.0;
+constexpr double LongueurMaximaleDecoupee = 1e4;
+
+// A nanometre: nearer than this, the hole meets the face.
+constexpr double Contact = 1e-9;
+
+struct Morceau {
+    Vecteur3 p0;
+    Vecteur3 p1;
+    double profondeur0 = 0;
+    double profondeur1 = 0;
+    Boite boite;
+
+    double profondeur(double s) const { return profondeur0 + s * (profondeur1 - profondeur0); }
+};
+
+std::vector<Morceau> Morceaux(const TraceTrou &trace)
+{
+    std::vector<Morceau> morceaux;
+    for (size_t k = 0; k + 1 < trace.points.size(); ++k) {
+        const Vecteur3 a = trace.points[k];
+        const Vecteur3 b = trace.points[k + 1];
+        // A wild survey's segment (not a number, or far beyond any hole) is kept whole.
+        const double longueur = std::sqrt(Norme2(b - a));
+        const int nombre = longueur > LongueurMorceau && longueur < LongueurMaximaleDecoupee
+                               ? static_cast<int>(std::ceil(longueur / LongueurMorceau))
+                               : 1;
+        for (int m = 0; m < nombre; ++m) {
+            const double f0 = static_cast<double>(m) / nombre;
+            const double f1 = static_cast<double>(m + 1) / nombre;
+            Morceau morceau{
+                a + f0 * (b - a),
+                m + 1 == nombre ? b : a + f1 * (b - a),
+                trace.profondeurs[k] + f0 * (trace.profondeurs[k + 1] - trace.profondeurs[k]),
+                trace.profondeurs[k] + f1 * (trace.profondeurs[k + 1] - trace.profondeurs[k]),
+                {}};
+            morceau.boite.ajoute(morceau.p0);
+            morceau.boite.ajoute(morceau.p1);
+            morceaux.push_back(morceau);
+        }
+    }
+    return morceaux;
+}
+
+// The first place, walking down, where the charged part meets the surface.
+std::optional<BanquetteMinimale3D> PremiereTraversee(const std::vector<Morceau> &morceaux,
+                                                     const SurfaceFront &surface)
+{
+    const double contact = 0;
+    for (const Morceau &m : morceaux) {
+        std::optional<double> premiere;
+        surface.parcours(m.boite, contact, [&](const TriangleFace &t) {
+            const auto s = TraverseeSegmentTriangle(m.p0, m.p1, t);
+            if (s && (!premiere || *s < *premiere))
+                premiere = s;
+        });
+        if (premiere) {
+            const double profondeur = m.profondeur(*premiere);
+            return BanquetteMinimale3D{0, profondeur, m.p0 + *premiere * (m.p1 - m.p0), profondeur};
+        }
+    }
+    return std::nullopt;
+}
+
+BanquetteMinimale3D PlusCourteDistance(const std::vector<Morceau> &morceaux,
+                                       const SurfaceFront &surface)
+{
+    double meilleure2 = std::numeric_limits<double>::infinity();
+    BanquetteMinimale3D resultat;
+    for (const Morceau &m : morceaux)
+        surface.parcours(m.boite, meilleure2, [&](const TriangleFace &t) {
+            const ContactSegmentTriangle c = SegmentTrianglePlusProches(m.p0, m.p1, t);
+            const double profondeur = m.profondeur(c.s);
+            if (c.distance2 < meilleure2 ||
+                (c.distance2 == meilleure2 && profondeur < resultat.profondeur)) {
+                meilleure2 = c.distance2;
+                resultat = {0, profondeur, c.pointTriangle, std::nullopt};
+            }
+        });
+    // Touching the face within rounding leaves the rock too: so does passing through a lone
+    // face line, which has no inside to cross.
+    if (meilleure2 <= Contact * Contact) {
+        meilleure2 = 0;
+        resultat.sortieMassif = resultat.profondeur;
+    }
+    resultat.banquette = std::sqrt(meilleure2);
+    return resultat;
+}
+
+} // namespace
+
+std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &partieChargee,
+                                                             const SurfaceFront &surface)
+{
+    if (partieChargee.points.size() < 2 || surface.vide())
+        return std::nullopt;
+    const std::vector<Morceau> morceaux = Morceaux(partieChargee);
+    if (auto traversee = PremiereTraversee(morceaux, surface))
+        return traversee;
+    return PlusCourteDistance(morceaux, surface);
+}
+
+} // namespace talvex

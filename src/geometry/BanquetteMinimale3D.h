@@ -1,0 +1,27 @@
+#pragma once
+
+#include "geometry/SurfaceFront.h"
+#include "geometry/TraceTrou.h"
+
+#include <optional>
+
+namespace talvex
+{
+
+// The least distance in space between the charged part of a hole and the face surface of
+// its front, the depth along the hole of the hole point where it occurs and the face point
+// it reaches. A charged part that meets the surface is out of the rock: distance 0 at the
+// depth where it first does, which is also `sortieMassif`.
+struct BanquetteMinimale3D {
+    double banquette = 0;
+    double profondeur = 0;
+    Vecteur3 pointFace;
+    std::optional<double> sortieMassif;
+};
+
+// None when there is no charged part (fewer than two vertices) or no surface. Exact: closest
+// points of segments and triangles, the tree of boxes only skipping what cannot be nearer.
+std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &partieChargee,
+                                                             const SurfaceFront &surface);
+
+} // namespace talvex

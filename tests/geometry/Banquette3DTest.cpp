@@ -1,0 +1,292 @@
+#include "geometry/ControleBanquettes.h"
+#include "geometry/GeometrieTrou.h"
+#include "geometry/PointTrianglePlusProche.h"
+#include "geometry/SegmentTrianglePlusProches.h"
+#include "geometry/TriangulationBande.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <random>
+
+using namespace talvex;
+
+namespace
+{
+
+double Rad(double degres)
+{
+    return degres * std::numbers::pi / 180;
+}
+
+// An oblique planar face X - 0.3 Y - 0.27 Z = 27.3 (n . p = c), seen by five profiles 5
+// degrees apart: its face lines lean back as the bench does, and cut each profile's plane
+// at a slant, so the plane's normal lies out of every profile's plane. Holes 3.5 m behind
+// the crest, inclined 5 degrees: they draw away from the face downwards.
+const Vecteur3 Normale{1, -0.3, -0.27};
+const double Constante = 27.3;
+const double Stemming = 2;
+
+double DistancePlan(Vecteur3 p)
+{
+    return (Scalaire(Normale, p) - Constante) / std::sqrt(Norme2(Normale));
+}
+
+std::unique_ptr<TReleve> FacePlane()
+{
+    auto r = std::make_unique<TReleve>();
+    for (int i = 1; i <= 5; ++i) {
+        TProfil &p = r->ProfilTrous[i];
+        p.NumeroFront = 1;
+        p.NumeroTrou = i;
+        p.Inclinaison = 5;
+        p.LongueurForee = 12;
+        p.AngleHorizontal = -15 + 5 * i;
+        const double h = Rad(p.AngleHorizontal);
+        // d (cos H + 0.3 sin H) - 0.27 z = c in the plane of H.
+        auto place = [h](double z, double recul) {
+            const double d = (Constante + 0.27 * z) / (std::cos(h) + 0.3 * std::sin(h)) + recul;
+            return TPoint{d * std::cos(h), -d * std::sin(h), z};
+        };
+        p.TeteTrou = place(10, 3.5);
+        for (int k = 1; k <= 13; ++k)
+            p.PointsFront[k] = place(11.0 - k, 0);
+        CalculPointTrou(p.AngleHorizontal, p);
+    }
+    return r;
+}
+
+Vecteur3 Axe(const TProfil &p)
+{
+    const double i = Rad(p.Inclinaison);
+    const double a = Rad(p.AngleHorizontal);
+    return {-std::sin(i) * std::cos(a), std::sin(i) * std::sin(a), -std::cos(i)};
+}
+
+// A track of stations every metre down to 12 m with the given inclination and azimuth.
+ForageMesure Droit(const TProfil &p, double inclinaison, double azimut)
+{
+    ForageMesure f{p.NumeroFront, p.NumeroTrou, {}};
+    for (int k = 0; k <= 12; ++k)
+        f.stations.push_back({static_cast<double>(k), inclinaison, azimut});
+    return f;
+}
+
+} // namespace
+
+TEST(Banquette3D, FacePlaneVueDeBiais)
+{
+    const auto r = FacePlane();
+    const auto lignes = ControleReleve(*r, {3, Stemming});
+    ASSERT_EQ(lignes.size(), 5u);
+    for (int i = 2; i <= 4; ++i) {
+        const TProfil &p = r->ProfilTrous[i];
+        const LigneControle &l = lignes[static_cast<size_t>(i - 1)];
+        const Vecteur3 haut = VersVecteur(p.TeteTrou) + Stemming * Axe(p);
+        ASSERT_TRUE(l.minimum3D && l.minimum) << i;
+        EXPECT_FALSE(l.foreMesure);
+        EXPECT_FALSE(l.minimum3D->sortieMassif);
+        EXPECT_NEAR(l.minimum3D->banquette, DistancePlan(haut), 1e-9) << i;
+        EXPECT_NEAR(l.minimum3D->profondeur, Stemming, 1e-9) << i;
+        EXPECT_NEAR(DistancePlan(l.minimum3D->pointFace), 0, 1e-9) << i;
+        EXPECT_LT(l.minimum3D->banquette, l.minimum->banquette - 0.05) << i;
+    }
+}
+
+TEST(Banquette3D, ForagesMesures)
+{
+    const auto r = FacePlane();
+    const TProfil &p = r->ProfilTrous[3];
+    const auto prevu = ControleFront(*r, 1, {3, Stemming})[2];
+
+    // Drilled exactly as designed: the designed figures.
+    Forages commePrevu{{Droit(p, p.Inclinaison, p.AngleHorizontal + 180)}};
+    const auto mesure = ControleFront(*r, 1, {3, Stemming}, commePrevu)[2];
+    EXPECT_TRUE(mesure.foreMesure);
+    EXPECT_NEAR(mesure.minimum3D->banquette, prevu.minimum3D->banquette, 1e-9);
+    EXPECT_NEAR(mesure.minimum3D->profondeur, prevu.minimum3D->profondeur, 1e-9);
+
+    // Straight but inclined 22 degrees, more than the face leans, and turned 10 degrees:
+    // nearest at the bottom, the plane distance of head + 12 t.
+    Forages devie{{Droit(p, 22, p.AngleHorizontal + 190)}};
+    const auto d = ControleFront(*r, 1, {3, Stemming}, devie)[2];
+    const Vecteur3 t{std::sin(Rad(22)) * std::cos(Rad(p.AngleHorizontal + 190)),
+                     -std::sin(Rad(22)) * std::sin(Rad(p.AngleHorizontal + 190)),
+                     -std::cos(Rad(22))};
+    ASSERT_TRUE(d.minimum3D);
+    EXPECT_NEAR(d.minimum3D->banquette, DistancePlan(VersVecteur(p.TeteTrou) + 12 * t), 1e-9);
+    EXPECT_NEAR(d.minimum3D->profondeur, 12, 1e-9);
+    EXPECT_EQ(d.etat, EtatBanquette::BanquetteFaible);
+}
+
+// A track building up its inclination 8 degrees a metre towards the face: a circular arc,
+// which the minimum-curvature method follows exactly through its stations. It crosses the
+// face, so the hole is out of the rock from the first crossing on.
+TEST(Banquette3D, ForageQuiSeCourbeVersLeFront)
+{
+    const auto r = FacePlane();
+    const TProfil &p = r->ProfilTrous[3];
+    const double azimut = p.AngleHorizontal + 180;
+    ForageMesure f{1, 3, {}};
+    for (int k = 0; k <= 12; ++k)
+        f.stations.push_back({static_cast<double>(k), 5.0 + 8 * k, azimut});
+    const Vecteur3 horizontal{std::cos(Rad(azimut)), -std::sin(Rad(azimut)), 0};
+    const double courbure = Rad(8);
+    auto arc = [&](double s) {
+        const double i0 = Rad(5);
+        const double i = i0 + courbure * s;
+        return VersVecteur(p.TeteTrou) + ((std::cos(i0) - std::cos(i)) / courbure) * horizontal +
+               Vecteur3{0, 0, -(std::sin(i) - std::sin(i0)) / courbure};
+    };
+    const TraceTrou trace = TraceDuTrou(p, &f);
+    ASSERT_EQ(trace.points.size(), 13u);
+    for (size_t k = 0; k < trace.points.size(); ++k)
+        EXPECT_NEAR(std::sqrt(Norme2(trace.points[k] - arc(static_cast<double>(k)))), 0, 1e-9);
+
+    const auto l = ControleFront(*r, 1, {3, Stemming}, Forages{{f}})[2];
+    ASSERT_TRUE(l.minimum3D && l.minimum3D->sortieMassif);
+    EXPECT_EQ(l.etat, EtatBanquette::HorsMassif);
+    EXPECT_EQ(l.minimum3D->banquette, 0);
+    // The first crossing: where the arc's plane distance changes sign (bisection), to within
+    // the chords' gap from the arc.
+    double haut = Stemming;
+    double bas = 12;
+    for (int k = 0; k < 60; ++k)
+        (DistancePlan(arc((haut + bas) / 2)) > 0 ? haut : bas) = (haut + bas) / 2;
+    EXPECT_NEAR(*l.minimum3D->sortieMassif, haut, 0.1);
+    EXPECT_NEAR(DistancePlan(l.minimum3D->pointFace), 0, 1e-9);
+}
+
+TEST(Banquette3D, TriangulationGloutonne)
+{
+    auto ligne = [](std::initializer_list<Vecteur3> points) {
+        PolyligneFront l;
+        for (Vecteur3 v : points)
+            l.sommets[static_cast<size_t>(l.nombre++)] = v;
+        return l;
+    };
+    // |p2 - q1| = sqrt 2 > |p1 - q2| = sqrt 1.04: advance on q first; then on p
+    // (sqrt 1.64 < sqrt 5); then on q (sqrt 4.24 > sqrt 2); q used up: fan from q3.
+    const PolyligneFront p = ligne({{0, 0, 2}, {0, 0, 1}, {0, 0, 0}});
+    const PolyligneFront q = ligne({{1, 0, 2}, {1, 0, 1.8}, {1, 0, 0}});
+    std::vector<TriangleFace> t;
+    TriangulationBande(p, q, t);
+    ASSERT_EQ(t.size(), 4u);
+    const Vecteur3 attendus[4][3] = {{{0, 0, 2}, {1, 0, 2}, {1, 0, 1.8}},
+                                     {{0, 0, 2}, {0, 0, 1}, {1, 0, 1.8}},
+                                     {{0, 0, 1}, {1, 0, 1.8}, {1, 0, 0}},
+                                     {{0, 0, 1}, {0, 0, 0}, {1, 0, 0}}};
+    for (size_t k = 0; k < 4; ++k)
+        for (int c = 0; c < 3; ++c) {
+            const Vecteur3 v = c == 0 ? t[k].a : c == 1 ? t[k].b : t[k].c;
+            EXPECT_EQ(Norme2(v - attendus[k][c]), 0) << k << " " << c;
+        }
+
+    // A tie advances on p; a line of one point makes a fan.
+    std::vector<TriangleFace> egal;
+    TriangulationBande(ligne({{0, 0, 1}, {0, 0, 0}}), ligne({{1, 0, 1}, {1, 0, 0}}), egal);
+    ASSERT_EQ(egal.size(), 2u);
+    EXPECT_EQ(Norme2(egal[0].b - Vecteur3{0, 0, 0}), 0);
+    std::vector<TriangleFace> eventail;
+    TriangulationBande(ligne({{0, 0, 1}}), q, eventail);
+    EXPECT_EQ(eventail.size(), 2u);
+}
+
+// Random rough fronts and wobbly tracks: the search with its tree of boxes against every
+// segment-triangle pair, and against the charged part sampled every centimetre.
+TEST(Banquette3D, FrontsIrreguliersContreEchantillonnage)
+{
+    std::mt19937 alea(11);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int essai = 0; essai < 12; ++essai) {
+        auto r = std::make_unique<TReleve>();
+        Forages forages;
+        for (int i = 1; i <= 4; ++i) {
+            TProfil &p = r->ProfilTrous[i];
+            p.NumeroFront = 1;
+            p.NumeroTrou = i;
+            p.Inclinaison = 10;
+            p.LongueurForee = 11;
+            p.AngleHorizontal = 4.0 * i;
+            const double h = Rad(p.AngleHorizontal);
+            auto place = [h](double d, double z) {
+                return TPoint{d * std::cos(h), -d * std::sin(h), z};
+            };
+            p.TeteTrou = place(33 + 1.5 * u(alea), 10);
+            for (int k = 1; k <= 12; ++k)
+                p.PointsFront[k] = place(30 + 0.2 * (10 - k) + 0.8 * u(alea), 11.0 - k);
+            CalculPointTrou(p.AngleHorizontal, p);
+            if (i % 2 == 0) {
+                ForageMesure f{1, i, {}};
+                for (int k = 0; k < 6; ++k)
+                    f.stations.push_back(
+                        {2.0 * k, 10 + 6 * u(alea), p.AngleHorizontal + 180 + 20 * u(alea)});
+                forages.trous.push_back(f);
+            }
+        }
+        const SurfaceFront surface = SurfaceDuFront(*r, 1);
+        const auto lignes = ControleFront(*r, 1, {3, 1}, forages);
+        for (const LigneControle &l : lignes) {
+            const TProfil &p = r->ProfilTrous[l.indexProfil];
+            const TraceTrou partie = PartieChargee(p, forages.du(p), 1);
+            ASSERT_TRUE(l.minimum3D);
+            // Every pair, in depth order; the first meeting or the least distance.
+            double exact2 = INFINITY;
+            std::optional<double> sortie;
+            for (size_t k = 0; k + 1 < partie.points.size() && !sortie; ++k)
+                for (const TriangleFace &t : surface.triangles()) {
+                    const auto c =
+                        SegmentTrianglePlusProches(partie.points[k], partie.points[k + 1], t);
+                    exact2 = std::min(exact2, c.distance2);
+                    if (c.distance2 == 0) {
+                        const double pr = partie.profondeurs[k] +
+                                          c.s * (partie.profondeurs[k + 1] - partie.profondeurs[k]);
+                        sortie = sortie ? std::min(*sortie, pr) : pr;
+                    }
+                }
+            EXPECT_EQ(l.minimum3D->sortieMassif.has_value(), sortie.has_value());
+            if (sortie) {
+                EXPECT_NEAR(*l.minimum3D->sortieMassif, *sortie, 1e-12);
+                continue;
+            }
+            EXPECT_NEAR(l.minimum3D->banquette, std::sqrt(exact2), 1e-12);
+            double echantillon = INFINITY;
+            for (size_t k = 0; k + 1 < partie.points.size(); ++k)
+                for (double s = 0; s <= 1;
+                     s += 0.01 / std::sqrt(Norme2(partie.points[k + 1] - partie.points[k]))) {
+                    const Vecteur3 x =
+                        partie.points[k] + s * (partie.points[k + 1] - partie.points[k]);
+                    for (const TriangleFace &t : surface.triangles())
+                        echantillon =
+                            std::min(echantillon, Norme2(x - PointTrianglePlusProche(x, t)));
+                }
+            EXPECT_LE(l.minimum3D->banquette, std::sqrt(echantillon) + 1e-12);
+            EXPECT_GE(l.minimum3D->banquette, std::sqrt(echantillon) - 0.01);
+        }
+    }
+}
+
+// The nearest point of a triangle against the triangle sampled densely.
+TEST(Banquette3D, PointTrianglePlusProcheContreEchantillonnage)
+{
+    std::mt19937 alea(5);
+    std::uniform_real_distribution<double> u(-2, 2);
+    for (int essai = 0; essai < 50; ++essai) {
+        const TriangleFace t{
+            {u(alea), u(alea), u(alea)}, {u(alea), u(alea), u(alea)}, {u(alea), u(alea), u(alea)}};
+        const Vecteur3 p{2 * u(alea), 2 * u(alea), 2 * u(alea)};
+        const double exact = std::sqrt(Norme2(p - PointTrianglePlusProche(p, t)));
+        double echantillon = INFINITY;
+        const int n = 300;
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; i + j <= n; ++j) {
+                const Vecteur3 x = t.a + (static_cast<double>(i) / n) * (t.b - t.a) +
+                                   (static_cast<double>(j) / n) * (t.c - t.a);
+                echantillon = std::min(echantillon, std::sqrt(Norme2(p - x)));
+            }
+        EXPECT_LE(exact, echantillon + 1e-12);
+        EXPECT_GE(exact, echantillon - 0.03);
+    }
+}
