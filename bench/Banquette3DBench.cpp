@@ -58,6 +58,15 @@ void Espace(benchmark::State &state, double approche)
     state.counters["hors_du_massif"] = hors;
 }
 
+// The face surfaces alone: strips triangulated, boxes built.
+void Surfaces(benchmark::State &state)
+{
+    const auto releve = GrandReleve(0);
+    for (auto _ : state)
+        for (int f = 1; f <= 4; ++f)
+            benchmark::DoNotOptimize(SurfaceDuFront(*releve, f));
+}
+
 // The whole check as the window and talvex-cli run it: in-plane and 3-D.
 void ControleComplet(benchmark::State &state, double approche)
 {
@@ -71,6 +80,7 @@ void ControleComplet(benchmark::State &state, double approche)
 
 BENCHMARK_CAPTURE(Espace, trous_dans_le_massif, 0.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Espace, trous_qui_sortent, 4.1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Surfaces)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ControleComplet, trous_dans_le_massif, 0.0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

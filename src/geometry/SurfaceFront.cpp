@@ -4,6 +4,7 @@
 #include "model/Parcours.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -13,7 +14,7 @@ namespace talvex
 namespace
 {
 
-constexpr int TrianglesParFeuille = 4;
+constexpr int TrianglesParFeuille = 8;
 
 Boite BoiteTriangle(const TriangleFace &t)
 {
@@ -53,47 +54,61 @@ void LigneSeule(const PolyligneFront &ligne, std::vector<TriangleFace> &triangle
 SurfaceFront::SurfaceFront(std::vector<TriangleFace> triangles)
     : triangles_(std::move(triangles)), ordre_(triangles_.size())
 {
+    plans_.reserve(triangles_.size());
+    for (const TriangleFace &t : triangles_) {
+        const Vecteur3 n = t.normale();
+        const double longueur = std::sqrt(Norme2(n));
+        const Vecteur3 u = longueur > 0 ? (1 / longueur) * n : Vecteur3{};
+        plans_.push_back({u, Scalaire(u, t.a)});
+    }
     std::iota(ordre_.begin(), ordre_.end(), 0);
     if (!triangles_.empty()) {
+        std::vector<Vecteur3> centres;
+        centres.reserve(triangles_.size());
+        for (const TriangleFace &t : triangles_)
+            centres.push_back(t.centre());
+        // Median splits leave at least half a leaf's worth in each leaf.
+        noeuds_.reserve(4 * triangles_.size() / TrianglesParFeuille + 1);
         noeuds_.resize(1);
-        construit(0, 0, static_cast<int>(triangles_.size()));
+        construit(0, 0, static_cast<int>(triangles_.size()), centres);
     }
 }
 
-// Splits the run at the median of the triangles' centres along the longest side of their box.
-// The two children sit side by side, so an inner box needs only the first one's index.
-void SurfaceFront::construit(int indice, int debut, int fin)
+// Splits the run at the median of the triangles' centres along the longest side of their box;
+// a box holds its children's. The two children sit side by side, so an inner box needs only
+// the first one's index.
+Boite SurfaceFront::construit(int indice, int debut, int fin, const std::vector<Vecteur3> &centres)
 {
     Boite boite;
-    Boite centres;
-    for (int k = debut; k < fin; ++k) {
-        const TriangleFace &t = triangles_[static_cast<size_t>(ordre_[static_cast<size_t>(k)])];
-        boite.ajoute(BoiteTriangle(t));
-        centres.ajoute(t.centre());
-    }
-    noeuds_[static_cast<size_t>(indice)].boite = boite;
     if (fin - debut <= TrianglesParFeuille) {
-        noeuds_[static_cast<size_t>(indice)].premier = debut;
-        noeuds_[static_cast<size_t>(indice)].nombre = fin - debut;
-        return;
+        for (int k = debut; k < fin; ++k)
+            boite.ajoute(
+                BoiteTriangle(triangles_[static_cast<size_t>(ordre_[static_cast<size_t>(k)])]));
+        noeuds_[static_cast<size_t>(indice)] = {boite, debut, fin - debut};
+        return boite;
     }
-    const int axe = AxeLePlusLong(centres);
+    Boite etendue;
+    for (int k = debut; k < fin; ++k)
+        etendue.ajoute(centres[static_cast<size_t>(ordre_[static_cast<size_t>(k)])]);
+    const int axe = AxeLePlusLong(etendue);
     const int milieu = (debut + fin) / 2;
     std::nth_element(ordre_.begin() + debut, ordre_.begin() + milieu, ordre_.begin() + fin,
-                     [this, axe](int u, int v) {
-                         return Coordonnee(triangles_[static_cast<size_t>(u)].centre(), axe) <
-                                Coordonnee(triangles_[static_cast<size_t>(v)].centre(), axe);
+                     [&centres, axe](int u, int v) {
+                         return Coordonnee(centres[static_cast<size_t>(u)], axe) <
+                                Coordonnee(centres[static_cast<size_t>(v)], axe);
                      });
     const int enfants = static_cast<int>(noeuds_.size());
     noeuds_.resize(noeuds_.size() + 2);
-    noeuds_[static_cast<size_t>(indice)].premier = enfants;
-    construit(enfants, debut, milieu);
-    construit(enfants + 1, milieu, fin);
+    boite.ajoute(construit(enfants, debut, milieu, centres));
+    boite.ajoute(construit(enfants + 1, milieu, fin, centres));
+    noeuds_[static_cast<size_t>(indice)] = {boite, enfants, 0};
+    return boite;
 }
 
 SurfaceFront SurfaceDuFront(const TReleve &releve, int numeroFront)
 {
     std::vector<PolyligneFront> lignes;
+    lignes.reserve(CapaciteListe);
     const int dernier = DernierProfilParTrou(releve);
     for (int i = 1; i <= dernier; ++i) {
         const TProfil &profil = releve.ProfilTrous[i];
@@ -101,6 +116,10 @@ SurfaceFront SurfaceDuFront(const TReleve &releve, int numeroFront)
             lignes.push_back(PolyligneDuFront(profil));
     }
     std::vector<TriangleFace> triangles;
+    size_t nombre = 0;
+    for (const PolyligneFront &ligne : lignes)
+        nombre += 2 * static_cast<size_t>(ligne.nombre);
+    triangles.reserve(nombre);
     if (lignes.size() == 1)
         LigneSeule(lignes.front(), triangles);
     for (size_t k = 0; k + 1 < lignes.size(); ++k)

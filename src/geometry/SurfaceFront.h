@@ -12,6 +12,13 @@ namespace talvex
 // The face of a front as a surface: the strips between the face lines of consecutive
 // profiles, triangulated, with a tree of boxes over the triangles so that a search for
 // the nearest piece looks only at the pieces that may be near.
+// The plane of a triangle: unit normal and offset (n . p = decalage on the plane); a zero
+// normal for a degenerate triangle.
+struct PlanTriangle {
+    Vecteur3 normale;
+    double decalage = 0;
+};
+
 class SurfaceFront
 {
 public:
@@ -20,7 +27,7 @@ public:
     const std::vector<TriangleFace> &triangles() const { return triangles_; }
     bool vide() const { return triangles_.empty(); }
 
-    // Calls visite(triangle) for the triangles held by every leaf box whose squared
+    // Calls visite(triangle, plan) for the triangles held by every leaf box whose squared
     // distance to `zone` is at most `borne2`, nearer boxes first. `borne2` is read again
     // at each box, so a search can narrow it as it finds nearer pieces.
     template <typename Visite>
@@ -33,9 +40,10 @@ private:
         int nombre = 0;  // triangles of a leaf, 0 for an inner box (children premier, premier + 1)
     };
 
-    void construit(int indice, int debut, int fin);
+    Boite construit(int indice, int debut, int fin, const std::vector<Vecteur3> &centres);
 
     std::vector<TriangleFace> triangles_;
+    std::vector<PlanTriangle> plans_;
     std::vector<int> ordre_; // triangle indices, each leaf's a run
     std::vector<Noeud> noeuds_;
 };
@@ -58,8 +66,10 @@ void SurfaceFront::parcours(const Boite &zone, const double &borne2, Visite visi
         if (Distance2(zone, n.boite) > borne2)
             continue;
         if (n.nombre > 0) {
-            for (int k = n.premier; k < n.premier + n.nombre; ++k)
-                visite(triangles_[static_cast<size_t>(ordre_[static_cast<size_t>(k)])]);
+            for (int k = n.premier; k < n.premier + n.nombre; ++k) {
+                const auto t = static_cast<size_t>(ordre_[static_cast<size_t>(k)]);
+                visite(triangles_[t], plans_[t]);
+            }
             continue;
         }
         const double gauche = Distance2(zone, noeuds_[static_cast<size_t>(n.premier)].boite);
