@@ -86,7 +86,7 @@ TEST(ControleBanquettes, FiguresHorsDePortee)
     }
 
     Trou(*r, 1, 2, 7, 1e200, 10);
-    const LigneControle ligne = ControleTrou(*r, 1, {2.5, 0});
+    const LigneControle ligne = ControleReleve(*r, {2.5, 0}).front();
     EXPECT_EQ(ligne.etat, EtatBanquette::NonCalculable);
     EXPECT_TRUE(ligne.enDefaut());
 }
