@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -26,6 +27,7 @@ public:
     explicit DialoguesFixes(QString fichier) : fichier_(std::move(fichier)) {}
     void message(const QString &) override {}
     bool confirmation(const QString &) override { return false; }
+    Reponse question(const QString &) override { return Reponse::Non; }
     void error(const QString &texte) override { erreur = texte; }
     std::optional<QString> openFile() override { return fichier_; }
     std::optional<QString> saveFile() override { return std::nullopt; }
@@ -45,7 +47,7 @@ QString ReleveLePlusGrand(const QTemporaryDir &dossier, const FormatSettings &f)
     TReleveBrut brut;
     MiseEnFormeDonneesBrutes(texte.readAll(), brut);
     auto releve = std::make_unique<TReleve>();
-    CalculReleveXYZ(brut, *releve, QString(), f);
+    CalculReleveXYZ(brut, *releve, 0);
     const QString chemin = dossier.filePath(QStringLiteral("largest.rel"));
     SauvegardeReleve(*releve, chemin, f);
     return chemin;
@@ -67,14 +69,18 @@ struct Banc {
     DialoguesFixes dialogs{ReleveLePlusGrand(dossier, f)};
     TFPrincipale fenetre{f, &dialogs};
     Banc() { fenetre.show(); }
+    QAction *action(const char *nom)
+    {
+        return fenetre.findChild<QAction *>(QString::fromLatin1(nom));
+    }
 };
 
 void OuvrirLePlusGrandReleve(benchmark::State &etat)
 {
     Banc banc;
     for (auto _ : etat) {
-        banc.fenetre.Chargerrelev1->trigger();
-        banc.fenetre.Fermer1->trigger();
+        banc.action("Chargerrelev1")->trigger();
+        banc.action("Fermer1")->trigger();
     }
     signaleErreur(etat, banc.dialogs.erreur);
 }
@@ -83,13 +89,15 @@ BENCHMARK(OuvrirLePlusGrandReleve)->Unit(benchmark::kMillisecond);
 void ModifierPuisRepeindre(benchmark::State &etat)
 {
     Banc banc;
-    banc.fenetre.Chargerrelev1->trigger();
+    banc.action("Chargerrelev1")->trigger();
+    auto *recul = banc.fenetre.findChild<QLineEdit *>(QStringLiteral("EdtRecul"));
+    auto *dessin = banc.fenetre.findChild<QWidget *>(QStringLiteral("PaintBoxDonnees"));
     bool alterne = false;
     for (auto _ : etat) {
-        banc.fenetre.EdtRecul->setText(alterne ? QStringLiteral("3") : QStringLiteral("4"));
+        recul->setText(alterne ? QStringLiteral("3") : QStringLiteral("4"));
         alterne = !alterne;
-        banc.fenetre.EdtReculKeyPress();
-        banc.fenetre.PaintBoxDonnees->repaint();
+        emit recul->returnPressed();
+        dessin->repaint();
     }
     signaleErreur(etat, banc.dialogs.erreur);
 }

@@ -32,7 +32,7 @@ std::unique_ptr<TReleve> releveLePlusGrand(benchmark::State &etat)
     auto brut = std::make_unique<TReleveBrut>();
     auto releve = std::make_unique<TReleve>();
     MiseEnFormeDonneesBrutes(fichier.readAll(), *brut);
-    CalculReleveXYZ(*brut, *releve, QStringLiteral("1,5"), f);
+    CalculReleveXYZ(*brut, *releve, 1.5);
     return releve;
 }
 

@@ -42,7 +42,7 @@ inline std::unique_ptr<TReleve> ReleveExemple(int profils, int points, int front
         }
     }
     auto releve = std::make_unique<TReleve>();
-    CalculReleveXYZ(*brut, *releve, QStringLiteral("1,5"), FormatSettings::francais());
+    CalculReleveXYZ(*brut, *releve, 1.5);
     for (int j = 1; j <= profils; ++j) {
         TProfil &p = releve->ProfilTrous[j];
         p.LongueurForee = j % 4 == 0 ? 0 : 16.5;

@@ -35,7 +35,7 @@ void ParseEtConversion(benchmark::State &etat)
     for (auto _ : etat) {
         releve->initialise();
         MiseEnFormeDonneesBrutes(texte, *brut);
-        CalculReleveXYZ(*brut, *releve, QStringLiteral("1,5"), f);
+        CalculReleveXYZ(*brut, *releve, 1.5);
         benchmark::DoNotOptimize(releve->ProfilTrous[100].PointsTrou[99].Z);
     }
     etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations()) * texte.size());

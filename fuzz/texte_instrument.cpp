@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         return 0;
     }
     releve->initialise();
-    CalculReleveXYZ(*brut, *releve, QString(), FormatSettings::francais());
+    CalculReleveXYZ(*brut, *releve, 0);
     return 0;
 }

@@ -50,7 +50,7 @@ void mesures(EcritureJson &json, const TProfil &p, const FormatSettings &f)
     json.champ("HauteurFront", CalculHauteurFront(p));
     json.champ("Surforation", surforation);
     json.champ("Section", CalculSection(p));
-    json.champ("Volume", CalculVolume(p, FloatToStrF(surforation, 3, 1, f), f));
+    json.champ("Volume", CalculVolume(p, StrToFloat(FloatToStrF(surforation, 3, 1, f), f)));
 }
 
 // As in the profile details, a hole without drilled length is given its default first.

@@ -7,6 +7,7 @@
 #include "files/EcritureAtomique.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
+#include "geometry/MesuresTir.h"
 #include "painter/PainterCanvas.h"
 #include "print/PageTableau.h"
 #include "views/DetailsProfil.h"
@@ -35,7 +36,7 @@ void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &argument
 {
     TProfil &profil = ProfilDemande(releve, arguments);
     afficheprofil(canvas, profil, BanquettePrevue(arguments, f), f);
-    Affichedonnee(canvas, profil, f);
+    Affichedonnee(canvas, AvecLongueurForeeEffective(profil), f);
 }
 
 // The top view of a front no profile belongs to would be a blank drawing.

@@ -4,6 +4,7 @@
 #include "files/LectureFichierDonneesTraitees.h"
 #include "files/LectureFichierDravikVantrel.h"
 #include "files/MiseEnFormeDonneesBrutes.h"
+#include "format/NombreTexte.h"
 #include "geometry/GeometrieTrou.h"
 
 #include <QRegularExpression>
@@ -20,13 +21,15 @@ namespace
 void lectureInstrument(const QByteArray &contenu, TReleve &releve, const FormatSettings &f,
                        const QString &hauteurMire, TReleveBrut *brut)
 {
+    // The height is read first: a bad one stops before anything is converted.
+    const double hauteur = hauteurMire.isEmpty() ? 0 : StrToFloat(hauteurMire, f);
     std::unique_ptr<TReleveBrut> temporaire;
     if (brut == nullptr) {
         temporaire = std::make_unique<TReleveBrut>();
         brut = temporaire.get();
     }
     MiseEnFormeDonneesBrutes(contenu, *brut);
-    CalculReleveXYZ(*brut, releve, hauteurMire, f);
+    CalculReleveXYZ(*brut, releve, hauteur);
 }
 
 QStringList lectureFichier(const QByteArray &contenu, const QString &nom, FormatReleve format,

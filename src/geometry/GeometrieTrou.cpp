@@ -1,6 +1,5 @@
 #include "geometry/GeometrieTrou.h"
 
-#include "format/NombreTexte.h"
 #include "geometry/Angles.h"
 
 #include <cmath>
@@ -82,8 +81,7 @@ void CalculPointsTrouReleveTraite(TReleve &releve)
         CalculPointTrou(releve.ProfilTrous[i].AngleHorizontal, releve.ProfilTrous[i]);
 }
 
-void CalculReleveXYZ(const TReleveBrut &brut, TReleve &releve, const QString &texteHauteurMire,
-                     const FormatSettings &f)
+void CalculReleveXYZ(const TReleveBrut &brut, TReleve &releve, double hauteurMire)
 {
     for (int i = 1; i <= 100 && brut.ProfilBrut[i].NumeroFront != 0; ++i) {
         const TProfilBrut &b = brut.ProfilBrut[i];
@@ -94,7 +92,7 @@ void CalculReleveXYZ(const TReleveBrut &brut, TReleve &releve, const QString &te
         p.Recul = brut.Recul;
         p.AngleHorizontal = b.MesuresProfil[1].HorizontalAngle;
         p.CoteReference = 0;
-        p.Hauteurmire = texteHauteurMire.isEmpty() ? 0 : StrToFloat(texteHauteurMire, f);
+        p.Hauteurmire = hauteurMire;
         CalculPointFront(b, p);
         CalculTeteTrou(b, p);
         CalculPointTrou(p.AngleHorizontal, p);

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "format/FormatSettings.h"
 #include "model/Releve.h"
 #include "model/ReleveBrut.h"
-
-#include <QString>
 
 namespace talvex
 {
 
 // Converts every raw profile into a profile of `releve`: numbers, parameters, face
-// points, hole head and hole points. `texteHauteurMire` is the target-height field
-// as typed (empty: 0). Throws ErreurConversion when it is not a number.
-void CalculReleveXYZ(const TReleveBrut &brut, TReleve &releve, const QString &texteHauteurMire,
-                     const FormatSettings &f);
+// points, hole head and hole points. `hauteurMire` (metres) is the target height typed
+// for the whole survey.
+void CalculReleveXYZ(const TReleveBrut &brut, TReleve &releve, double hauteurMire);
 
 // Face points in the vertical plane of measure 1, sorted by descending Z.
 void CalculPointFront(const TProfilBrut &brut, TProfil &profil);

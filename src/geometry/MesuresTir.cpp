@@ -1,6 +1,5 @@
 #include "geometry/MesuresTir.h"
 
-#include "format/NombreTexte.h"
 #include "geometry/Angles.h"
 #include "model/Parcours.h"
 
@@ -93,9 +92,8 @@ double CalculSurforation(const TProfil &profil)
     return profil.LongueurForee * CosInclinaison(profil) - CalculHauteurFront(profil);
 }
 
-double CalculVolume(const TProfil &profil, const QString &texteSurforation, const FormatSettings &f)
+double CalculVolume(const TProfil &profil, double surforation)
 {
-    const double surforation = StrToFloat(texteSurforation, f);
     const double banquette = CalculBanquette(profil);
     if (surforation > 0)
         return (profil.LongueurForee - surforation) * banquette * profil.Espacement;

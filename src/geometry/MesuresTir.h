@@ -1,9 +1,6 @@
 #pragma once
 
-#include "format/FormatSettings.h"
 #include "model/Releve.h"
-
-#include <QString>
 
 namespace talvex
 {
@@ -29,10 +26,8 @@ double CalculSection(const TProfil &profil);
 // Drilled length x cos(inclination) - face height.
 double CalculSurforation(const TProfil &profil);
 
-// Volume broken by the hole; `texteSurforation` is the subdrilling field as written.
-// Throws ErreurConversion when it is not a number.
-double CalculVolume(const TProfil &profil, const QString &texteSurforation,
-                    const FormatSettings &f);
+// Volume broken by the hole; `surforation` is the subdrilling as its field shows it.
+double CalculVolume(const TProfil &profil, double surforation);
 
 // The drilled length a profile without one is given: the depth of its last listed hole point.
 double LongueurForeeParDefaut(const TProfil &profil);

@@ -1,6 +1,7 @@
 #include "print/PageProfil.h"
 
 #include "format/DateTexte.h"
+#include "format/NombreTexte.h"
 #include "geometry/Angles.h"
 #include "geometry/MesuresTir.h"
 #include "model/Parcours.h"
@@ -43,7 +44,7 @@ void ImprimeInfosVuedeProfil(Page &page, const TReleve &releve, const TProfil &p
     page.Police(Arial, 10, clBlack);
     page.canvas().PenColor(clBlack);
     const double section = CalculBanquette(profil) * profil.LongueurForee;
-    const double volume = CalculVolume(profil, texteSurforation, f);
+    const double volume = CalculVolume(profil, StrToFloat(texteSurforation, f));
     ListePoints(page, profil, f);
     const double hauteur = CalculHauteurFront(profil);
     const double surforation =

@@ -8,7 +8,7 @@ namespace talvex
 void TFPrincipale::Controledesbanquettes1Click()
 {
     if (!FControleBanquettes)
-        FControleBanquettes = new TFControleBanquettes(*this);
+        FControleBanquettes = new TFControleBanquettes(*session_, *dialogs_, this);
     FControleBanquettes->show();
     FControleBanquettes->raise();
     FControleBanquettes->activateWindow();

@@ -4,6 +4,7 @@
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
 #include "printjob/TravailImpression.h"
+#include "session/ExecuteCommande.h"
 #include "ui/TFPrincipale.h"
 
 #include <QComboBox>
@@ -24,9 +25,10 @@ bool TFPrincipale::choisitImprimante()
 
 void TFPrincipale::imprimeFront(const std::function<void(Page &, int)> &pages)
 {
-    execute([&] {
-        const int front = StrToInt(CBoxFront->currentText());
-        if (!Releve || PremierProfilDuFront(*Releve, front) == 0) {
+    ExecuteCommande(*dialogs_, [&] {
+        const int front = StrToInt(session_->texteFront());
+        const TReleve *releve = session_->Releve();
+        if (!releve || PremierProfilDuFront(*releve, front) == 0) {
             dialogs_->message(MessageFrontSansProfil(front));
             return;
         }
@@ -39,33 +41,38 @@ void TFPrincipale::imprimeFront(const std::function<void(Page &, int)> &pages)
 // is read before the job opens, so that a bad number leaves no job behind.
 void TFPrincipale::BtnimprimerClick()
 {
-    execute([this] {
-        if (!choisitImprimante() || !Releve)
+    ExecuteCommande(*dialogs_, [this] {
+        const SessionReleve &s = *session_;
+        if (!choisitImprimante() || !s.Releve())
             return;
-        if (VueProfilActive) {
-            const TProfil &profil = Releve->ProfilTrous[IndexProfilCourant];
+        if (s.VueProfilActive()) {
+            const TProfil &profil = s.Releve()->ProfilTrous[s.IndexProfilCourant()];
             const QString surforation = Edtsurforation->text();
             ImprimeTravail(*Imprimante, [&](Page &page) {
-                ImprimePageProfil(page, *Releve, profil, BanquettePrevue, surforation, format_);
+                ImprimePageProfil(page, *s.Releve(), profil, s.BanquettePrevue(), surforation,
+                                  format_);
             });
         }
-        if (VueDessusActive) {
-            const int front = StrToInt(CBoxFront->currentText());
-            ImprimeTravail(*Imprimante,
-                           [&](Page &page) { ImprimePageDessus(page, *Releve, front, format_); });
+        if (s.VueDessusActive()) {
+            const int front = StrToInt(s.texteFront());
+            ImprimeTravail(*Imprimante, [&](Page &page) {
+                ImprimePageDessus(page, *s.Releve(), front, format_);
+            });
         }
     });
 }
 
 void TFPrincipale::BtnImprimeTableauClick()
 {
-    imprimeFront([this](Page &page, int front) { ImprimeTableau(page, *Releve, front, format_); });
+    imprimeFront([this](Page &page, int front) {
+        ImprimeTableau(page, *session_->Releve(), front, format_);
+    });
 }
 
 void TFPrincipale::BtnImprimeTouslesProfilsClick()
 {
     imprimeFront([this](Page &page, int front) {
-        ImprimeProfilsFront(page, *Releve, front, BanquettePrevue, format_);
+        ImprimeProfilsFront(page, *session_->Releve(), front, session_->BanquettePrevue(), format_);
     });
 }
 

@@ -40,6 +40,21 @@ bool QtDialogs::confirmation(const QString &texte)
     return boite.clickedButton() == oui;
 }
 
+Reponse QtDialogs::question(const QString &texte)
+{
+    QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmer"), texte,
+                      QMessageBox::NoButton, parent_);
+    QPushButton *oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton *non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    QPushButton *annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    boite.setDefaultButton(oui);
+    boite.setEscapeButton(annuler);
+    boite.exec();
+    if (boite.clickedButton() == oui)
+        return Reponse::Oui;
+    return boite.clickedButton() == non ? Reponse::Non : Reponse::Annuler;
+}
+
 void QtDialogs::error(const QString &texte)
 {
     QMessageBox boite(QMessageBox::Critical, TitreApplication(), texte, QMessageBox::Ok, parent_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Dialogs.h"
+#include "session/Dialogs.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +16,7 @@ public:
 
     void message(const QString &texte) override;
     bool confirmation(const QString &texte) override;
+    Reponse question(const QString &texte) override;
     void error(const QString &texte) override;
     std::optional<QString> openFile() override;
     std::optional<QString> saveFile() override;

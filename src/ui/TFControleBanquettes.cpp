@@ -4,11 +4,10 @@
 #include "files/ExportControleCsv.h"
 #include "files/TexteControle.h"
 #include "format/NombreTexte.h"
-#include "ui/ExecuteCommande.h"
-#include "ui/MessagesPrincipale.h"
-#include "ui/TFPrincipale.h"
+#include "session/ExecuteCommande.h"
+#include "session/MessagesPrincipale.h"
+#include "session/SessionReleve.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -52,15 +51,15 @@ QLineEdit *Champ(QWidget *parent, const char *nom, const QString &texte)
 
 } // namespace
 
-TFControleBanquettes::TFControleBanquettes(TFPrincipale &principale)
-    : QWidget(&principale, Qt::Window), principale_(principale)
+TFControleBanquettes::TFControleBanquettes(SessionReleve &session, Dialogs &dialogs,
+                                           QWidget *parent)
+    : QWidget(parent, Qt::Window), session_(session), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("FControleBanquettes"));
     setWindowTitle(QStringLiteral("Contrôle des banquettes"));
     creeControles();
-    connect(&principale_, &TFPrincipale::releveModifie, this, &TFControleBanquettes::MiseAJour);
-    connect(principale_.CBoxFront, &QComboBox::currentTextChanged, this,
-            &TFControleBanquettes::MiseAJour);
+    connect(&session_, &SessionReleve::releveModifie, this, &TFControleBanquettes::MiseAJour);
+    connect(&session_, &SessionReleve::frontChange, this, &TFControleBanquettes::MiseAJour);
     for (QLineEdit *edit : {EdtSeuil, EdtBourrage})
         connect(edit, &QLineEdit::returnPressed, this, &TFControleBanquettes::MiseAJour);
     connect(BtnExporterCsv, &QPushButton::clicked, this,
@@ -72,11 +71,11 @@ TFControleBanquettes::TFControleBanquettes(TFPrincipale &principale)
 
 void TFControleBanquettes::creeControles()
 {
-    const FormatSettings &f = principale_.format();
+    const FormatSettings &f = session_.format();
     LabelFront = new QLabel(this);
     LabelFront->setObjectName(QStringLiteral("LabelFront"));
     EdtSeuil =
-        Champ(this, "EdtSeuil", FloatToStrF(SeuilParDefaut(principale_.BanquettePrevue), 15, 2, f));
+        Champ(this, "EdtSeuil", FloatToStrF(SeuilParDefaut(session_.BanquettePrevue()), 15, 2, f));
     EdtBourrage = Champ(this, "EdtBourrage", FloatToStrF(0, 15, 2, f));
     BtnExporterCsv = new QPushButton(QStringLiteral("Exporter CSV…"), this);
     BtnExporterCsv->setObjectName(QStringLiteral("BtnExporterCsv"));
@@ -108,7 +107,7 @@ void TFControleBanquettes::creeControles()
 
 ParametresControle TFControleBanquettes::parametres() const
 {
-    const FormatSettings &f = principale_.format();
+    const FormatSettings &f = session_.format();
     return {LongueurControle(EdtSeuil->text(), f), LongueurControle(EdtBourrage->text(), f)};
 }
 
@@ -116,10 +115,10 @@ void TFControleBanquettes::MiseAJour()
 {
     // While the user types a front number, a partial text shows no front rather than an error.
     bool nombre = false;
-    const int front = principale_.CBoxFront->currentText().toInt(&nombre);
-    ExecuteCommande(principale_.dialogs(), [&] {
+    const int front = session_.texteFront().toInt(&nombre);
+    ExecuteCommande(dialogs_, [&] {
         const ParametresControle p = parametres();
-        remplitTable(nombre && principale_.ReleveCharge ? front : 0, p);
+        remplitTable(nombre && session_.ReleveCharge() ? front : 0, p);
     });
 }
 
@@ -127,12 +126,12 @@ void TFControleBanquettes::remplitTable(int numeroFront, const ParametresControl
 {
     LabelFront->setText(numeroFront ? QStringLiteral("Front %1").arg(numeroFront)
                                     : QStringLiteral("Aucun front"));
-    lignes_ = numeroFront ? ControleFront(*principale_.Releve, numeroFront, p)
+    lignes_ = numeroFront ? ControleFront(*session_.Releve(), numeroFront, p)
                           : std::vector<LigneControle>{};
     TableControle->setRowCount(static_cast<int>(lignes_.size()));
     for (int rang = 0; rang < static_cast<int>(lignes_.size()); ++rang) {
         const LigneControle &ligne = lignes_[static_cast<size_t>(rang)];
-        const QStringList cellules = CellulesControle(ligne, principale_.format());
+        const QStringList cellules = CellulesControle(ligne, session_.format());
         for (int colonne = 0; colonne < cellules.size(); ++colonne) {
             auto *item = new QTableWidgetItem(cellules[colonne]);
             item->setForeground(CouleurEtat(ligne.etat));
@@ -147,21 +146,21 @@ void TFControleBanquettes::remplitTable(int numeroFront, const ParametresControl
 void TFControleBanquettes::ligneDoubleClic(int rang)
 {
     const LigneControle &ligne = lignes_.at(static_cast<size_t>(rang));
-    principale_.ChoisitProfil(ligne.numeroFront, ligne.numeroTrou);
+    session_.ChoisitProfil(ligne.numeroFront, ligne.numeroTrou, dialogs_);
 }
 
 void TFControleBanquettes::BtnExporterCsvClick()
 {
-    ExecuteCommande(principale_.dialogs(), [this] {
-        if (!principale_.ReleveCharge) {
-            principale_.dialogs().message(MessagesPrincipale::M4);
+    ExecuteCommande(dialogs_, [this] {
+        if (!session_.ReleveCharge()) {
+            dialogs_.message(MessagesPrincipale::M4);
             return;
         }
         const ParametresControle p = parametres();
-        const auto nom = principale_.dialogs().saveFileTypes(FiltreCsv);
+        const auto nom = dialogs_.saveFileTypes(FiltreCsv);
         if (nom)
-            ExportControleCsv(*nom, *principale_.Releve, ControleReleve(*principale_.Releve, p),
-                              principale_.format());
+            ExportControleCsv(*nom, *session_.Releve(), ControleReleve(*session_.Releve(), p),
+                              session_.format());
     });
 }
 

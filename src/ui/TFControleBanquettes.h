@@ -14,16 +14,17 @@ class QTableWidget;
 namespace talvex
 {
 
-class TFPrincipale;
+class Dialogs;
+class SessionReleve;
 
 // "Contrôle des banquettes": the minimum burden of every hole of the front chosen in the
-// main window, with the holes below a threshold in red. Modeless; it reads the survey
-// held by the main window and follows it as it changes.
+// main window, with the holes below a threshold in red. Modeless; it follows the session's
+// survey and front as they change.
 class TFControleBanquettes : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TFControleBanquettes(TFPrincipale &principale);
+    TFControleBanquettes(SessionReleve &session, Dialogs &dialogs, QWidget *parent);
 
     QLabel *LabelFront = nullptr;
     QLineEdit *EdtSeuil = nullptr;
@@ -46,7 +47,8 @@ private:
     void remplitTable(int numeroFront, const ParametresControle &p);
     void ligneDoubleClic(int rang);
 
-    TFPrincipale &principale_;
+    SessionReleve &session_;
+    Dialogs &dialogs_;
     std::vector<LigneControle> lignes_;
 };
 

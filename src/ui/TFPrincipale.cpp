@@ -81,6 +81,25 @@ QAction *commande(QWidget *menu, const char *nom, const QString &texte, QKeySequ
 
 } // namespace
 
+namespace
+{
+
+// The transfer window as the session sees it.
+class TransfertFenetre : public SourceTransfert
+{
+public:
+    explicit TransfertFenetre(TFtransfertKorvane &fenetre) : fenetre_(fenetre) {}
+
+    bool DonneesTransferees() const override { return fenetre_.DonneesTransferees(); }
+    QByteArray TexteTransfere() const override { return fenetre_.TexteTransfere(); }
+    void setDonneesTransferees(bool valeur) override { fenetre_.setDonneesTransferees(valeur); }
+
+private:
+    TFtransfertKorvane &fenetre_;
+};
+
+} // namespace
+
 TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidget *parent)
     : QMainWindow(parent), format_(format)
 {
@@ -98,12 +117,19 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     creeControlesGauche();
     creeControlesHaut();
     ordreTabulation();
-    relieEvenements();
     move(10, 10);
     resize(1024, 800 + menuBar()->sizeHint().height());
 
     FtransfertKorvane = new TFtransfertKorvane(format_, ProcedureTransfert::SilenceKorvane, this);
+    FtransfertKorvane->setObjectName(QStringLiteral("FtransfertKorvane"));
     FtransfertKorvane->setAvertissement([this](const QString &texte) { dialogs_->error(texte); });
+    transfert_ = std::make_unique<TransfertFenetre>(*FtransfertKorvane);
+    session_ = std::make_unique<SessionReleve>(format_, *PaintBoxDonnees, *transfert_);
+    for (QWidget *controle : centralWidget()->findChildren<QWidget *>())
+        controles_.insert(controle->objectName(), controle);
+    relieCommandes();
+    relieChamps();
+    relieSession();
 }
 
 TFPrincipale::~TFPrincipale() = default;
@@ -123,6 +149,7 @@ void TFPrincipale::creeMenu()
                        QKeySequence(QStringLiteral("Ctrl+W")));
     Quitter1 = commande(Fichier1, "Quitter1", QStringLiteral("Quitter"),
                         QKeySequence(QStringLiteral("Ctrl+Q")));
+    creeMenuEdition();
     TransfertKorvane1 = commande(barre, "TransfertKorvane1", QStringLiteral("Transfert Korvane"));
     Profildestrous1 = commande(barre, "Profildestrous1", QStringLiteral("Profil des trous"));
     Vuededessus1 = commande(barre, "Vuededessus1", QStringLiteral("Vue de dessus"));
@@ -139,6 +166,20 @@ void TFPrincipale::creeMenu()
                  QStringLiteral("Enregistrer sous format Vantrel"));
     ChargerFichierVantrel1 = commande(ExportationFichierVantrel1, "ChargerFichierVantrel1",
                                       QStringLiteral("Charger Fichier Vantrel"));
+}
+
+// Undo and redo of the survey's changes; their texts name the step.
+void TFPrincipale::creeMenuEdition()
+{
+    Edition1 = menuBar()->addMenu(QStringLiteral("Édition"));
+    Edition1->setObjectName(QStringLiteral("Edition1"));
+    Annuler1 = commande(Edition1, "Annuler1", QStringLiteral("Annuler"),
+                        QKeySequence(QStringLiteral("Ctrl+Z")));
+    Retablir1 = commande(Edition1, "Retablir1", QStringLiteral("Rétablir"));
+    Retablir1->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    Annuler1->setEnabled(false);
+    Retablir1->setEnabled(false);
 }
 
 void TFPrincipale::creePanneaux()
@@ -256,24 +297,29 @@ void TFPrincipale::ordreTabulation()
         setTabOrder(ordre[i - 1], ordre[i]);
 }
 
-void TFPrincipale::relieEvenements()
+void TFPrincipale::relieCommandes()
 {
-    connect(Chargerrelev1, &QAction::triggered, this, &TFPrincipale::Chargerrelev1Click);
-    connect(Enregistrer1, &QAction::triggered, this, &TFPrincipale::Enregistrer1Click);
-    connect(Enregistrersous1, &QAction::triggered, this, &TFPrincipale::Enregistrersous1Click);
-    connect(Fermer1, &QAction::triggered, this, &TFPrincipale::Fermer1Click);
-    connect(Quitter1, &QAction::triggered, this, &TFPrincipale::Quitter1Click);
-    connect(TransfertKorvane1, &QAction::triggered, this, &TFPrincipale::TransfertKorvane1Click);
-    connect(Profildestrous1, &QAction::triggered, this, &TFPrincipale::Profildestrous1Click);
-    connect(Vuededessus1, &QAction::triggered, this, &TFPrincipale::Vuededessus1Click);
-    connect(Controledesbanquettes1, &QAction::triggered, this,
-            &TFPrincipale::Controledesbanquettes1Click);
-    connect(ChargerFichierVantrel1, &QAction::triggered, this,
-            &TFPrincipale::ChargerFichierVantrel1Click);
-    connect(EnregistrersousformatVantrel1, &QAction::triggered, this,
-            &TFPrincipale::EnregistrersousformatVantrel1Click);
+    SessionReleve &s = *session_;
+    Dialogs &d = *dialogs_;
+    const std::pair<QAction *, std::function<void()>> commandes[] = {
+        {Chargerrelev1, [&s, &d, this] { s.OuvrirReleve(d, hauteurMire()); }},
+        {Enregistrer1, [&s, &d] { s.Enregistrer(d); }},
+        {Enregistrersous1, [&s, &d] { s.EnregistrerSous(d); }},
+        {Fermer1, [&s, &d] { s.Fermer(d); }},
+        {Quitter1, [this] { Quitter1Click(); }},
+        {Annuler1, [&s, &d] { s.Annuler(d); }},
+        {Retablir1, [&s, &d] { s.Retablir(d); }},
+        {TransfertKorvane1, [this] { TransfertKorvane1Click(); }},
+        {Profildestrous1, [&s, &d, this] { s.ProfilDesTrous(d, hauteurMire()); }},
+        {Vuededessus1, [&s, &d] { s.VueDeDessus(d); }},
+        {Controledesbanquettes1, [this] { Controledesbanquettes1Click(); }},
+        {ChargerFichierVantrel1, [&s, &d] { s.ChargerFichierVantrel(d); }},
+        {EnregistrersousformatVantrel1, [&s, &d] { s.EnregistrerSousFormatVantrel(d); }},
+    };
+    for (const auto &[action, commande] : commandes)
+        connect(action, &QAction::triggered, this, commande);
 
-    connect(BtnAlignementPied, &QPushButton::clicked, this, &TFPrincipale::BtnAlignementPiedClick);
+    connect(BtnAlignementPied, &QPushButton::clicked, this, [&s, &d] { s.AlignementDuPied(d); });
     connect(BtnImprimeTouslesProfils, &QPushButton::clicked, this,
             &TFPrincipale::BtnImprimeTouslesProfilsClick);
     connect(Btnimprimer, &QPushButton::clicked, this, &TFPrincipale::BtnimprimerClick);
@@ -281,36 +327,69 @@ void TFPrincipale::relieEvenements()
 
     // The selectors answer the user only: picking an entry or typing, never the program
     // setting their text.
-    for (auto [combo, gestionnaire] : {std::pair{CBoxFront, &TFPrincipale::CBoxFrontChange},
-                                       std::pair{CBoxProfil, &TFPrincipale::CBoxProfilChange}}) {
-        connect(combo, &QComboBox::activated, this, gestionnaire);
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, gestionnaire);
+    for (auto [combo, changement] : {std::pair{CBoxFront, &SessionReleve::CBoxFrontChange},
+                                     std::pair{CBoxProfil, &SessionReleve::CBoxProfilChange}}) {
+        const auto choix = [&s, &d, combo, changement] {
+            (s.*changement)(combo->currentText(), d);
+        };
+        connect(combo, &QComboBox::activated, this, choix);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, choix);
     }
+}
 
-    const std::pair<QLineEdit *, void (TFPrincipale::*)()> entrees[] = {
-        {EdtRecul, &TFPrincipale::EdtReculKeyPress},
-        {EdtInclinaison, &TFPrincipale::EdtInclinaisonKeyPress},
-        {EdtHauteurMire, &TFPrincipale::EdtHauteurMireKeyPress},
-        {EdtLongueurForation, &TFPrincipale::EdtLongueurForationKeyPress},
-        {EdtHfront, &TFPrincipale::EdtLongueurForationKeyPress},
-        {Edtsurforation, &TFPrincipale::EdtsurforationKeyPress},
-        {EdtEspacement, &TFPrincipale::EdtEspacementKeyPress},
-        {EdtSection, &TFPrincipale::EdtEspacementKeyPress},
-        {EdtBanquettePrevue, &TFPrincipale::EdtBanquettePrevueKeyPress},
-        {EdtDate, &TFPrincipale::EdtDateKeyPress},
-        {EdtChantier, &TFPrincipale::EdtChantierKeyPress},
-        {EdtEmplacement, &TFPrincipale::EdtEmplacementKeyPress},
-        {EdtOrientation, &TFPrincipale::EdtOrientationKeyPress},
-        {EdtPalier, &TFPrincipale::EdtPalierKeyPress},
+// Enter commits a field. "H front" and "Section" answer as the drilled length and the
+// spacing do, reading those fields.
+void TFPrincipale::relieChamps()
+{
+    using Saisie = void (SessionReleve::*)(const QString &, Dialogs &);
+    struct Entree {
+        QLineEdit *edit;
+        QLineEdit *lu;
+        Saisie saisie;
     };
-    for (const auto &[edit, gestionnaire] : entrees)
-        connect(edit, &QLineEdit::returnPressed, this, gestionnaire);
+    const Entree entrees[] = {
+        {EdtRecul, EdtRecul, &SessionReleve::EdtReculKeyPress},
+        {EdtInclinaison, EdtInclinaison, &SessionReleve::EdtInclinaisonKeyPress},
+        {EdtHauteurMire, EdtHauteurMire, &SessionReleve::EdtHauteurMireKeyPress},
+        {EdtLongueurForation, EdtLongueurForation, &SessionReleve::EdtLongueurForationKeyPress},
+        {EdtHfront, EdtLongueurForation, &SessionReleve::EdtLongueurForationKeyPress},
+        {Edtsurforation, Edtsurforation, &SessionReleve::EdtsurforationKeyPress},
+        {EdtBanquettePrevue, EdtBanquettePrevue, &SessionReleve::EdtBanquettePrevueKeyPress},
+        {EdtDate, EdtDate, &SessionReleve::EdtDateKeyPress},
+        {EdtChantier, EdtChantier, &SessionReleve::EdtChantierKeyPress},
+        {EdtEmplacement, EdtEmplacement, &SessionReleve::EdtEmplacementKeyPress},
+        {EdtOrientation, EdtOrientation, &SessionReleve::EdtOrientationKeyPress},
+        {EdtPalier, EdtPalier, &SessionReleve::EdtPalierKeyPress},
+    };
+    for (const Entree &e : entrees)
+        connect(e.edit, &QLineEdit::returnPressed, this, [this, e] {
+            (session_.get()->*e.saisie)(e.lu->text(), *dialogs_);
+            oublieHistorique(e.edit);
+        });
+    for (QLineEdit *edit : {EdtEspacement, EdtSection})
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] {
+            session_->EdtEspacementKeyPress(EdtEspacement->text(), Edtsurforation->text(),
+                                            *dialogs_);
+            oublieHistorique(edit);
+        });
+    for (QLineEdit *edit : centralWidget()->findChildren<QLineEdit *>())
+        edit->installEventFilter(this);
+}
+
+void TFPrincipale::relieSession()
+{
+    SessionReleve &s = *session_;
+    connect(&s, &SessionReleve::champsChange, this, &TFPrincipale::montre);
+    connect(&s, &SessionReleve::listeChange, this, &TFPrincipale::remplitListe);
+    QUndoStack &pile = s.pile();
+    connect(&pile, &QUndoStack::indexChanged, this, &TFPrincipale::montrePile);
+    connect(&pile, &QUndoStack::cleanChanged, this, &TFPrincipale::montrePile);
 }
 
 void TFPrincipale::closeEvent(QCloseEvent *event)
 {
     // The title bar asks what "Quitter" asks, so an unsaved survey is never lost silently.
-    if (quitteSansQuestion_ || peutQuitter())
+    if (quitteSansQuestion_ || session_->peutQuitter(*dialogs_))
         event->accept();
     else
         event->ignore();

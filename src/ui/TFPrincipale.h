@@ -1,11 +1,12 @@
 #pragma once
 
 #include "format/FormatSettings.h"
-#include "model/Releve.h"
-#include "model/ReleveBrut.h"
-#include "ui/Dialogs.h"
+#include "session/Dialogs.h"
+#include "session/SessionReleve.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -16,20 +17,20 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 
 namespace talvex
 {
 
-struct DonneesProfil;
 class Page;
 class PaintBoxRetenue;
 class TFControleBanquettes;
 class TFtransfertKorvane;
 
-// The main window: its controls, the survey it holds and the flags that decide which
-// command may run. The controls and the state are public so that the print jobs and
-// the tests reach them by the names users and documents know.
+// The main window: it forwards what the user does to the survey session and shows what
+// the session reports. Its controls are private; they carry their names as object names,
+// which is how tests and other windows find them.
 class TFPrincipale : public QMainWindow
 {
     Q_OBJECT
@@ -42,31 +43,64 @@ public:
     // As if "Ouvrir relevé" had been confirmed with `nomFichier` (the command line).
     void OuvrirReleve(const QString &nomFichier);
 
-    // Shows a profile as if the user had chosen its front and hole in the selectors.
-    void ChoisitProfil(int front, int trou);
+    SessionReleve &session() { return *session_; }
+    Dialogs &dialogs() { return *dialogs_; }
 
-    // The survey objects: created the first time the open dialog closes or the transfer
-    // window opens, then only reset.
-    std::unique_ptr<TReleve> Releve;
-    std::unique_ptr<TReleveBrut> ReleveBrut;
-    bool MemoireLibre = true;
-    bool ReleveEnregistre = false;
-    bool SourceFichierReleve = false;
-    bool SourceFichierVantrel = false;
-    bool ReleveCharge = false;
-    bool VueProfilActive = false;
-    bool VueDessusActive = false;
-    int IndexProfilCourant = 0;
-    double BanquettePrevue = 0;
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    // Window layout (TFPrincipale.cpp).
+    void creeMenu();
+    void creeMenuEdition();
+    void creePanneaux();
+    void creeControlesGauche();
+    void creeControlesHaut();
+    void ordreTabulation();
+    void relieCommandes();
+    void relieChamps();
+    void relieSession();
+
+    // What the session shows (MontreSession.cpp).
+    void montre(const TextesChamps &champs);
+    void remplitListe(const QString &selecteur, const QStringList &entrees);
+    void montrePile();
+    // The field's own undo history ends where its text was committed, so Ctrl+Z then
+    // reaches the survey's.
+    static void oublieHistorique(QLineEdit *edit);
+    QString hauteurMire() const;
+
+    // Commands the window keeps: windows it shows, quitting.
+    void TransfertKorvane1Click();
+    void Controledesbanquettes1Click();
+    void Quitter1Click();
+
+    // Print jobs (CommandesImpression.cpp).
+    void BtnimprimerClick();
+    void BtnImprimeTableauClick();
+    void BtnImprimeTouslesProfilsClick();
+    // The printer, and the print dialog; false when the user cancelled it.
+    bool choisitImprimante();
+    // The table or the four-profile pages of the chosen front, read before the dialog; a
+    // message instead when no profile carries it.
+    void imprimeFront(const std::function<void(Page &, int)> &pages);
+
+    FormatSettings format_;
+    std::unique_ptr<Dialogs> dialogsPropres_;
+    Dialogs *dialogs_;
+    std::unique_ptr<SourceTransfert> transfert_;
+    std::unique_ptr<SessionReleve> session_;
+    bool quitteSansQuestion_ = false;
     // The printer of every report: made at the first print command, then kept, so the
     // print dialog shows the choices of the last job.
     std::unique_ptr<QPrinter> Imprimante;
-    // The open dialog's last confirmed file, read by the loaders.
-    QString OpenDialogDonneesFileName;
+    // The controls the session names, by object name.
+    QHash<QString, QWidget *> controles_;
 
     TFtransfertKorvane *FtransfertKorvane = nullptr;
     // Created the first time it is asked for, then shown again.
-    TFControleBanquettes *FControleBanquettes = nullptr;
+    QPointer<TFControleBanquettes> FControleBanquettes;
 
     QMenu *Fichier1 = nullptr;
     QAction *Chargerrelev1 = nullptr;
@@ -74,6 +108,9 @@ public:
     QAction *Enregistrersous1 = nullptr;
     QAction *Fermer1 = nullptr;
     QAction *Quitter1 = nullptr;
+    QMenu *Edition1 = nullptr;
+    QAction *Annuler1 = nullptr;
+    QAction *Retablir1 = nullptr;
     QAction *TransfertKorvane1 = nullptr;
     QAction *Profildestrous1 = nullptr;
     QAction *Vuededessus1 = nullptr;
@@ -113,106 +150,6 @@ public:
     QLineEdit *EdtSection = nullptr;
     QLineEdit *EdtBanquette = nullptr;
     QLineEdit *EdtVolume = nullptr;
-
-    const FormatSettings &format() const { return format_; }
-    Dialogs &dialogs() { return *dialogs_; }
-
-public slots:
-    void Chargerrelev1Click();
-    void Enregistrer1Click();
-    void Enregistrersous1Click();
-    void Fermer1Click();
-    void Quitter1Click();
-    void TransfertKorvane1Click();
-    void Profildestrous1Click();
-    void Vuededessus1Click();
-    void Controledesbanquettes1Click();
-    void ChargerFichierVantrel1Click();
-    void EnregistrersousformatVantrel1Click();
-    void BtnAlignementPiedClick();
-    // The print commands; the print jobs are wired in here.
-    void BtnimprimerClick();
-    void BtnImprimeTableauClick();
-    void BtnImprimeTouslesProfilsClick();
-
-    void CBoxFrontChange();
-    void CBoxProfilChange();
-    void EdtReculKeyPress();
-    void EdtInclinaisonKeyPress();
-    void EdtHauteurMireKeyPress();
-    void EdtLongueurForationKeyPress();
-    void EdtsurforationKeyPress();
-    void EdtEspacementKeyPress();
-    void EdtBanquettePrevueKeyPress();
-    void EdtDateKeyPress();
-    void EdtChantierKeyPress();
-    void EdtEmplacementKeyPress();
-    void EdtOrientationKeyPress();
-    void EdtPalierKeyPress();
-
-signals:
-    // The survey held changed: an edit, the toe alignment, a default drilled length, a
-    // survey loaded or closed.
-    void releveModifie();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    // Window layout (TFPrincipale.cpp).
-    void creeMenu();
-    void creePanneaux();
-    void creeControlesGauche();
-    void creeControlesHaut();
-    void ordreTabulation();
-    void relieEvenements();
-
-    // Commands (CommandesPrincipales.cpp).
-    bool execute(const std::function<void()> &commande);
-    void creeObjetsReleve();
-    bool refuseSiOccupe();
-    void choisitReleve(const QString &nomFichier);
-    void profilDesTrous();
-    void chargeSource();
-    void vueDeDessus();
-    void enregistrer();
-    void enregistrerSous();
-    void sauvegarde(const QString &nomFichier);
-    void fermer();
-    void FermetureFichier();
-    // Asks what "Quitter" asks; false when a failed save must keep the window open.
-    bool peutQuitter();
-
-    // Print jobs (CommandesImpression.cpp).
-    // The printer, and the print dialog; false when the user cancelled it.
-    bool choisitImprimante();
-    // The table or the four-profile pages of the chosen front, read before the dialog; a
-    // message instead when no profile carries it.
-    void imprimeFront(const std::function<void(Page &, int)> &pages);
-
-    // Selectors and fields (Selecteurs.cpp, ChampsEdition.cpp).
-    void MiseajourdesCbox();
-    bool NumFrontExiste(int numprofil) const;
-    void MiseajourCboxnumProfil(int Numfront);
-    void Miseajourdeseditbox();
-    void InitialiseCbox();
-    bool releveEnCours() const;
-    TProfil &profilCourant();
-    void modifie();
-    void afficheProfilCourant();
-    void pointsVueDetails();
-    void montreDonnees(const DonneesProfil &donnees);
-    void montreSectionVolume(const TProfil &profil);
-    // Runs `changement` once the survey is loaded and `garde` holds; input is ignored
-    // otherwise, so nothing is ever written into a cleared survey.
-    void saisie(bool garde, const std::function<void()> &changement);
-    // A header field stored as typed.
-    void stockeTexte(QString TReleve::*champ, const QLineEdit *edit);
-
-    FormatSettings format_;
-    std::unique_ptr<Dialogs> dialogsPropres_;
-    Dialogs *dialogs_;
-    bool quitteSansQuestion_ = false;
 };
 
 } // namespace talvex

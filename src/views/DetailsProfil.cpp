@@ -51,7 +51,7 @@ std::vector<std::pair<QString, QString>> DonneesProfil::champs() const
     };
 }
 
-DonneesProfil Affichedonnee(Canvas &canvas, TProfil &profil, const FormatSettings &f)
+DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatSettings &f)
 {
     DonneesProfil d;
     d.EdtInclinaison = IntToStr(profil.Inclinaison);
@@ -62,8 +62,6 @@ DonneesProfil Affichedonnee(Canvas &canvas, TProfil &profil, const FormatSetting
     d.EdtHauteurMire = F3(profil.Hauteurmire, f);
     d.MemoProfil = LignesMemo(profil, f);
     const double hauteurFront = CalculHauteurFront(profil);
-    if (profil.LongueurForee == 0)
-        profil.LongueurForee = LongueurForeeParDefaut(profil);
     dessinetrou(canvas, profil, clRed, f);
     d.EdtHfront = F3(hauteurFront, f);
     d.Edtsurforation = F3(CalculSurforation(profil), f);
@@ -71,7 +69,7 @@ DonneesProfil Affichedonnee(Canvas &canvas, TProfil &profil, const FormatSetting
     d.EdtBanquette = F3(CalculBanquette(profil), f);
     d.EdtSection = F3(CalculSection(profil), f);
     // The volume reads the subdrilling as the field shows it, rounded to one decimal.
-    d.EdtVolume = F3(CalculVolume(profil, d.Edtsurforation, f), f);
+    d.EdtVolume = F3(CalculVolume(profil, StrToFloat(d.Edtsurforation, f)), f);
     return d;
 }
 

@@ -33,10 +33,9 @@ struct DonneesProfil {
     std::vector<std::pair<QString, QString>> champs() const;
 };
 
-// Lists the burden and depth at every hole point, gives a drilled length of exactly 0
-// the depth of the last hole point (kept in the profile), draws the hole in red over
-// the profile view and works out the measures.
-// Throws ErreurConversion only if the subdrilling text it wrote cannot be read back.
-DonneesProfil Affichedonnee(Canvas &canvas, TProfil &profil, const FormatSettings &f);
+// Lists the burden and depth at every hole point, draws the hole in red over the profile
+// view and works out the measures. The profile is shown as it is: giving a hole without a
+// drilled length its default one is the caller's step.
+DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatSettings &f);
 
 } // namespace talvex

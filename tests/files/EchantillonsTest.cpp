@@ -21,7 +21,7 @@ TEST(Echantillons, LeTexteEtLeReleveSontLeMemeLeve)
     auto brut = std::make_unique<TReleveBrut>();
     auto calcule = std::make_unique<TReleve>();
     MiseEnFormeDonneesBrutes(fichier.readAll(), *brut);
-    CalculReleveXYZ(*brut, *calcule, QStringLiteral("1,50"), f);
+    CalculReleveXYZ(*brut, *calcule, 1.5);
     auto lu = std::make_unique<TReleve>();
     LectureFichierDonneesTraitees(QStringLiteral(TALVEX_SAMPLES "/sample.rel"), *lu, f);
 

@@ -87,7 +87,7 @@ TEST(MiseEnFormeDonneesBrutes, EnregistrementsInutilisesEspacesEtAngleNegatif)
     EXPECT_EQ(brut->ProfilBrut[3].NumeroFront, 3);
     EXPECT_EQ(brut->ProfilBrut[3].NumeroProfil, 4);
     auto releve = std::make_unique<TReleve>();
-    CalculReleveXYZ(*brut, *releve, QString(), FormatSettings::francais());
+    CalculReleveXYZ(*brut, *releve, 0);
     EXPECT_EQ(releve->ProfilTrous[2].NumeroTrou, 7);
     EXPECT_EQ(releve->ProfilTrous[3].NumeroTrou, 4);
     EXPECT_EQ(releve->ProfilTrous[4].NumeroTrou, 0);

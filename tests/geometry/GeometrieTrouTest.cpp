@@ -1,5 +1,4 @@
 #include "geometry/GeometrieTrou.h"
-#include "format/ErreurConversion.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -61,7 +60,7 @@ TEST(CalculReleveXYZ, ConvertitJusquAuPremierFrontNul)
 {
     const auto brut = BrutDeuxProfils();
     auto releve = std::make_unique<TReleve>();
-    CalculReleveXYZ(*brut, *releve, QStringLiteral("1,5"), FormatSettings::francais());
+    CalculReleveXYZ(*brut, *releve, 1.5);
     const TProfil &p = releve->ProfilTrous[1];
     EXPECT_EQ(p.NumeroFront, 2);
     EXPECT_EQ(p.NumeroTrou, 7);
@@ -81,16 +80,6 @@ TEST(CalculReleveXYZ, ConvertitJusquAuPremierFrontNul)
     EXPECT_FALSE(p.PointsTrou[3].estVide());
     EXPECT_EQ(releve->ProfilTrous[2].NumeroFront, 0);
     EXPECT_EQ(releve->ProfilTrous[3].NumeroFront, 0);
-}
-
-TEST(CalculReleveXYZ, HauteurMireIllisibleArreteApresLesNumeros)
-{
-    const auto brut = BrutDeuxProfils();
-    auto releve = std::make_unique<TReleve>();
-    EXPECT_THROW(CalculReleveXYZ(*brut, *releve, QStringLiteral("1.5"), FormatSettings::francais()),
-                 ErreurConversion);
-    EXPECT_EQ(releve->ProfilTrous[1].NumeroTrou, 7);
-    EXPECT_TRUE(releve->ProfilTrous[1].PointsFront[1].estVide());
 }
 
 TEST(CalculPointFront, MesureUniqueEtCentMesures)

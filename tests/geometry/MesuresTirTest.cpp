@@ -1,5 +1,4 @@
 #include "geometry/MesuresTir.h"
-#include "format/ErreurConversion.h"
 #include "geometry/AlignementPied.h"
 #include "geometry/GeometrieTrou.h"
 
@@ -65,10 +64,9 @@ TEST(MesuresTir, HauteurSurforationSectionVolume)
     EXPECT_NEAR(CalculHauteurFront(*p), 10, 1e-12);
     EXPECT_NEAR(CalculSurforation(*p), 1, 1e-12);
     EXPECT_NEAR(CalculSection(*p), 44, 1e-12);
-    const FormatSettings fr = FormatSettings::francais();
-    EXPECT_NEAR(CalculVolume(*p, QStringLiteral("1,0"), fr), 10 * 4 * 3, 1e-12);
-    EXPECT_NEAR(CalculVolume(*p, QStringLiteral("-0,5"), fr), 11 * 4 * 3, 1e-12);
-    EXPECT_THROW(CalculVolume(*p, QStringLiteral("1.0"), fr), ErreurConversion);
+    // Positive subdrilling is taken off the drilled length; none or negative is not.
+    EXPECT_NEAR(CalculVolume(*p, 1.0), 10 * 4 * 3, 1e-12);
+    EXPECT_NEAR(CalculVolume(*p, -0.5), 11 * 4 * 3, 1e-12);
     EXPECT_NEAR(LongueurForeeParDefaut(*p), 10, 1e-12);
     EXPECT_NEAR(DistanceTete(*p, 2), 2, 1e-12);
 }

@@ -6,6 +6,7 @@
 #include "geometry/GeometrieTrou.h"
 #include "ui/TFPrincipale.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -34,7 +35,7 @@ QString ecritPlusGrandReleve(const QTemporaryDir &dossier, const FormatSettings 
     auto brut = std::make_unique<TReleveBrut>();
     auto releve = std::make_unique<TReleve>();
     MiseEnFormeDonneesBrutes(ContenuFichier(QStringLiteral(TALVEX_SAMPLES "/largest.txt")), *brut);
-    CalculReleveXYZ(*brut, *releve, QString(), f);
+    CalculReleveXYZ(*brut, *releve, 0);
     const QString chemin = dossier.filePath(QStringLiteral("largest.rel"));
     SauvegardeReleve(*releve, chemin, f);
     return chemin;
@@ -57,20 +58,21 @@ TEST(Endurance, OuvrirModifierEnregistrerFermer)
     long memoireApresEchauffement = 0;
     for (int tour = 1; tour <= TALVEX_TOURS_ENDURANCE; ++tour) {
         dialogs.fichiers.push_back(chemin);
-        fenetre.Chargerrelev1->trigger();
-        ASSERT_TRUE(fenetre.ReleveCharge) << tour;
-        fenetre.EdtRecul->setText(QStringLiteral("4,5"));
-        QTest::keyClick(fenetre.EdtRecul, Qt::Key_Return);
-        ASSERT_FALSE(fenetre.ReleveEnregistre) << tour;
+        fenetre.findChild<QAction *>(QStringLiteral("Chargerrelev1"))->trigger();
+        ASSERT_TRUE(fenetre.session().ReleveCharge()) << tour;
+        auto *recul = fenetre.findChild<QLineEdit *>(QStringLiteral("EdtRecul"));
+        recul->setText(QStringLiteral("4,5"));
+        QTest::keyClick(recul, Qt::Key_Return);
+        ASSERT_FALSE(fenetre.session().ReleveEnregistre()) << tour;
         dialogs.reponses.push_back(true); // replace the file
-        fenetre.Enregistrer1->trigger();
-        ASSERT_TRUE(fenetre.ReleveEnregistre) << tour;
+        fenetre.findChild<QAction *>(QStringLiteral("Enregistrer1"))->trigger();
+        ASSERT_TRUE(fenetre.session().ReleveEnregistre()) << tour;
         const QByteArray octets = ContenuFichier(chemin);
         if (tour == 1)
             reference = octets;
         ASSERT_EQ(octets, reference) << tour;
-        fenetre.Fermer1->trigger();
-        ASSERT_FALSE(fenetre.ReleveCharge) << tour;
+        fenetre.findChild<QAction *>(QStringLiteral("Fermer1"))->trigger();
+        ASSERT_FALSE(fenetre.session().ReleveCharge()) << tour;
         ASSERT_TRUE(dialogs.pris().filter(QStringLiteral("error")).isEmpty()) << tour;
         if (tour == 10)
             memoireApresEchauffement = residentKo();

@@ -1,6 +1,6 @@
 #include "FenetreEssai.h"
 
-#include "ui/MessagesPrincipale.h"
+#include "session/MessagesPrincipale.h"
 #include "ui/TFControleBanquettes.h"
 
 #include <QFile>
@@ -29,9 +29,10 @@ protected:
         r.ProfilTrous[3].TeteTrou.X = 19.5;
         ouvre(ecrit(r));
         dialogs.pris();
-        tape(fenetre->EdtBanquettePrevue, QStringLiteral("3.5"));
-        fenetre->Controledesbanquettes1->trigger();
-        controle = fenetre->FControleBanquettes;
+        tape(edit("EdtBanquettePrevue"), QStringLiteral("3.5"));
+        action("Controledesbanquettes1")->trigger();
+        controle =
+            fenetre->findChild<TFControleBanquettes *>(QStringLiteral("FControleBanquettes"));
         ASSERT_NE(controle, nullptr);
     }
 
@@ -77,7 +78,7 @@ TEST_F(ControleBanquettes, LignesCouleursEtEtatsDuFrontChoisi)
     EXPECT_EQ(couleur(2), Rouge);
 
     // The front selector moves the window to front 2; a threshold typed with a point.
-    choisit(fenetre->CBoxFront, QStringLiteral("2"));
+    choisit(combo("CBoxFront"), QStringLiteral("2"));
     EXPECT_EQ(etats(), QStringList({"Conforme"}));
     tape(controle->EdtSeuil, QStringLiteral("5.5"));
     EXPECT_EQ(etats(), QStringList({"Banquette faible"}));
@@ -92,16 +93,16 @@ TEST_F(ControleBanquettes, SuitLesModificationsDuReleve)
 {
     ouvre4Trous();
     // Hole 2 shown and its setback raised by 2 m: its head moves away from the face.
-    fenetre->ChoisitProfil(1, 2);
-    tape(fenetre->EdtRecul, QStringLiteral("5"));
+    session().ChoisitProfil(1, 2, dialogs);
+    tape(edit("EdtRecul"), QStringLiteral("5"));
     EXPECT_EQ(cellule(1, 3), QStringLiteral("4,00"));
     EXPECT_EQ(etats(), QStringList({"Conforme", "Conforme", "Trou hors du massif"}));
     // Below a stemming, hole 3 still stands in front of the face.
     tape(controle->EdtBourrage, QStringLiteral("0,5"));
     EXPECT_EQ(etats()[2], QStringLiteral("Trou hors du massif"));
 
-    dialogs.reponses.push_back(false);
-    fenetre->Fermer1->trigger();
+    dialogs.questions.push_back(Reponse::Non);
+    action("Fermer1")->trigger();
     EXPECT_EQ(controle->TableControle->rowCount(), 0);
     EXPECT_EQ(controle->LabelFront->text(), QStringLiteral("Aucun front"));
 }
@@ -145,8 +146,8 @@ TEST_F(ControleBanquettes, DoubleClicMontreLeProfil)
     // A double click as the platform delivers it: a click, then the second press.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
-    EXPECT_EQ(fenetre->IndexProfilCourant, 3);
-    EXPECT_EQ(fenetre->CBoxProfil->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(session().IndexProfilCourant(), 3);
+    EXPECT_EQ(combo("CBoxProfil")->currentText(), QStringLiteral("3"));
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
@@ -169,8 +170,7 @@ TEST_F(ControleBanquettes, ExportCsvDeToutLeReleve)
     controle->BtnExporterCsv->click();
     EXPECT_EQ(dialogs.pris(), QStringList({"save"}));
 
-    dialogs.reponses.push_back(false);
-    fenetre->Fermer1->trigger();
+    action("Fermer1")->trigger();
     dialogs.pris();
     controle->BtnExporterCsv->click();
     EXPECT_EQ(dialogs.pris(), QStringList({"message: " + MessagesPrincipale::M4}));

@@ -1,8 +1,9 @@
 #include "FenetreEssai.h"
 
-#include "ui/MessagesPrincipale.h"
+#include "session/MessagesPrincipale.h"
 #include "ui/TFtransfertKorvane.h"
 
+#include <QDir>
 #include <QFile>
 #include <functional>
 
@@ -20,11 +21,11 @@ protected:
     // DonneesTransferees, ReleveCharge, VueProfilActive, VueDessusActive.
     QString drapeaux() const
     {
-        const TFPrincipale &w = *fenetre;
+        const SessionReleve &w = session();
         QString s;
-        for (bool b : {w.MemoireLibre, w.ReleveEnregistre, w.SourceFichierReleve,
-                       w.SourceFichierVantrel, w.FtransfertKorvane->DonneesTransferees(),
-                       w.ReleveCharge, w.VueProfilActive, w.VueDessusActive})
+        for (bool b : {w.MemoireLibre(), w.ReleveEnregistre(), w.SourceFichierReleve(),
+                       w.SourceFichierVantrel(), transfert()->DonneesTransferees(),
+                       w.ReleveCharge(), w.VueProfilActive(), w.VueDessusActive()})
             s += b ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     }
@@ -52,7 +53,17 @@ protected:
     void enregistreSousLeMemeNom()
     {
         dialogs.reponses.push_back(true);
-        fenetre->Enregistrer1->trigger();
+        action("Enregistrer1")->trigger();
+    }
+
+    // A survey opened from a folder that is then removed: writing it back fails.
+    void ouvreDansUnDossierDisparu()
+    {
+        QDir(dossier.path()).mkdir(QStringLiteral("disparu"));
+        ouvre(ecrit(ReleveEssai({{1, 1}}), QStringLiteral("disparu/essai.rel")));
+        QDir(dossier.filePath(QStringLiteral("disparu"))).removeRecursively();
+        tape(edit("EdtChantier"), QStringLiteral("Ailleurs"));
+        dialogs.pris();
     }
 };
 
@@ -76,11 +87,18 @@ public:
         EXPECT_EQ(drapeaux(), QString::fromLatin1(s.drapeaux));
         EXPECT_EQ(dialogs.pris(), s.vus);
     }
+    using EtatsCommandes::action;
+    using EtatsCommandes::choisit;
+    using EtatsCommandes::combo;
     using EtatsCommandes::dialogs;
+    using EtatsCommandes::edit;
     using EtatsCommandes::enregistreSousLeMemeNom;
     using EtatsCommandes::fenetre;
     using EtatsCommandes::fichierVantrel;
     using EtatsCommandes::ouvreEssai;
+    using EtatsCommandes::session;
+    using EtatsCommandes::tape;
+    using EtatsCommandes::transfert;
 };
 
 TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
@@ -93,107 +111,119 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
         {"Ouvrir relevé annulé",
          [](E &e) {
              e.dialogs.fichiers.push_back(QString());
-             e.fenetre->Chargerrelev1->trigger();
-             EXPECT_TRUE(e.fenetre->Releve && e.fenetre->ReleveBrut);
+             e.action("Chargerrelev1")->trigger();
+             EXPECT_TRUE(e.session().Releve() && e.session().ReleveBrut());
          },
          "10000000",
          {ouvrir}},
         {"Ouvrir relevé confirmé",
          [](E &e) {
-             e.fenetre->BanquettePrevue = 2;
              e.ouvreEssai();
-             EXPECT_EQ(e.fenetre->BanquettePrevue, 0);
-             EXPECT_EQ(e.fenetre->EdtBanquettePrevue->text(), "0,00");
+             E::tape(e.edit("EdtBanquettePrevue"), QStringLiteral("2"));
+             e.action("Fermer1")->trigger();
+             e.ouvreEssai();
+             EXPECT_EQ(e.session().BanquettePrevue(), 0);
+             EXPECT_EQ(e.edit("EdtBanquettePrevue")->text(), "0,00");
          },
-         "00100110",
+         "01100110",
          {}},
         {"Ouvrir relevé refusé, non enregistré (M2)",
          [](E &e) {
              e.ouvreEssai();
-             e.fenetre->Chargerrelev1->trigger();
+             E::tape(e.edit("EdtPalier"), QStringLiteral("P9"));
+             e.action("Chargerrelev1")->trigger();
          },
          "00100110",
          {message(M2)}},
+        {"Ouvrir relevé refusé, tel que lu (M1)",
+         [](E &e) {
+             e.ouvreEssai();
+             e.action("Chargerrelev1")->trigger();
+         },
+         "01100110",
+         {message(M1)}},
         {"Ouvrir relevé refusé, enregistré (M1)",
          [](E &e) {
              e.ouvreEssai();
              e.enregistreSousLeMemeNom();
              e.dialogs.pris();
-             e.fenetre->Chargerrelev1->trigger();
+             e.action("Chargerrelev1")->trigger();
          },
          "01100110",
          {message(M1)}},
         {"Charger Fichier Vantrel confirmé",
          [](E &e) {
              e.dialogs.fichiers.push_back(e.fichierVantrel());
-             e.fenetre->ChargerFichierVantrel1->trigger();
+             e.action("ChargerFichierVantrel1")->trigger();
          },
          "00010000",
          {ouvrir}},
         {"Charger Fichier Vantrel puis Profil des trous",
          [](E &e) {
              e.dialogs.fichiers.push_back(e.fichierVantrel());
-             e.fenetre->ChargerFichierVantrel1->trigger();
+             e.action("ChargerFichierVantrel1")->trigger();
              e.dialogs.pris();
-             e.fenetre->Profildestrous1->trigger();
-             EXPECT_EQ(e.fenetre->Releve->ProfilTrous[1].NumeroTrou, 7);
+             e.action("Profildestrous1")->trigger();
+             EXPECT_EQ(e.session().Releve()->ProfilTrous[1].NumeroTrou, 7);
          },
          "00010110",
          {}},
-        {"Charger Fichier Vantrel refusé (M2)",
+        {"Charger Fichier Vantrel refusé (M1)",
          [](E &e) {
              e.ouvreEssai();
-             e.fenetre->ChargerFichierVantrel1->trigger();
+             e.action("ChargerFichierVantrel1")->trigger();
          },
-         "00100110",
-         {message(M2)}},
+         "01100110",
+         {message(M1)}},
         {"Transfert Korvane, fenêtre montrée",
          [](E &e) {
-             e.fenetre->TransfertKorvane1->trigger();
-             EXPECT_TRUE(e.fenetre->FtransfertKorvane->isVisible());
-             EXPECT_TRUE(e.fenetre->Releve && e.fenetre->ReleveBrut);
+             e.action("TransfertKorvane1")->trigger();
+             EXPECT_TRUE(e.transfert()->isVisible());
+             EXPECT_TRUE(e.session().Releve() && e.session().ReleveBrut());
          },
          "00000000",
          {}},
         {"Transfert Korvane refusé après réception (M3)",
          [](E &e) {
-             e.fenetre->TransfertKorvane1->trigger();
-             e.fenetre->FtransfertKorvane->setDonneesTransferees(true);
-             e.fenetre->TransfertKorvane1->trigger();
+             e.action("TransfertKorvane1")->trigger();
+             e.transfert()->setDonneesTransferees(true);
+             e.action("TransfertKorvane1")->trigger();
          },
          "00001000",
          {message(M3)}},
         {"Ouvrir relevé avec la fenêtre de transfert ouverte (M2)",
          [](E &e) {
-             e.fenetre->TransfertKorvane1->trigger();
-             e.fenetre->Chargerrelev1->trigger();
+             e.action("TransfertKorvane1")->trigger();
+             e.action("Chargerrelev1")->trigger();
          },
          "00000000",
          {message(M2)}},
         {"Profil des trous sans source (M4)",
-         [](E &e) { e.fenetre->Profildestrous1->trigger(); },
+         [](E &e) { e.action("Profildestrous1")->trigger(); },
          "10000000",
          {message(M4)}},
         {"Vue de dessus sans relevé (M4) change tout de même de vue",
-         [](E &e) { e.fenetre->Vuededessus1->trigger(); },
+         [](E &e) { e.action("Vuededessus1")->trigger(); },
          "10000001",
          {message(M4)}},
         {"Vue de dessus",
          [](E &e) {
              e.ouvreEssai();
-             e.fenetre->Vuededessus1->trigger();
+             e.action("Vuededessus1")->trigger();
          },
-         "00100101",
+         "01100101",
          {}},
         {"Profil des trous déjà chargé",
          [](E &e) {
              e.ouvreEssai();
-             e.fenetre->Vuededessus1->trigger();
-             e.fenetre->IndexProfilCourant = 2;
-             e.fenetre->Profildestrous1->trigger();
-             EXPECT_EQ(e.fenetre->IndexProfilCourant, 1);
+             e.action("Vuededessus1")->trigger();
+             e.action("Profildestrous1")->trigger();
+             E::choisit(e.combo("CBoxProfil"), QStringLiteral("2"));
+             ASSERT_EQ(e.session().IndexProfilCourant(), 2);
+             e.action("Profildestrous1")->trigger();
+             EXPECT_EQ(e.session().IndexProfilCourant(), 1);
          },
-         "00100110",
+         "01100110",
          {}},
         {"Enregistrer",
          [](E &e) {
@@ -205,36 +235,57 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
         {"Fermer laisse les vues",
          [](E &e) {
              e.ouvreEssai();
-             e.fenetre->TransfertKorvane1->trigger();
-             e.fenetre->FtransfertKorvane->setDonneesTransferees(true);
-             e.dialogs.reponses.push_back(false);
-             e.fenetre->Fermer1->trigger();
+             E::tape(e.edit("EdtPalier"), QStringLiteral("P9"));
+             e.action("TransfertKorvane1")->trigger();
+             e.transfert()->setDonneesTransferees(true);
+             e.dialogs.questions.push_back(Reponse::Non);
+             e.action("Fermer1")->trigger();
          },
          "10000010",
-         {QStringLiteral("confirmation: ") + Q2}},
+         {QStringLiteral("question: ") + Q2}},
     };
     for (const Scenario &s : scenarios)
         joue(s);
 }
 
-TEST_F(EtatsCommandes, UnFichierIlliblePeutEtreRetenteOuFerme)
+// A file that cannot be read leaves nothing held: nothing is written over it, nothing asks
+// to be saved.
+TEST_F(EtatsCommandes, UnFichierIllisibleNeLaisseRienAEnregistrer)
 {
-    const QString chemin = dossier.filePath(QStringLiteral("abime.rel"));
-    QFile fichier(chemin);
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    fichier.write("01/02/2023\r\nC\r\nP\r\nE\r\nO\r\nFront :x;\r\n");
-    fichier.close();
-    ouvre(chemin);
-    const QStringList vus = dialogs.pris();
-    ASSERT_EQ(vus.size(), 2);
-    EXPECT_TRUE(vus[1].startsWith(QStringLiteral("error: "))) << vus[1].toStdString();
-    EXPECT_EQ(drapeaux(), "00100000");
+    QByteArray complet;
+    {
+        QFile bon(ecrit(ReleveEssai({{1, 1}, {1, 2}}), QStringLiteral("bon.rel")));
+        ASSERT_TRUE(bon.open(QIODevice::ReadOnly));
+        complet = bon.readAll();
+    }
+    const std::pair<const char *, QByteArray> cas[] = {
+        {"coupé au milieu", complet.left(complet.size() / 2)},
+        {"binaire", QByteArray("\x00\x01\xff\xfe\x89PNG\r\n\x1a\n\x00", 12)},
+        {"vide", QByteArray()},
+    };
+    for (const auto &[nom, contenu] : cas) {
+        SCOPED_TRACE(nom);
+        const QString chemin = dossier.filePath(QStringLiteral("abime.rel"));
+        QFile fichier(chemin);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fichier.write(contenu);
+        fichier.close();
+        ouvre(chemin);
+        const QStringList vus = dialogs.pris();
+        ASSERT_EQ(vus.size(), 2);
+        EXPECT_TRUE(vus[1].startsWith(QStringLiteral("error: "))) << vus[1].toStdString();
+        EXPECT_EQ(drapeaux(), "10000000");
+        EXPECT_TRUE(edit("EdtPlandeTir")->text().isEmpty());
 
-    fenetre->Profildestrous1->trigger();
-    EXPECT_TRUE(dialogs.pris().value(0).startsWith(QStringLiteral("error: ")));
-    dialogs.reponses.push_back(false);
-    fenetre->Fermer1->trigger();
-    EXPECT_EQ(drapeaux(), "10000000");
+        action("Enregistrer1")->trigger();
+        action("Enregistrersous1")->trigger();
+        action("Fermer1")->trigger();
+        EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("message: ") + AucunReleve,
+                                               QStringLiteral("message: ") + AucunReleve}));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fichier.readAll(), contenu);
+        fichier.close();
+    }
 }
 
 TEST_F(EtatsCommandes, EnregistrerDemandeQ1SurUnFichierEtNonOuvreLeDialogue)
@@ -243,78 +294,103 @@ TEST_F(EtatsCommandes, EnregistrerDemandeQ1SurUnFichierEtNonOuvreLeDialogue)
     const QString autre = dossier.filePath(QStringLiteral("autre.rel"));
     dialogs.reponses.push_back(false);
     dialogs.fichiers.push_back(autre);
-    fenetre->Enregistrer1->trigger();
+    action("Enregistrer1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("confirmation: ") + Q1, "save"}));
     EXPECT_TRUE(QFile::exists(autre));
-    EXPECT_EQ(fenetre->Releve->NomReleve, autre);
-    EXPECT_TRUE(fenetre->ReleveEnregistre);
+    EXPECT_EQ(session().Releve()->NomReleve, autre);
+    EXPECT_TRUE(session().ReleveEnregistre());
 
     // Cancelling the dialog keeps the name and writes nothing.
-    fenetre->ReleveEnregistre = false;
+    tape(edit("EdtPalier"), QStringLiteral("P9"));
     dialogs.reponses.push_back(false);
     dialogs.fichiers.push_back(QString());
-    fenetre->Enregistrer1->trigger();
-    EXPECT_EQ(fenetre->Releve->NomReleve, autre);
-    EXPECT_FALSE(fenetre->ReleveEnregistre);
+    action("Enregistrer1")->trigger();
+    EXPECT_EQ(session().Releve()->NomReleve, autre);
+    EXPECT_FALSE(session().ReleveEnregistre());
 }
 
 TEST_F(EtatsCommandes, UnEnregistrementEnEchecEstSignaleEtLaisseLeReleveNonEnregistre)
 {
     ouvreEssai();
     enregistreSousLeMemeNom();
-    ASSERT_TRUE(fenetre->ReleveEnregistre);
-    const QString nom = fenetre->Releve->NomReleve;
+    ASSERT_TRUE(session().ReleveEnregistre());
+    const QString nom = session().Releve()->NomReleve;
     const QString impossible = dossier.filePath(QStringLiteral("absent/x.rel"));
     dialogs.fichiers.push_back(impossible);
-    fenetre->Enregistrersous1->trigger();
+    action("Enregistrersous1")->trigger();
     const QStringList vus = dialogs.pris();
     ASSERT_EQ(vus.size(), 3);
     EXPECT_TRUE(vus[2].startsWith(QStringLiteral("error: "))) << vus[2].toStdString();
-    EXPECT_FALSE(fenetre->ReleveEnregistre);
-    EXPECT_EQ(fenetre->Releve->NomReleve, nom);
-
-    // "Fermer" whose save fails keeps the survey.
-    fenetre->Releve->NomReleve = impossible;
-    dialogs.reponses.push_back(true);
-    fenetre->Fermer1->trigger();
-    EXPECT_TRUE(dialogs.pris().last().startsWith(QStringLiteral("error: ")));
-    EXPECT_TRUE(fenetre->ReleveCharge);
-    EXPECT_EQ(fenetre->Releve->ProfilTrous[1].NumeroTrou, 1);
+    EXPECT_FALSE(session().ReleveEnregistre());
+    EXPECT_EQ(session().Releve()->NomReleve, nom);
 }
 
-TEST_F(EtatsCommandes, FermerSansNomPasseParLeDialogueEtFermeMemeAnnule)
+TEST_F(EtatsCommandes, FermerDontLEnregistrementEchoueGardeLeReleve)
 {
-    fenetre->TransfertKorvane1->trigger();
-    dialogs.reponses.push_back(true);
-    dialogs.fichiers.push_back(QString());
-    fenetre->Fermer1->trigger();
-    EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("confirmation: ") + Q2, "save"}));
-    EXPECT_TRUE(fenetre->MemoireLibre);
+    ouvreDansUnDossierDisparu();
+    dialogs.questions.push_back(Reponse::Oui);
+    action("Fermer1")->trigger();
+    EXPECT_TRUE(dialogs.pris().last().startsWith(QStringLiteral("error: ")));
+    EXPECT_TRUE(session().ReleveCharge());
+    EXPECT_EQ(session().Releve()->Chantier, "Ailleurs");
+}
+
+// "Annuler" on the question keeps everything; "Non" closes without writing; a survey as
+// it was read asks nothing.
+TEST_F(EtatsCommandes, FermerDemandeSeulementCeQuiSeraitPerduEtSAnnule)
+{
+    const QString chemin = ouvreEssai({{1, 1}});
+    action("Fermer1")->trigger();
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+    EXPECT_TRUE(session().MemoireLibre());
+
+    ouvre(chemin);
+    tape(edit("EdtPalier"), QStringLiteral("P9"));
+    dialogs.pris();
+    dialogs.questions.push_back(Reponse::Annuler);
+    action("Fermer1")->trigger();
+    EXPECT_TRUE(session().ReleveCharge());
+    EXPECT_EQ(edit("EdtPalier")->text(), "P9");
+
+    dialogs.questions.push_back(Reponse::Non);
+    action("Fermer1")->trigger();
+    EXPECT_EQ(dialogs.pris(),
+              QStringList({QStringLiteral("question: ") + Q2, QStringLiteral("question: ") + Q2}));
+    EXPECT_TRUE(session().MemoireLibre());
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(fichier.readAll().contains("P9"));
 }
 
 TEST_F(EtatsCommandes, FermerAvecNomEnregistreSansDialogue)
 {
     const QString chemin = ouvreEssai();
-    tape(fenetre->EdtChantier, QStringLiteral("Carrière du Sud"));
-    dialogs.reponses.push_back(true);
-    fenetre->Fermer1->trigger();
-    EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("confirmation: ") + Q2}));
+    tape(edit("EdtChantier"), QStringLiteral("Carrière du Sud"));
+    dialogs.questions.push_back(Reponse::Oui);
+    action("Fermer1")->trigger();
+    EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("question: ") + Q2}));
     QFile fichier(chemin);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichier.readAll().contains("Carri\xe8re du Sud"));
-    EXPECT_TRUE(fenetre->MemoireLibre);
-    EXPECT_EQ(fenetre->CBoxFront->count(), 0);
-    EXPECT_TRUE(fenetre->EdtChantier->text().isEmpty());
+    EXPECT_TRUE(session().MemoireLibre());
+    EXPECT_EQ(combo("CBoxFront")->count(), 0);
+    EXPECT_TRUE(edit("EdtChantier")->text().isEmpty());
 }
 
-TEST_F(EtatsCommandes, AvantLesObjetsDuReleveFermerEtEnregistrerNeFontRien)
+TEST_F(EtatsCommandes, SansReleveLesEnregistrementsLeDisentEtFermerNeDemandeRien)
 {
-    fenetre->Fermer1->trigger();
-    fenetre->Enregistrer1->trigger();
-    fenetre->Enregistrersous1->trigger();
-    fenetre->EnregistrersousformatVantrel1->trigger();
-    EXPECT_TRUE(dialogs.pris().isEmpty());
-    EXPECT_FALSE(fenetre->Releve);
+    for (bool apresFermer : {false, true}) {
+        if (apresFermer) {
+            ouvreEssai();
+            action("Fermer1")->trigger();
+        }
+        action("Fermer1")->trigger();
+        action("Enregistrer1")->trigger();
+        action("Enregistrersous1")->trigger();
+        action("EnregistrersousformatVantrel1")->trigger();
+        const QString aucun = QStringLiteral("message: ") + AucunReleve;
+        EXPECT_EQ(dialogs.pris(), QStringList({aucun, aucun, aucun}));
+    }
 }
 
 TEST_F(EtatsCommandes, QuitterApresEnregistrementFermeSansQuestion)
@@ -322,7 +398,7 @@ TEST_F(EtatsCommandes, QuitterApresEnregistrementFermeSansQuestion)
     ouvreEssai();
     enregistreSousLeMemeNom();
     dialogs.pris();
-    fenetre->Quitter1->trigger();
+    action("Quitter1")->trigger();
     EXPECT_TRUE(dialogs.pris().isEmpty());
     EXPECT_FALSE(fenetre->isVisible());
 }
@@ -335,24 +411,26 @@ TEST_F(EtatsCommandes, QuitterOuLaBarreDeTitreDemandentAvantDePerdreUneModificat
         fenetre->show();
         ouvreEssai();
         enregistreSousLeMemeNom();
-        tape(fenetre->EdtRecul, QStringLiteral("4"));
-        EXPECT_FALSE(fenetre->ReleveEnregistre);
+        tape(edit("EdtRecul"), QStringLiteral("4"));
+        EXPECT_FALSE(session().ReleveEnregistre());
         dialogs.pris();
-        dialogs.reponses.push_back(false);
-        if (parLaBarre)
-            fenetre->close();
-        else
-            fenetre->Quitter1->trigger();
-        EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("confirmation: ") + Q2}));
-        EXPECT_FALSE(fenetre->isVisible());
+        // "Annuler" (Escape) keeps the program as it was; "Non" quits without saving.
+        for (Reponse reponse : {Reponse::Annuler, Reponse::Non}) {
+            dialogs.questions.push_back(reponse);
+            if (parLaBarre)
+                fenetre->close();
+            else
+                action("Quitter1")->trigger();
+            EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("question: ") + Q2}));
+            EXPECT_EQ(fenetre->isVisible(), reponse == Reponse::Annuler);
+        }
     }
 }
 
 TEST_F(EtatsCommandes, UnEnregistrementEnEchecEmpecheDeQuitter)
 {
-    ouvreEssai();
-    fenetre->Releve->NomReleve = dossier.filePath(QStringLiteral("absent/x.rel"));
-    dialogs.reponses.push_back(true);
+    ouvreDansUnDossierDisparu();
+    dialogs.questions.push_back(Reponse::Oui);
     fenetre->close();
     EXPECT_TRUE(dialogs.pris().last().startsWith(QStringLiteral("error: ")));
     EXPECT_TRUE(fenetre->isVisible());
@@ -364,11 +442,11 @@ TEST_F(EtatsCommandes, LaLongueurForeeParDefautNeComptePasCommeModification)
     r.ProfilTrous[2].LongueurForee = 0;
     ouvre(ecrit(r));
     enregistreSousLeMemeNom();
-    choisit(fenetre->CBoxProfil, QStringLiteral("2"));
+    choisit(combo("CBoxProfil"), QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(courant().LongueurForee, 10);
-    EXPECT_TRUE(fenetre->ReleveEnregistre);
+    EXPECT_TRUE(session().ReleveEnregistre());
     dialogs.pris();
-    fenetre->Quitter1->trigger();
+    action("Quitter1")->trigger();
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
@@ -376,9 +454,9 @@ TEST_F(EtatsCommandes, LaLigneDeCommandeOuvreLeReleve)
 {
     const QString chemin = ecrit(ReleveEssai({{3, 8}}));
     fenetre->OuvrirReleve(chemin);
-    EXPECT_TRUE(fenetre->ReleveCharge);
-    EXPECT_EQ(fenetre->EdtPlandeTir->text(), chemin);
-    EXPECT_EQ(fenetre->CBoxFront->currentText(), "3");
+    EXPECT_TRUE(session().ReleveCharge());
+    EXPECT_EQ(edit("EdtPlandeTir")->text(), chemin);
+    EXPECT_EQ(combo("CBoxFront")->currentText(), "3");
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 

@@ -6,10 +6,17 @@
 #include "format/FormatSettings.h"
 #include "geometry/GeometrieTrou.h"
 #include "model/Releve.h"
+#include "ui/PaintBoxRetenue.h"
 #include "ui/TFPrincipale.h"
+#include "ui/TFtransfertKorvane.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -74,11 +81,35 @@ protected:
         return chemin;
     }
 
+    // A control of the window by its name.
+    template <typename W = QWidget> W *controle(const char *nom) const
+    {
+        auto *w = fenetre->findChild<W *>(QString::fromLatin1(nom));
+        EXPECT_NE(w, nullptr) << nom;
+        return w;
+    }
+    QLineEdit *edit(const char *nom) const { return controle<QLineEdit>(nom); }
+    QComboBox *combo(const char *nom) const { return controle<QComboBox>(nom); }
+    QPushButton *bouton(const char *nom) const { return controle<QPushButton>(nom); }
+    QMenu *menu(const char *nom) const { return controle<QMenu>(nom); }
+    QAction *action(const char *nom) const
+    {
+        auto *a = fenetre->findChild<QAction *>(QString::fromLatin1(nom));
+        EXPECT_NE(a, nullptr) << nom;
+        return a;
+    }
+    PaintBoxRetenue *paintBox() const { return controle<PaintBoxRetenue>("PaintBoxDonnees"); }
+    TFtransfertKorvane *transfert() const
+    {
+        return controle<TFtransfertKorvane>("FtransfertKorvane");
+    }
+    SessionReleve &session() const { return fenetre->session(); }
+
     // "Ouvrir relevé" confirmed with `chemin`.
     void ouvre(const QString &chemin)
     {
         dialogs.fichiers.push_back(chemin);
-        fenetre->Chargerrelev1->trigger();
+        action("Chargerrelev1")->trigger();
     }
 
     QString ouvreEssai(std::initializer_list<std::pair<int, int>> profils = {{1, 1}, {1, 2}})
@@ -102,7 +133,7 @@ protected:
         QTest::keyClicks(combo->lineEdit(), texte);
     }
 
-    TProfil &courant() { return fenetre->Releve->ProfilTrous[fenetre->IndexProfilCourant]; }
+    const TProfil &courant() const { return *session().profilCourant(); }
 
     FormatSettings f;
     QTemporaryDir dossier;

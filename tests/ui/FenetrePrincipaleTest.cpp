@@ -68,48 +68,48 @@ TEST_F(FenetrePrincipale, LesControlesSontALeurPlace)
             EXPECT_EQ(controle->size(), p.geometrie.size()) << p.nom;
         }
     }
-    EXPECT_TRUE(fenetre->EdtPlandeTir->isReadOnly());
-    EXPECT_TRUE(fenetre->EdtHfront->isReadOnly());
-    EXPECT_EQ(fenetre->EdtBanquettePrevue->text(), "0");
-    EXPECT_EQ(fenetre->EdtHauteurMire->text(), "0");
-    EXPECT_EQ(fenetre->BtnAlignementPied->text(), "Alignement du Pied");
+    EXPECT_TRUE(edit("EdtPlandeTir")->isReadOnly());
+    EXPECT_TRUE(edit("EdtHfront")->isReadOnly());
+    EXPECT_EQ(edit("EdtBanquettePrevue")->text(), "0");
+    EXPECT_EQ(edit("EdtHauteurMire")->text(), "0");
+    EXPECT_EQ(bouton("BtnAlignementPied")->text(), "Alignement du Pied");
 }
 
 TEST_F(FenetrePrincipale, LaBoiteDeDessinGranditAvecLaFenetre)
 {
     fenetre->resize(1224, fenetre->height() + 100);
     QCoreApplication::processEvents();
-    EXPECT_EQ(fenetre->PaintBoxDonnees->size(), QSize(972, 818));
-    EXPECT_EQ(fenetre->Panel2->width(), 250);
-    EXPECT_EQ(fenetre->Panel3->height(), 80);
+    EXPECT_EQ(paintBox()->size(), QSize(972, 818));
+    EXPECT_EQ(controle("Panel2")->width(), 250);
+    EXPECT_EQ(controle("Panel3")->height(), 80);
 }
 
 TEST_F(FenetrePrincipale, LOrdreDeTabulationSuitLesPanneaux)
 {
-    const QList<QWidget *> attendu = {fenetre->EdtPlandeTir,
-                                      fenetre->EdtDate,
-                                      fenetre->EdtChantier,
-                                      fenetre->EdtEmplacement,
-                                      fenetre->EdtOrientation,
-                                      fenetre->EdtPalier,
-                                      fenetre->MemoProfil,
-                                      fenetre->BtnAlignementPied,
-                                      fenetre->BtnImprimeTouslesProfils,
-                                      fenetre->EdtHauteurMire,
-                                      fenetre->EdtBanquettePrevue,
-                                      fenetre->EdtRecul,
-                                      fenetre->EdtInclinaison,
-                                      fenetre->EdtLongueurForation,
-                                      fenetre->EdtVolume,
-                                      fenetre->Btnimprimer,
-                                      fenetre->CBoxFront,
-                                      fenetre->CBoxProfil,
-                                      fenetre->EdtEspacement,
-                                      fenetre->EdtBanquette,
-                                      fenetre->EdtSection,
-                                      fenetre->EdtHfront,
-                                      fenetre->Edtsurforation,
-                                      fenetre->BtnImprimeTableau};
+    const QList<QWidget *> attendu = {edit("EdtPlandeTir"),
+                                      edit("EdtDate"),
+                                      edit("EdtChantier"),
+                                      edit("EdtEmplacement"),
+                                      edit("EdtOrientation"),
+                                      edit("EdtPalier"),
+                                      controle<QPlainTextEdit>("MemoProfil"),
+                                      bouton("BtnAlignementPied"),
+                                      bouton("BtnImprimeTouslesProfils"),
+                                      edit("EdtHauteurMire"),
+                                      edit("EdtBanquettePrevue"),
+                                      edit("EdtRecul"),
+                                      edit("EdtInclinaison"),
+                                      edit("EdtLongueurForation"),
+                                      edit("EdtVolume"),
+                                      bouton("Btnimprimer"),
+                                      combo("CBoxFront"),
+                                      combo("CBoxProfil"),
+                                      edit("EdtEspacement"),
+                                      edit("EdtBanquette"),
+                                      edit("EdtSection"),
+                                      edit("EdtHfront"),
+                                      edit("Edtsurforation"),
+                                      bouton("BtnImprimeTableau")};
     QList<QWidget *> vu;
     QWidget *w = attendu.first();
     do {
@@ -126,19 +126,19 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
     for (QAction *a : fenetre->menuBar()->actions())
         if (a->isVisible())
             barre << a->text();
-    EXPECT_EQ(barre, QStringList({"Fichier", "Transfert Korvane", "Profil des trous",
+    EXPECT_EQ(barre, QStringList({"Fichier", "Édition", "Transfert Korvane", "Profil des trous",
                                   "Vue de dessus", "Contrôle des banquettes"}));
     QStringList fichier;
-    for (QAction *a : fenetre->Fichier1->actions())
+    for (QAction *a : menu("Fichier1")->actions())
         fichier << a->text() + QLatin1Char(' ') + a->shortcut().toString();
     EXPECT_EQ(fichier,
               QStringList({"Ouvrir relevé Ctrl+O", "Enregistrer Ctrl+S",
                            "Enregistrer sous Ctrl+Shift+S", "Fermer Ctrl+W", "Quitter Ctrl+Q"}));
-    EXPECT_FALSE(fenetre->ExportationFichierVantrel1->menuAction()->isVisible());
-    EXPECT_EQ(fenetre->ExportationFichierVantrel1->title(),
+    EXPECT_FALSE(menu("ExportationFichierVantrel1")->menuAction()->isVisible());
+    EXPECT_EQ(menu("ExportationFichierVantrel1")->title(),
               "Exportation/Importation Fichier Vantrel");
-    EXPECT_EQ(fenetre->EnregistrersousformatVantrel1->text(), "Enregistrer sous format Vantrel");
-    EXPECT_EQ(fenetre->ChargerFichierVantrel1->text(), "Charger Fichier Vantrel");
+    EXPECT_EQ(action("EnregistrersousformatVantrel1")->text(), "Enregistrer sous format Vantrel");
+    EXPECT_EQ(action("ChargerFichierVantrel1")->text(), "Charger Fichier Vantrel");
 }
 
 TEST_F(FenetrePrincipale, LExportEchangeEcritLeFichierEtPrendSonNom)
@@ -146,13 +146,14 @@ TEST_F(FenetrePrincipale, LExportEchangeEcritLeFichierEtPrendSonNom)
     ouvreEssai();
     const QString chemin = dossier.filePath(QStringLiteral("export.txt"));
     dialogs.fichiers.push_back(chemin);
-    fenetre->EnregistrersousformatVantrel1->trigger();
+    action("EnregistrersousformatVantrel1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList({"save"}));
     QFile fichier(chemin);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichier.readLine().startsWith("Titre:    "));
-    EXPECT_EQ(fenetre->Releve->NomReleve, chemin);
-    EXPECT_FALSE(fenetre->ReleveEnregistre);
+    EXPECT_EQ(session().Releve()->NomReleve, chemin);
+    // The survey file still holds what is shown: nothing to save.
+    EXPECT_TRUE(session().ReleveEnregistre());
 }
 
 TEST_F(FenetrePrincipale, LaPoliceEstTahomaQuandElleEstInstallee)
@@ -176,7 +177,7 @@ int pixelsDeCouleur(const QImage &image, QRgb couleur)
 TEST_F(FenetrePrincipale, LeDessinResteApresUnRepeintOuUnAgrandissement)
 {
     ouvreEssai();
-    const QImage avant = fenetre->PaintBoxDonnees->grab().toImage();
+    const QImage avant = paintBox()->grab().toImage();
     const int rouges = pixelsDeCouleur(avant, qRgb(255, 0, 0));
     EXPECT_GT(rouges, 50);
 
@@ -184,7 +185,7 @@ TEST_F(FenetrePrincipale, LeDessinResteApresUnRepeintOuUnAgrandissement)
     fenetre->show();
     fenetre->resize(1300, 950);
     QCoreApplication::processEvents();
-    const QImage apres = fenetre->PaintBoxDonnees->grab().toImage();
+    const QImage apres = paintBox()->grab().toImage();
     EXPECT_EQ(pixelsDeCouleur(apres, qRgb(255, 0, 0)), rouges);
     EXPECT_EQ(apres.copy(0, 0, 700, 700), avant.copy(0, 0, 700, 700));
 }
@@ -192,17 +193,17 @@ TEST_F(FenetrePrincipale, LeDessinResteApresUnRepeintOuUnAgrandissement)
 TEST_F(FenetrePrincipale, LImageNeGarderQueLeDernierDessin)
 {
     ouvreEssai();
-    tape(fenetre->EdtRecul, QStringLiteral("3"));
-    const auto operations = fenetre->PaintBoxDonnees->image().operations().size();
+    tape(edit("EdtRecul"), QStringLiteral("3"));
+    const auto operations = paintBox()->image().operations().size();
     for (int i = 0; i < 5; ++i)
-        tape(fenetre->EdtRecul, QString::number(4 + i));
-    tape(fenetre->EdtRecul, QStringLiteral("3"));
-    EXPECT_EQ(fenetre->PaintBoxDonnees->image().operations().size(), operations);
+        tape(edit("EdtRecul"), QString::number(4 + i));
+    tape(edit("EdtRecul"), QStringLiteral("3"));
+    EXPECT_EQ(paintBox()->image().operations().size(), operations);
 
     // Closing leaves a cleared box: settings and one clear, nothing drawn.
-    dialogs.reponses.push_back(false);
-    fenetre->Fermer1->trigger();
-    const QStringList reste = fenetre->PaintBoxDonnees->image().lignes();
+    dialogs.questions.push_back(Reponse::Non);
+    action("Fermer1")->trigger();
+    const QStringList reste = paintBox()->image().lignes();
     EXPECT_EQ(reste.filter(QRegularExpression("^(FillRect|LineTo|TextOut|Ellipse)")).size(), 1);
     EXPECT_TRUE(reste.last().startsWith(QLatin1String("FillRect")));
 }

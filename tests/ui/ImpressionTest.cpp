@@ -41,15 +41,15 @@ TEST_F(Impression, ImprimerLaVueAfficheeEnPortrait)
 {
     ouvreEssai({{1, 1}, {1, 2}, {2, 3}});
     // The profile view: the dialog's landscape is overridden, "Releve Dravik" at 26.5 cm.
-    PdfLu pdf = imprime(fenetre->Btnimprimer);
+    PdfLu pdf = imprime(bouton("Btnimprimer"));
     EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_TRUE(mot(pdf, QStringLiteral("Releve"), 1, 1.5, 26.5));
     EXPECT_TRUE(mot(pdf, QStringLiteral("0"), 1, 1.5, 6.3));
 
-    fenetre->Vuededessus1->trigger();
+    action("Vuededessus1")->trigger();
     dialogs.pris();
-    pdf = imprime(fenetre->Btnimprimer);
+    pdf = imprime(bouton("Btnimprimer"));
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_TRUE(mot(pdf, QStringLiteral("Prof"), 1, 1.3, 5.5));
     EXPECT_TRUE(mot(pdf, QStringLiteral("Longueur"), 1, 1.3, 5.5 + 0.8 * 4));
@@ -58,10 +58,10 @@ TEST_F(Impression, ImprimerLaVueAfficheeEnPortrait)
 TEST_F(Impression, TableauEtProfilsDuFrontChoisi)
 {
     ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 6}});
-    PdfLu pdf = imprime(fenetre->BtnImprimeTouslesProfils);
+    PdfLu pdf = imprime(bouton("BtnImprimeTouslesProfils"));
     EXPECT_EQ(pdf.pages, 2);
     EXPECT_TRUE(mot(pdf, QStringLiteral("Trou"), 2, 1.5, 1.5));
-    pdf = imprime(fenetre->BtnImprimeTableau);
+    pdf = imprime(bouton("BtnImprimeTableau"));
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_TRUE(mot(pdf, QStringLiteral("5"), 1, 1.6, 4 + 4.7));
     EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("print"), QStringLiteral("print")}));
@@ -71,25 +71,25 @@ TEST_F(Impression, AnnulationFrontAbsentEtEchecNImprimentRien)
 {
     ouvreEssai();
     const QString pdf = dossier.filePath(QStringLiteral("jamais.pdf"));
-    fenetre->BtnImprimeTableau->click(); // no PDF scripted: the dialog is cancelled
+    bouton("BtnImprimeTableau")->click(); // no PDF scripted: the dialog is cancelled
     EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
 
-    choisit(fenetre->CBoxFront, QStringLiteral("7"));
+    choisit(combo("CBoxFront"), QStringLiteral("7"));
     dialogs.pris();
-    fenetre->BtnImprimeTouslesProfils->click();
+    bouton("BtnImprimeTouslesProfils")->click();
     EXPECT_EQ(dialogs.pris(),
               QStringList{QStringLiteral("message: Aucun profil du relevé ne porte le numéro de "
                                          "front 7 : rien n'est imprimé.")});
 
     // The volume reads the subdrilling field: a text that is no number stops the page.
-    fenetre->Edtsurforation->setText(QStringLiteral("abc"));
+    edit("Edtsurforation")->setText(QStringLiteral("abc"));
     dialogs.pdfs.push_back(pdf);
-    fenetre->Btnimprimer->click();
+    bouton("Btnimprimer")->click();
     EXPECT_EQ(dialogs.pris(),
               QStringList({QStringLiteral("print"),
                            QStringLiteral("error: 'abc' n'est pas une valeur en virgule flottante "
                                           "correcte")}));
-    EXPECT_NE(fenetre->Imprimante->printerState(), QPrinter::Active);
+    EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(LitPdf(pdf).pages, 0);
 }
 

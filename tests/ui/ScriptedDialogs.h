@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Dialogs.h"
+#include "session/Dialogs.h"
 
 #include <QPrinter>
 #include <QStringList>
@@ -12,12 +12,14 @@ namespace talvex
 {
 
 // Answers every box as the test says and keeps what was shown, one line each:
-// "message: <text>", "confirmation: <text>", "error: <text>", "open", "save", "print".
+// "message: <text>", "confirmation: <text>", "question: <text>", "error: <text>", "open",
+// "save", "print".
 class ScriptedDialogs : public Dialogs
 {
 public:
     QStringList vus;
     std::deque<bool> reponses;
+    std::deque<Reponse> questions;
     std::deque<QString> fichiers; // an empty name cancels the dialog
     // Each print dialog confirmed with the next file as PDF output; cancelled when none is left.
     std::deque<QString> pdfs;
@@ -28,6 +30,11 @@ public:
     {
         vus << QStringLiteral("confirmation: ") + texte;
         return suivant(reponses);
+    }
+    Reponse question(const QString &texte) override
+    {
+        vus << QStringLiteral("question: ") + texte;
+        return suivant(questions);
     }
     std::optional<QString> openFile() override
     {

@@ -19,15 +19,15 @@ class TransfertInstrument : public FenetreEssai
 protected:
     void recoit(const QByteArray &texte)
     {
-        fenetre->TransfertKorvane1->trigger();
-        TFtransfertKorvane &transfert = *fenetre->FtransfertKorvane;
-        ASSERT_TRUE(transfert.isVisible());
-        transfert.ComComboBox1->setCurrentText(ligne.port());
-        QTest::mouseClick(transfert.btnConnecter, Qt::LeftButton);
-        QTest::mouseClick(transfert.BtnTransfert, Qt::LeftButton);
+        action("TransfertKorvane1")->trigger();
+        TFtransfertKorvane &fenetreTransfert = *transfert();
+        ASSERT_TRUE(fenetreTransfert.isVisible());
+        fenetreTransfert.ComComboBox1->setCurrentText(ligne.port());
+        QTest::mouseClick(fenetreTransfert.btnConnecter, Qt::LeftButton);
+        QTest::mouseClick(fenetreTransfert.BtnTransfert, Qt::LeftButton);
         ligne.envoieDans(std::chrono::milliseconds(100), texte);
         // The instrument is done once it has been silent for five seconds.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return transfert.DonneesTransferees(); }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fenetreTransfert.DonneesTransferees(); }, 15000));
     }
 
     LigneInstrument ligne;
@@ -40,34 +40,34 @@ TEST_F(TransfertInstrument, LeTexteRecuEstCalculeAvecLaHauteurDeMireSaisie)
     recoit(echantillon.readAll());
 
     // A target height with the other separator stops the load; the text waits.
-    fenetre->EdtHauteurMire->setText(QStringLiteral("1.5"));
-    fenetre->Profildestrous1->trigger();
+    edit("EdtHauteurMire")->setText(QStringLiteral("1.5"));
+    action("Profildestrous1")->trigger();
     EXPECT_EQ(dialogs.pris(),
               QStringList({QStringLiteral(
                   "error: '1.5' n'est pas une valeur en virgule flottante correcte")}));
-    EXPECT_FALSE(fenetre->ReleveCharge);
+    EXPECT_FALSE(session().ReleveCharge());
 
-    fenetre->EdtHauteurMire->setText(QStringLiteral("1,5"));
-    fenetre->Profildestrous1->trigger();
+    edit("EdtHauteurMire")->setText(QStringLiteral("1,5"));
+    action("Profildestrous1")->trigger();
     EXPECT_TRUE(dialogs.pris().isEmpty());
-    ASSERT_TRUE(fenetre->ReleveCharge);
-    EXPECT_TRUE(fenetre->Releve->NomReleve.isEmpty());
-    EXPECT_EQ(fenetre->Releve->ProfilTrous[1].NumeroFront, 1);
-    EXPECT_DOUBLE_EQ(fenetre->Releve->ProfilTrous[2].Hauteurmire, 1.5);
-    EXPECT_EQ(fenetre->EdtHauteurMire->text(), "1,5");
-    EXPECT_TRUE(fenetre->VueProfilActive);
+    ASSERT_TRUE(session().ReleveCharge());
+    EXPECT_TRUE(session().Releve()->NomReleve.isEmpty());
+    EXPECT_EQ(session().Releve()->ProfilTrous[1].NumeroFront, 1);
+    EXPECT_DOUBLE_EQ(session().Releve()->ProfilTrous[2].Hauteurmire, 1.5);
+    EXPECT_EQ(edit("EdtHauteurMire")->text(), "1,5");
+    EXPECT_TRUE(session().VueProfilActive());
 
     // Received and loaded: another transfer is refused, and "Enregistrer" asks for a name.
-    fenetre->TransfertKorvane1->trigger();
+    action("TransfertKorvane1")->trigger();
     EXPECT_EQ(dialogs.pris(),
               QStringList({QStringLiteral("message: Un relevé est déjà en mémoire : cliquer sur "
                                           "fermer avant de transférer un nouveau fichier")}));
     const QString chemin = dossier.filePath(QStringLiteral("recu.rel"));
     dialogs.fichiers.push_back(chemin);
-    fenetre->Enregistrer1->trigger();
+    action("Enregistrer1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList({"save"}));
     EXPECT_TRUE(QFile::exists(chemin));
-    EXPECT_TRUE(fenetre->ReleveEnregistre);
+    EXPECT_TRUE(session().ReleveEnregistre());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "canvas/RecordingCanvas.h"
 #include "format/FormatSettings.h"
+#include "geometry/MesuresTir.h"
 #include "views/DetailsProfil.h"
 
 #include <gtest/gtest.h>
@@ -61,22 +62,20 @@ TEST(DetailsProfil, ChampsEtMemo)
     EXPECT_EQ(canvas.lignes().first(), QStringLiteral("PenColor 0000FF"));
 }
 
-// A drilled length of exactly 0 becomes the depth of the last listed hole point, once;
-// any other length, however small, is kept.
+// The details show the length they are given. A drilled length of exactly 0 has the depth
+// of the last listed hole point as its default; any other length, however small, is kept.
 TEST(DetailsProfil, LongueurForeeParDefaut)
 {
     RecordingCanvas canvas(772, 718);
-    TProfil p = ProfilDetaille(0);
-    EXPECT_EQ(Affichedonnee(canvas, p, fr).EdtLongueurForation, QStringLiteral("7,5"));
-    EXPECT_EQ(p.LongueurForee, 7.5);
+    const TProfil p = ProfilDetaille(0);
+    EXPECT_EQ(Affichedonnee(canvas, AvecLongueurForeeEffective(p), fr).EdtLongueurForation,
+              QStringLiteral("7,5"));
     EXPECT_EQ(canvas.lignes().last(), QStringLiteral("TextOut 355 600 \"7,5\""));
-    p.PointsTrou[3] = {20, 0, 1};
-    EXPECT_EQ(Affichedonnee(canvas, p, fr).EdtLongueurForation, QStringLiteral("7,5"));
+    EXPECT_EQ(Affichedonnee(canvas, p, fr).EdtLongueurForation, QStringLiteral("0,0"));
 
-    TProfil court = ProfilDetaille(0.001);
-    const DonneesProfil d = Affichedonnee(canvas, court, fr);
-    EXPECT_EQ(court.LongueurForee, 0.001);
-    EXPECT_EQ(d.EdtLongueurForation, QStringLiteral("0,0"));
+    const TProfil court = ProfilDetaille(0.001);
+    EXPECT_EQ(Affichedonnee(canvas, AvecLongueurForeeEffective(court), fr).EdtLongueurForation,
+              QStringLiteral("0,0"));
 }
 
 TEST(DetailsProfil, SecondPointDeTrouVide)
@@ -86,5 +85,5 @@ TEST(DetailsProfil, SecondPointDeTrouVide)
     const DonneesProfil d = Affichedonnee(canvas, p, fr);
     EXPECT_EQ(d.MemoProfil, QStringList({QStringLiteral("Mes     Bq      Pf"),
                                          QStringLiteral("1       3,0     2,0")}));
-    EXPECT_EQ(p.LongueurForee, 2);
+    EXPECT_EQ(LongueurForeeParDefaut(p), 2);
 }

@@ -8,6 +8,7 @@
 #include "files/LectureFichierDonneesTraitees.h"
 #include "format/FormatSettings.h"
 #include "geometry/GeometrieTrou.h"
+#include "geometry/MesuresTir.h"
 #include "views/DetailsProfil.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
@@ -63,7 +64,7 @@ TEST(ReferencesVues, ProfilEtDetails)
     TProfil &profil = releve->ProfilTrous[3];
     RecordingCanvas canvas(772, 718);
     afficheprofil(canvas, profil, 3.5, fr);
-    const DonneesProfil donnees = Affichedonnee(canvas, profil, fr);
+    const DonneesProfil donnees = Affichedonnee(canvas, AvecLongueurForeeEffective(profil), fr);
     CompareAuFichier(canvas.texte(), QStringLiteral("profil-3.ops"));
     QStringList details;
     for (const auto &[nom, texte] : donnees.champs())

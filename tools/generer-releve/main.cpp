@@ -84,7 +84,7 @@ void ecrisReleve(const QString &nom, const QByteArray &texte, const ParametresRe
     auto brut = std::make_unique<TReleveBrut>();
     auto releve = std::make_unique<TReleve>();
     MiseEnFormeDonneesBrutes(texte, *brut);
-    CalculReleveXYZ(*brut, *releve, FloatToStrF(p.hauteurMire, 4, 2, f), f);
+    CalculReleveXYZ(*brut, *releve, StrToFloat(FloatToStrF(p.hauteurMire, 4, 2, f), f));
     releve->Chantier = QStringLiteral("Carrière des Essarts");
     releve->Palier = QStringLiteral("Palier 2");
     releve->Emplacement = QStringLiteral("Fronts nord");

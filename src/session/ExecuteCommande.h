@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Dialogs.h"
+#include "session/Dialogs.h"
 
 #include <functional>
 

@@ -21,6 +21,7 @@ inline const QString Q1 =
     QStringLiteral("Le fichier existe déjà. Voulez-vous le sauvegarder sous le même nom ?");
 inline const QString Q2 =
     QStringLiteral("Le fichier n'a pas été enregistré : voulez-vous le sauvegarder ?");
+inline const QString AucunReleve = QStringLiteral("Aucun relevé à enregistrer.");
 // The doubled apostrophe is how users have always seen it.
 inline const QString ProfilInexistant = QStringLiteral("Le profil sélectionné n''existe pas");
 

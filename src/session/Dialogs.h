@@ -11,6 +11,9 @@ namespace talvex
 inline const QString FiltreReleves = QStringLiteral("Relevés (*.rel);;Tous les fichiers (*)");
 inline const QString FiltreCsv = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
 
+// The answer to a question that may also be called off.
+enum class Reponse { Oui, Non, Annuler };
+
 // Every box and dialog a command may show goes through here, so that tests answer them
 // without a modal loop and the commands never touch a widget class of their own.
 class Dialogs
@@ -22,6 +25,8 @@ public:
     virtual void message(const QString &texte) = 0;
     // Caption "Confirmer", buttons "Oui" and "Non"; true only for "Oui".
     virtual bool confirmation(const QString &texte) = 0;
+    // The same box with a third button, "Annuler" (also Escape): the user changed their mind.
+    virtual Reponse question(const QString &texte) = 0;
     // The application's error box: a command stopped with this reason.
     virtual void error(const QString &texte) = 0;
     // The chosen file, or nothing when the user cancelled.

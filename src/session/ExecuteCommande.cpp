@@ -1,4 +1,4 @@
-#include "ui/ExecuteCommande.h"
+#include "session/ExecuteCommande.h"
 
 #include "format/ErreurConversion.h"
 

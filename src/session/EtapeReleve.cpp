@@ -1,0 +1,54 @@
+#include "session/EtapeReleve.h"
+
+#include "session/SessionReleve.h"
+
+namespace talvex
+{
+
+EtatReleve::EtatReleve(const TReleve &releve, const std::vector<int> &indices, int indexCourant)
+    : chantier_(releve.Chantier), emplacement_(releve.Emplacement),
+      orientation_(releve.Orientation), palier_(releve.Palier), date_(releve.Date),
+      indexCourant_(indexCourant)
+{
+    profils_.reserve(indices.size());
+    for (int i : indices)
+        profils_.emplace_back(i, releve.ProfilTrous[i]);
+}
+
+void EtatReleve::remet(TReleve &releve) const
+{
+    releve.Chantier = chantier_;
+    releve.Emplacement = emplacement_;
+    releve.Orientation = orientation_;
+    releve.Palier = palier_;
+    releve.Date = date_;
+    for (const auto &[i, profil] : profils_)
+        releve.ProfilTrous[i] = profil;
+}
+
+int EtatReleve::profilUnique() const
+{
+    return profils_.size() == 1 ? profils_.front().first : 0;
+}
+
+EtapeReleve::EtapeReleve(SessionReleve &session, const QString &nom, EtatReleve avant,
+                         EtatReleve apres)
+    : QUndoCommand(nom), session_(session), avant_(std::move(avant)), apres_(std::move(apres))
+{
+}
+
+void EtapeReleve::undo()
+{
+    session_.restaure(avant_);
+}
+
+void EtapeReleve::redo()
+{
+    if (fait_) {
+        fait_ = false;
+        return;
+    }
+    session_.restaure(apres_);
+}
+
+} // namespace talvex

@@ -1,0 +1,115 @@
+#include "ui/TFPrincipale.h"
+#include "ui/TFtransfertKorvane.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace talvex
+{
+
+namespace
+{
+
+// Shows `texte` in a selector, selecting the matching entry if there is one, without
+// running its change handler (the handlers answer the user only).
+void montreTexte(QComboBox *combo, const QString &texte)
+{
+    const int index = combo->findText(texte);
+    combo->setCurrentIndex(index);
+    if (index < 0)
+        combo->setEditText(texte);
+}
+
+} // namespace
+
+void TFPrincipale::montre(const TextesChamps &champs)
+{
+    for (const auto &[nom, texte] : champs) {
+        QWidget *controle = controles_.value(nom);
+        if (auto *combo = qobject_cast<QComboBox *>(controle))
+            montreTexte(combo, texte);
+        else if (auto *edit = qobject_cast<QLineEdit *>(controle)) {
+            edit->setText(texte);
+            edit->setCursorPosition(0); // the start of a long path names it best
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(controle))
+            memo->setPlainText(texte);
+        else if (auto *label = qobject_cast<QLabel *>(controle))
+            label->setText(texte);
+    }
+}
+
+void TFPrincipale::remplitListe(const QString &selecteur, const QStringList &entrees)
+{
+    auto *combo = qobject_cast<QComboBox *>(controles_.value(selecteur));
+    combo->clear();
+    combo->addItems(entrees);
+}
+
+void TFPrincipale::montrePile()
+{
+    const QUndoStack &pile = session_->pile();
+    const auto texte = [](const QString &commande, const QString &etape) {
+        return etape.isEmpty() ? commande : commande + QLatin1Char(' ') + etape;
+    };
+    Annuler1->setText(texte(QStringLiteral("Annuler"), pile.undoText()));
+    Annuler1->setEnabled(pile.canUndo());
+    Retablir1->setText(texte(QStringLiteral("Rétablir"), pile.redoText()));
+    Retablir1->setEnabled(pile.canRedo());
+}
+
+void TFPrincipale::oublieHistorique(QLineEdit *edit)
+{
+    edit->setText(edit->text());
+}
+
+// A field keeps its own undo for what is typed and not yet committed; past that, the
+// keys undo and redo the survey's steps.
+bool TFPrincipale::eventFilter(QObject *objet, QEvent *evenement)
+{
+    auto *edit = qobject_cast<QLineEdit *>(objet);
+    if (edit && evenement->type() == QEvent::KeyPress) {
+        const QKeySequence touche(static_cast<QKeyEvent *>(evenement)->keyCombination());
+        if (Annuler1->shortcuts().contains(touche) && !edit->isUndoAvailable()) {
+            Annuler1->trigger();
+            return true;
+        }
+        if (Retablir1->shortcuts().contains(touche) && !edit->isRedoAvailable()) {
+            Retablir1->trigger();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objet, evenement);
+}
+
+QString TFPrincipale::hauteurMire() const
+{
+    return EdtHauteurMire->text();
+}
+
+void TFPrincipale::OuvrirReleve(const QString &nomFichier)
+{
+    session_->OuvrirFichier(nomFichier, *dialogs_, hauteurMire());
+}
+
+void TFPrincipale::TransfertKorvane1Click()
+{
+    if (!session_->TransfertKorvane(*dialogs_))
+        return;
+    FtransfertKorvane->show();
+    FtransfertKorvane->raise();
+    FtransfertKorvane->activateWindow();
+}
+
+void TFPrincipale::Quitter1Click()
+{
+    if (!session_->peutQuitter(*dialogs_))
+        return;
+    quitteSansQuestion_ = true;
+    close();
+}
+
+} // namespace talvex

@@ -1,0 +1,184 @@
+#include "ScriptedDialogs.h"
+
+#include "canvas/RecordingCanvas.h"
+#include "files/ContenuFichier.h"
+#include "session/MessagesPrincipale.h"
+#include "session/SessionReleve.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace talvex
+{
+namespace
+{
+
+using namespace MessagesPrincipale;
+
+class TransfertEssai : public SourceTransfert
+{
+public:
+    bool DonneesTransferees() const override { return recu; }
+    QByteArray TexteTransfere() const override { return texte; }
+    void setDonneesTransferees(bool valeur) override { recu = valeur; }
+
+    bool recu = false;
+    QByteArray texte;
+};
+
+const QString Echantillon = QStringLiteral(TALVEX_SAMPLES "/sample.rel");
+
+// A session with a recording canvas and no window: what it shows is kept by control name.
+class Session : public ::testing::Test
+{
+protected:
+    Session()
+    {
+        QObject::connect(&session, &SessionReleve::champsChange, [this](const TextesChamps &c) {
+            for (const auto &[nom, texte] : c)
+                champs[nom] = texte;
+        });
+    }
+
+    const TProfil &courant() const { return *session.profilCourant(); }
+
+    FormatSettings f = FormatSettings::francais();
+    RecordingCanvas dessin{772, 718};
+    TransfertEssai transfert;
+    ScriptedDialogs dialogs;
+    SessionReleve session{f, dessin, transfert};
+    std::map<QString, QString> champs;
+    QTemporaryDir dossier;
+};
+
+// A received survey: a bad target height stops before anything is converted and keeps the
+// text; the survey has no name, so closing with "Oui" goes through the save dialog, and
+// cancelling that dialog keeps the survey.
+TEST_F(Session, UnReleveRecuSeChargeEtSEnregistreAvantDeFermer)
+{
+    transfert.texte = ContenuFichier(QStringLiteral(TALVEX_SAMPLES "/sample.txt"));
+    ASSERT_TRUE(session.TransfertKorvane(dialogs));
+    transfert.recu = true;
+    session.ProfilDesTrous(dialogs, QStringLiteral("1.5"));
+    EXPECT_EQ(dialogs.pris(),
+              QStringList({"error: '1.5' n'est pas une valeur en virgule flottante correcte"}));
+    EXPECT_FALSE(session.ReleveCharge());
+    EXPECT_TRUE(transfert.recu);
+
+    session.ProfilDesTrous(dialogs, QStringLiteral("1,5"));
+    ASSERT_TRUE(session.ReleveCharge());
+    EXPECT_EQ(session.source(), SourceReleve::Transfert);
+    EXPECT_DOUBLE_EQ(courant().Hauteurmire, 1.5);
+    EXPECT_EQ(champs["EdtPlandeTir"], "");
+    EXPECT_EQ(champs["CBoxFront"], "1");
+    EXPECT_EQ(champs["Label11"], "Détail Profil");
+    EXPECT_FALSE(session.ReleveEnregistre());
+
+    dialogs.questions = {Reponse::Oui, Reponse::Oui};
+    dialogs.fichiers = {QString(), dossier.filePath(QStringLiteral("recu.rel"))};
+    EXPECT_FALSE(session.Fermer(dialogs));
+    EXPECT_TRUE(session.ReleveCharge());
+    EXPECT_TRUE(session.Fermer(dialogs));
+    EXPECT_EQ(dialogs.pris(), QStringList({"question: " + Q2, "save", "question: " + Q2, "save"}));
+    EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("recu.rel"))));
+    EXPECT_TRUE(session.MemoireLibre());
+    EXPECT_FALSE(transfert.recu);
+    EXPECT_EQ(champs["CBoxFront"], "");
+}
+
+using Saisie = void (SessionReleve::*)(const QString &, Dialogs &);
+
+// Values the ground cannot hold are refused with their range, before anything changes;
+// the limits themselves are taken, and a negative subdrilling is a real one.
+TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
+{
+    session.OuvrirFichier(Echantillon, dialogs, QString());
+    ASSERT_TRUE(session.ReleveCharge());
+    const QString positif =
+        QStringLiteral("error: Valeur refusée pour %1 : elle doit être supérieure ou égale à 0.");
+    const QString inclinaison = QStringLiteral(
+        "error: Valeur refusée pour Incl : elle doit être comprise entre 0 et 89 degrés.");
+    struct Cas {
+        Saisie saisie;
+        const char *texte;
+        QString refus; // empty: taken
+    };
+    const Cas cas[] = {
+        {&SessionReleve::EdtReculKeyPress, "-0,1", positif.arg("Recul")},
+        {&SessionReleve::EdtReculKeyPress, "0", {}},
+        {&SessionReleve::EdtInclinaisonKeyPress, "90", inclinaison},
+        {&SessionReleve::EdtInclinaisonKeyPress, "-1", inclinaison},
+        {&SessionReleve::EdtInclinaisonKeyPress, "89", {}},
+        {&SessionReleve::EdtInclinaisonKeyPress, "0", {}},
+        {&SessionReleve::EdtHauteurMireKeyPress, "-1", positif.arg("Hauteur Mire")},
+        {&SessionReleve::EdtLongueurForationKeyPress, "-2", positif.arg("Longueur forée")},
+        {&SessionReleve::EdtBanquettePrevueKeyPress, "-1.5", positif.arg("Banquette")},
+        {&SessionReleve::EdtsurforationKeyPress, "-0,5", {}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.texte);
+        const int etapes = session.pile().count();
+        const QByteArray avant =
+            QByteArray(reinterpret_cast<const char *>(&courant().TeteTrou), sizeof(TPoint));
+        (session.*c.saisie)(QString::fromUtf8(c.texte), dialogs);
+        if (c.refus.isEmpty()) {
+            EXPECT_TRUE(dialogs.pris().isEmpty());
+            EXPECT_EQ(session.pile().count(), etapes + 1);
+            continue;
+        }
+        EXPECT_EQ(dialogs.pris(), QStringList({c.refus}));
+        EXPECT_EQ(session.pile().count(), etapes);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&courant().TeteTrou), sizeof(TPoint)),
+                  avant);
+    }
+    session.EdtEspacementKeyPress(QStringLiteral("-3"), QStringLiteral("0,0"), dialogs);
+    EXPECT_EQ(dialogs.pris(), QStringList({positif.arg("Espacement")}));
+}
+
+// Opening, browsing every profile and the top view, and showing the survey again change
+// nothing that could be saved: no step, nothing asked on closing.
+TEST_F(Session, RegarderNEstPasModifier)
+{
+    session.OuvrirFichier(Echantillon, dialogs, QString());
+    const TReleve &r = *session.Releve();
+    for (int i = 1; r.ProfilTrous[i].NumeroFront != 0; ++i)
+        session.ChoisitProfil(r.ProfilTrous[i].NumeroFront, r.ProfilTrous[i].NumeroTrou, dialogs);
+    session.VueDeDessus(dialogs);
+    session.CBoxFrontChange(QStringLiteral("2"), dialogs);
+    session.ProfilDesTrous(dialogs, QString());
+    EXPECT_EQ(session.pile().count(), 0);
+    EXPECT_TRUE(session.ReleveEnregistre());
+    EXPECT_TRUE(session.Fermer(dialogs));
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+}
+
+// Other code adds its own steps: undo puts every profile back and shows it again.
+TEST_F(Session, UneEtapeVenueDAilleursSAnnule)
+{
+    session.OuvrirFichier(Echantillon, dialogs, QString());
+    int modifications = 0;
+    QObject::connect(&session, &SessionReleve::releveModifie, [&] { ++modifications; });
+    const double espacement = session.Releve()->ProfilTrous[2].Espacement;
+    session.modifieReleve(
+        QStringLiteral("Import des traces"),
+        [](TReleve &r) {
+            for (int i = 1; r.ProfilTrous[i].NumeroFront != 0; ++i)
+                r.ProfilTrous[i].Espacement = 9;
+        },
+        dialogs);
+    EXPECT_EQ(session.pile().undoText(), "Import des traces");
+    EXPECT_EQ(session.Releve()->ProfilTrous[2].Espacement, 9);
+    EXPECT_EQ(champs["EdtEspacement"], "9,0");
+    EXPECT_FALSE(session.ReleveEnregistre());
+    session.Annuler(dialogs);
+    EXPECT_EQ(session.Releve()->ProfilTrous[2].Espacement, espacement);
+    EXPECT_NE(champs["EdtEspacement"], "9,0");
+    EXPECT_TRUE(session.ReleveEnregistre());
+    EXPECT_EQ(modifications, 2);
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+}
+
+} // namespace
+} // namespace talvex
