@@ -31,7 +31,6 @@ void ParseEtConversion(benchmark::State &etat)
     }
     auto brut = std::make_unique<TReleveBrut>();
     auto releve = std::make_unique<TReleve>();
-    const FormatSettings f = FormatSettings::francais();
     for (auto _ : etat) {
         releve->initialise();
         MiseEnFormeDonneesBrutes(texte, *brut);
