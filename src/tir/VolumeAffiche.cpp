@@ -14,7 +14,7 @@ std::optional<double> VolumeAffiche(const TProfil &profil)
     const TProfil affiche = AvecLongueurForeeEffective(profil);
     // The text goes back through the same settings, so the separator does not matter.
     const FormatSettings f = FormatSettings::francais();
-    return CalculVolume(affiche, FloatToStrF(CalculSurforation(affiche), 3, 1, f), f);
+    return CalculVolume(affiche, StrToFloat(FloatToStrF(CalculSurforation(affiche), 3, 1, f), f));
 }
 
 } // namespace talvex
