@@ -30,8 +30,8 @@ TEST_F(ChargementFenetre, DateDUnAutreFormatSignaleeApresLeChargement)
                                     "ne suit pas le format de date du système ; elle est "
                                     "lue comme le 15/03/2023.")
                          .arg(chemin)}));
-    EXPECT_EQ(fenetre->EdtDate->text(), QStringLiteral("15/03/2023"));
-    EXPECT_EQ(fenetre->CBoxProfil->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(edit("EdtDate")->text(), QStringLiteral("15/03/2023"));
+    EXPECT_EQ(combo("CBoxProfil")->currentText(), QStringLiteral("1"));
 }
 
 } // namespace

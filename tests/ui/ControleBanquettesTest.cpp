@@ -116,9 +116,9 @@ TEST_F(ControleBanquettes, MemesLignesAvantEtApresAvoirVuLesProfils)
     r.ProfilTrous[3].LongueurForee = 0;
     r.ProfilTrous[3].TeteTrou.X = 22;
     ouvre(ecrit(r));
-    tape(fenetre->EdtBanquettePrevue, QStringLiteral("3.5"));
-    fenetre->Controledesbanquettes1->trigger();
-    controle = fenetre->FControleBanquettes;
+    tape(edit("EdtBanquettePrevue"), QStringLiteral("3.5"));
+    action("Controledesbanquettes1")->trigger();
+    controle = fenetre->findChild<TFControleBanquettes *>(QStringLiteral("FControleBanquettes"));
     ASSERT_NE(controle, nullptr);
     const auto lignes = [this] {
         QStringList cellules;
@@ -130,9 +130,9 @@ TEST_F(ControleBanquettes, MemesLignesAvantEtApresAvoirVuLesProfils)
     const QStringList avant = lignes();
     EXPECT_EQ(etats(), QStringList({"Conforme", "Conforme", "Banquette faible"}));
 
-    fenetre->ChoisitProfil(1, 2);
-    fenetre->ChoisitProfil(1, 3);
-    ASSERT_EQ(fenetre->Releve->ProfilTrous[3].LongueurForee, 10);
+    session().ChoisitProfil(1, 2, dialogs);
+    session().ChoisitProfil(1, 3, dialogs);
+    ASSERT_EQ(session().Releve()->ProfilTrous[3].LongueurForee, 10);
     tape(controle->EdtSeuil, controle->EdtSeuil->text());
     EXPECT_EQ(lignes(), avant);
 }
