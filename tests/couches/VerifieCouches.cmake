@@ -1,0 +1,83 @@
+# Checks the includes of every layer against what the layer may use: the Qt modules it
+# links and the layers below it, whatever the spelling (<QWidget>, <QtWidgets/QWidget>,
+# <QtGui>, "QPainter", <qwidget.h> ...). The compiler alone cannot tell: Qt's include root
+# is on every layer's path, so a widget header compiles in a QtCore-only layer.
+#   cmake -DSOURCES=<dir of the layer folders> -DCOUCHES=<file> -DQT_INCLUDES=<Qt include root>
+#         -P VerifieCouches.cmake
+# COUCHES holds one line per layer: name|Qt modules|layers it may include (itself too),
+# lists separated by commas.
+cmake_minimum_required(VERSION 3.25)
+file(GLOB modulesQt LIST_DIRECTORIES true RELATIVE ${QT_INCLUDES} ${QT_INCLUDES}/Qt*)
+
+# The Qt module that holds header `nom` included without a folder, or "" when none does.
+function(module_du_fichier nom sortie)
+  set(${sortie} "" PARENT_SCOPE)
+  foreach(module ${modulesQt})
+    if(EXISTS ${QT_INCLUDES}/${module}/${nom})
+      set(${sortie} ${module} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# The fault of include `nom` in `fichier`, or "" when the layer may include it.
+function(faute_inclusion fichier nom permis visibles toutes sortie)
+  set(${sortie} "" PARENT_SCOPE)
+  if(nom MATCHES "^([^/]+)/")
+    set(debut ${CMAKE_MATCH_1})
+    if(debut MATCHES "^Qt" AND NOT debut IN_LIST permis)
+      set(${sortie} "module ${debut}" PARENT_SCOPE)
+    elseif(debut IN_LIST toutes AND NOT debut IN_LIST visibles)
+      set(${sortie} "couche ${debut}" PARENT_SCOPE)
+    endif()
+    return()
+  endif()
+  get_filename_component(dossier ${fichier} DIRECTORY)
+  if(NOT nom MATCHES "^[Qq]" OR EXISTS ${dossier}/${nom})
+    return()
+  endif()
+  module_du_fichier(${nom} module)
+  if(module AND NOT module IN_LIST permis)
+    set(${sortie} "module ${module}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(STRINGS ${COUCHES} lignes)
+set(toutes "")
+foreach(ligne ${lignes})
+  string(REGEX REPLACE "\\|.*" "" couche "${ligne}")
+  list(APPEND toutes ${couche})
+endforeach()
+
+set(fautes "")
+foreach(ligne ${lignes})
+  string(REPLACE "|" ";" champs "${ligne}")
+  list(GET champs 0 couche)
+  list(GET champs 1 modules)
+  list(GET champs 2 visibles)
+  string(REPLACE "," ";" modules "${modules}")
+  string(REPLACE "," ";" visibles "${visibles}")
+  set(permis "")
+  foreach(module ${modules})
+    list(APPEND permis Qt${module})
+  endforeach()
+  file(GLOB fichiers ${SOURCES}/${couche}/*.h ${SOURCES}/${couche}/*.cpp)
+  foreach(fichier ${fichiers})
+    file(STRINGS ${fichier} inclusions REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(inclusion ${inclusions})
+      string(REGEX MATCH "[<\"]([^>\"]+)[>\"]" _ "${inclusion}")
+      set(nom ${CMAKE_MATCH_1})
+      faute_inclusion(${fichier} ${nom} "${permis}" "${visibles}" "${toutes}" faute)
+      if(faute)
+        file(RELATIVE_PATH chemin ${SOURCES} ${fichier})
+        string(REPLACE ";" ", " lesModules "${modules}")
+        string(REPLACE ";" ", " lesCouches "${visibles}")
+        string(APPEND fautes "\n  ${chemin} : ${nom} (${faute} ; la couche ${couche} "
+                             "n'utilise que Qt ${lesModules} et les couches ${lesCouches})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(fautes)
+  message(FATAL_ERROR "Inclusions hors des couches permises :${fautes}")
+endif()
