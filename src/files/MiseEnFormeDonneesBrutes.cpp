@@ -21,8 +21,6 @@ constexpr ChampInstrument distance{"la distance", "H"};
 constexpr ChampInstrument angleHorizontal{"l'angle horizontal", "V"};
 constexpr ChampInstrument angleVertical{"l'angle vertical", "RF:MNOUG"};
 
-constexpr int capacite = 100;
-
 // 1-based position of the first byte of `parmi` at or after `depuis`; 0 when there is none.
 int premierParmi(const QByteArray &texte, const char *parmi, int depuis)
 {
@@ -88,7 +86,7 @@ void MiseEnFormeDonneesBrutes(const QByteArray &donnees, TReleveBrut &brut)
         if (pos > donnees.size())
             ErreurTexteInstrument(pos, QStringLiteral("fin du texte ; un profil ou le « : » final "
                                                       "attendu"));
-        if (k > capacite)
+        if (k > CapaciteListe)
             ErreurTexteInstrument(pos, QStringLiteral("un 101e profil commence ; un relevé en "
                                                       "contient 100 au plus"));
         int m = 1;
@@ -121,7 +119,7 @@ void LectureDonneesProfil(const QByteArray &donnees, int &positionliste, int &nu
     mesure.VerticalAngle = LectureEntierInstrument(donnees, positionliste, angleVertical) / 100.0;
     switch (donnees[positionliste - 1]) {
     case 'R':
-        if (numeromesure == capacite)
+        if (numeromesure == CapaciteListe)
             ErreurTexteInstrument(positionliste,
                                   QStringLiteral("une 101e mesure commence dans le profil %1 ; un "
                                                  "profil en contient 100 au plus")

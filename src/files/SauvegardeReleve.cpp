@@ -50,10 +50,7 @@ void ligneParametres(QString &texte, const TProfil &p, const FormatSettings &f)
 // point; a profile whose hole points were never computed keeps none.
 int nombrePointsEcrits(const TProfil &p)
 {
-    int n = 0;
-    while (n < CapaciteListe && !p.PointsTrou[n + 1].estVide())
-        ++n;
-    return n;
+    return p.PointsTrou[1].estVide() ? 0 : DernierPoint(p.PointsTrou);
 }
 
 void blocProfil(QString &texte, const TProfil &p, const FormatSettings &f)

@@ -1,6 +1,7 @@
 #include "geometry/GeometrieTrou.h"
 
 #include "geometry/Angles.h"
+#include "model/Parcours.h"
 
 #include <cmath>
 #include <utility>
@@ -33,7 +34,7 @@ void CalculPointFront(const TProfilBrut &brut, TProfil &profil)
 {
     const double h1 = EnRadians(brut.MesuresProfil[1].HorizontalAngle);
     int k = 1;
-    for (int m = 2; m <= 100 && brut.MesuresProfil[m].Range != 0; ++m, ++k) {
+    for (int m = 2; m <= CapaciteListe && brut.MesuresProfil[m].Range != 0; ++m, ++k) {
         const TDonneesBrutes &mesure = brut.MesuresProfil[m];
         const double v = EnRadians(mesure.VerticalAngle);
         profil.PointsFront[k] = {mesure.Range * std::cos(v) * std::cos(-h1),
@@ -77,13 +78,14 @@ void CalculPointTrou(double angleNord, TProfil &profil)
 
 void CalculPointsTrouReleveTraite(TReleve &releve)
 {
-    for (int i = 1; i <= CapaciteListe && releve.ProfilTrous[i].NumeroFront != 0; ++i)
+    const int dernier = NombreProfilsParFront(releve);
+    for (int i = 1; i <= dernier; ++i)
         CalculPointTrou(releve.ProfilTrous[i].AngleHorizontal, releve.ProfilTrous[i]);
 }
 
 void CalculReleveXYZ(const TReleveBrut &brut, TReleve &releve, double hauteurMire)
 {
-    for (int i = 1; i <= 100 && brut.ProfilBrut[i].NumeroFront != 0; ++i) {
+    for (int i = 1; i <= CapaciteListe && brut.ProfilBrut[i].NumeroFront != 0; ++i) {
         const TProfilBrut &b = brut.ProfilBrut[i];
         TProfil &p = releve.ProfilTrous[i];
         p.NumeroFront = b.NumeroFront;

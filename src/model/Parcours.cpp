@@ -27,4 +27,9 @@ int DernierProfilParTrou(const TReleve &releve)
     return n;
 }
 
+int NombreProfilsParFront(const TReleve &releve)
+{
+    return releve.ProfilTrous[1].NumeroFront == 0 ? 0 : DernierProfilParFront(releve);
+}
+
 } // namespace talvex

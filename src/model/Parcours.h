@@ -18,4 +18,7 @@ int DernierProfilParFront(const TReleve &releve);
 // Profiles 1..P while the next profile's hole number is not 0.
 int DernierProfilParTrou(const TReleve &releve);
 
+// The profiles in use: none when profile 1 has front 0, else 1..DernierProfilParFront.
+int NombreProfilsParFront(const TReleve &releve);
+
 } // namespace talvex

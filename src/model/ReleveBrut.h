@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Tableau1.h"
+#include "model/Releve.h"
 
 namespace talvex
 {
@@ -19,7 +19,7 @@ class TProfilBrut
 public:
     int NumeroProfil = 0;
     int NumeroFront = 0;
-    Tableau1<TDonneesBrutes, 100> MesuresProfil;
+    Tableau1<TDonneesBrutes, CapaciteListe> MesuresProfil;
 
     void initialise();
 };
@@ -30,7 +30,7 @@ class TReleveBrut
 public:
     int AngleForage = 0;
     double Recul = 0;
-    Tableau1<TProfilBrut, 100> ProfilBrut;
+    Tableau1<TProfilBrut, CapaciteListe> ProfilBrut;
 
     // Resets every profile; AngleForage and Recul are kept, the parser always sets them.
     void initialise();
