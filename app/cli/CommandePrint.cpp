@@ -8,7 +8,7 @@
 #include "format/Arrondi.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
-#include "geometry/MesuresTir.h"
+#include "geometry/MesuresAffichees.h"
 #include "print/PageDessus.h"
 #include "print/PagePlanTir.h"
 #include "print/PageProfil.h"
@@ -41,20 +41,12 @@ int EntierOption(const ArgumentsCli &arguments, const QString &nom, int defaut)
     return texte.isEmpty() ? defaut : StrToInt(texte);
 }
 
-// The profile page prints the profile as the window shows it: a hole without drilled
-// length has its default, and the subdrilling field holds its one-decimal text.
-void PageProfilAffiche(Page &page, TReleve &releve, TProfil &p, const Demande &d)
-{
-    if (p.LongueurForee == 0)
-        p.LongueurForee = LongueurForeeParDefaut(p);
-    const QString surforation = FloatToStrF(CalculSurforation(p), 3, 1, d.format);
-    ImprimePageProfil(page, releve, p, d.banquettePrevue, surforation, d.format);
-}
-
 std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
 {
     if (d.page == QStringLiteral("profil"))
-        return [&releve, d](Page &page) { PageProfilAffiche(page, releve, *d.profil, d); };
+        return [&releve, d, m = CalculMesuresAffichees(*d.profil, d.format)](Page &page) {
+            ImprimePageProfil(page, releve, m, d.banquettePrevue, d.format);
+        };
     const QStringList pagesDeFront = {QStringLiteral("dessus"), QStringLiteral("tableau"),
                                       QStringLiteral("profils"), QStringLiteral("plan")};
     if (!pagesDeFront.contains(d.page))

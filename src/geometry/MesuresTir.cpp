@@ -94,7 +94,11 @@ double CalculSurforation(const TProfil &profil)
 
 double CalculVolume(const TProfil &profil, double surforation)
 {
-    const double banquette = CalculBanquette(profil);
+    return CalculVolume(profil, surforation, CalculBanquette(profil));
+}
+
+double CalculVolume(const TProfil &profil, double surforation, double banquette)
+{
     if (surforation > 0)
         return (profil.LongueurForee - surforation) * banquette * profil.Espacement;
     return banquette * profil.LongueurForee * profil.Espacement;

@@ -29,6 +29,9 @@ double CalculSurforation(const TProfil &profil);
 // Volume broken by the hole; `surforation` is the subdrilling as its field shows it.
 double CalculVolume(const TProfil &profil, double surforation);
 
+// The same from the subdrilling and the mean burden (CalculBanquette) as numbers.
+double CalculVolume(const TProfil &profil, double surforation, double banquette);
+
 // The drilled length a profile without one is given: the depth of its last listed hole point.
 double LongueurForeeParDefaut(const TProfil &profil);
 

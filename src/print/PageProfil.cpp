@@ -1,14 +1,8 @@
 #include "print/PageProfil.h"
 
 #include "format/DateTexte.h"
-#include "format/NombreTexte.h"
-#include "geometry/Angles.h"
-#include "geometry/MesuresTir.h"
-#include "model/Parcours.h"
 #include "print/RepereProfilImprime.h"
 #include "print/TexteImprime.h"
-
-#include <cmath>
 
 namespace talvex
 {
@@ -18,14 +12,16 @@ namespace
 
 constexpr double colonneTextes = 1.5;
 
-void ListePoints(Page &page, const TProfil &profil, const FormatSettings &f)
+void ListePoints(Page &page, const MesuresAffichees &m, const FormatSettings &f)
 {
     page.TextOut(colonneTextes, 5.5, QStringLiteral("Mes   Bq   Pf"));
-    const int m = DernierPoint(profil.PointsTrou);
-    for (int i = 1; i <= m; ++i)
-        page.TextOut(colonneTextes, 5.5 + 0.8 * i,
-                     IntToStr(i - 1) + QStringLiteral("    ") + F3(BanquetteNiveau(profil, i), f) +
-                         QStringLiteral("   ") + F3(DistanceTete(profil, i), f));
+    int i = 0;
+    for (const NiveauAffiche &niveau : NiveauxAffiches(m.Profil)) {
+        page.TextOut(colonneTextes, 5.5 + 0.8 * (i + 1),
+                     IntToStr(i) + QStringLiteral("    ") + F3(niveau.Banquette, f) +
+                         QStringLiteral("   ") + F3(niveau.Profondeur, f));
+        ++i;
+    }
 }
 
 } // namespace
@@ -37,19 +33,13 @@ void imprimecadre(Page &page)
     page.Ligne(5, 5, 5, 27.5);
 }
 
-void ImprimeInfosVuedeProfil(Page &page, const TReleve &releve, const TProfil &profil,
-                             double banquettePrevue, const QString &texteSurforation,
-                             const FormatSettings &f)
+void ImprimeInfosVuedeProfil(Page &page, const TReleve &releve, const MesuresAffichees &mesures,
+                             double banquettePrevue, const FormatSettings &f)
 {
     page.Police(Arial, 10, clBlack);
     page.canvas().PenColor(clBlack);
-    const double section = CalculBanquette(profil) * profil.LongueurForee;
-    const double volume = CalculVolume(profil, StrToFloat(texteSurforation, f));
-    ListePoints(page, profil, f);
-    const double hauteur = CalculHauteurFront(profil);
-    const double surforation =
-        std::cos(EnRadians(profil.Inclinaison)) * profil.LongueurForee - hauteur;
-    const double banquetteMoyenne = CalculBanquette(profil);
+    ListePoints(page, mesures, f);
+    const TProfil &profil = mesures.Profil;
     const QString m = QStringLiteral(" m");
     page.TextOut(colonneTextes, 1.2, QStringLiteral("Releve") + releve.NomReleve);
     page.TextOut(colonneTextes, 1.9,
@@ -62,14 +52,14 @@ void ImprimeInfosVuedeProfil(Page &page, const TReleve &releve, const TProfil &p
     page.TextOut(colonneTextes, 3.3,
                  QStringLiteral("Recul : ") + F3(profil.Recul, f) +
                      QStringLiteral(" m    Incl. : ") + IntToStr(profil.Inclinaison) +
-                     QStringLiteral(" °    Hauteur Front : ") + F3(hauteur, f) +
+                     QStringLiteral(" °    Hauteur Front : ") + F3(mesures.HauteurFront, f) +
                      QStringLiteral(" m    Long Forée : ") + F3(profil.LongueurForee, f) +
-                     QStringLiteral(" m    Surforation : ") + F3(surforation, f) + m);
+                     QStringLiteral(" m    Surforation : ") + F3(mesures.Surforation, f) + m);
     page.TextOut(colonneTextes, 4.0,
                  QStringLiteral("Esp : ") + F3(profil.Espacement, f) +
-                     QStringLiteral(" m    Sect : ") + F3(section, f) +
-                     QStringLiteral(" m2    Volume : ") + F3(volume, f) +
-                     QStringLiteral(" m3    Banq.moy : ") + F3(banquetteMoyenne, f) +
+                     QStringLiteral(" m    Sect : ") + F3(mesures.Section, f) +
+                     QStringLiteral(" m2    Volume : ") + F3(mesures.Volume, f) +
+                     QStringLiteral(" m3    Banq.moy : ") + F3(mesures.Banquette, f) +
                      QStringLiteral(" m  -  Banq. Prévue : ") + F3(banquettePrevue, f) + m);
     page.TextOut(colonneTextes, 26.5, QStringLiteral("Releve Dravik"));
 }
@@ -88,13 +78,12 @@ void ImprimeTrouVuedeProfil(Page &page, const TProfil &profil, double banquetteP
     DessineProfil(page.canvas(), r, profil, banquettePrevue, style, f);
 }
 
-void ImprimePageProfil(Page &page, const TReleve &releve, const TProfil &profil,
-                       double banquettePrevue, const QString &texteSurforation,
-                       const FormatSettings &f)
+void ImprimePageProfil(Page &page, const TReleve &releve, const MesuresAffichees &mesures,
+                       double banquettePrevue, const FormatSettings &f)
 {
     imprimecadre(page);
-    ImprimeInfosVuedeProfil(page, releve, profil, banquettePrevue, texteSurforation, f);
-    ImprimeTrouVuedeProfil(page, profil, banquettePrevue, f);
+    ImprimeInfosVuedeProfil(page, releve, mesures, banquettePrevue, f);
+    ImprimeTrouVuedeProfil(page, mesures.Profil, banquettePrevue, f);
 }
 
 } // namespace talvex

@@ -1,4 +1,5 @@
 #include "format/NombreTexte.h"
+#include "geometry/MesuresAffichees.h"
 #include "print/PageDessus.h"
 #include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
@@ -46,11 +47,11 @@ void TFPrincipale::BtnimprimerClick()
         if (!choisitImprimante() || !s.Releve())
             return;
         if (s.VueProfilActive()) {
-            const TProfil &profil = s.Releve()->ProfilTrous[s.IndexProfilCourant()];
-            const QString surforation = Edtsurforation->text();
+            const MesuresAffichees mesures =
+                CalculMesuresAffichees(s.Releve()->ProfilTrous[s.IndexProfilCourant()],
+                                       Edtsurforation->text(), format_);
             ImprimeTravail(*Imprimante, [&](Page &page) {
-                ImprimePageProfil(page, *s.Releve(), profil, s.BanquettePrevue(), surforation,
-                                  format_);
+                ImprimePageProfil(page, *s.Releve(), mesures, s.BanquettePrevue(), format_);
             });
         }
         if (s.VueDessusActive()) {

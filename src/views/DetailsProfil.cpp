@@ -1,8 +1,7 @@
 #include "views/DetailsProfil.h"
 
 #include "format/NombreTexte.h"
-#include "geometry/MesuresTir.h"
-#include "model/Parcours.h"
+#include "geometry/MesuresAffichees.h"
 #include "views/VueProfil.h"
 
 namespace talvex
@@ -21,13 +20,13 @@ QString Blancs(int nombre)
     return QString(nombre, QLatin1Char(' '));
 }
 
-QStringList LignesMemo(const TProfil &profil, const FormatSettings &f)
+QStringList LignesMemo(const MesuresAffichees &m, const FormatSettings &f)
 {
     QStringList lignes{QStringLiteral("Mes     Bq      Pf")};
-    const int m = DernierPoint(profil.PointsTrou);
-    for (int k = 1; k <= m; ++k)
-        lignes << IntToStr(k) + Blancs(7) + F3(BanquetteNiveau(profil, k), f) + Blancs(5) +
-                      F3(DistanceTete(profil, k), f);
+    int k = 0;
+    for (const NiveauAffiche &niveau : NiveauxAffiches(m.Profil))
+        lignes << IntToStr(++k) + Blancs(7) + F3(niveau.Banquette, f) + Blancs(5) +
+                      F3(niveau.Profondeur, f);
     return lignes;
 }
 
@@ -53,6 +52,7 @@ std::vector<std::pair<QString, QString>> DonneesProfil::champs() const
 
 DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatSettings &f)
 {
+    const MesuresAffichees m = CalculMesuresAffichees(profil, f);
     DonneesProfil d;
     d.EdtInclinaison = IntToStr(profil.Inclinaison);
     d.EdtRecul = F3(profil.Recul, f);
@@ -60,16 +60,14 @@ DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatS
     d.CBoxProfil = IntToStr(profil.NumeroTrou);
     d.EdtEspacement = F3(profil.Espacement, f);
     d.EdtHauteurMire = F3(profil.Hauteurmire, f);
-    d.MemoProfil = LignesMemo(profil, f);
-    const double hauteurFront = CalculHauteurFront(profil);
-    dessinetrou(canvas, profil, clRed, f);
-    d.EdtHfront = F3(hauteurFront, f);
-    d.Edtsurforation = F3(CalculSurforation(profil), f);
-    d.EdtLongueurForation = F3(profil.LongueurForee, f);
-    d.EdtBanquette = F3(CalculBanquette(profil), f);
-    d.EdtSection = F3(CalculSection(profil), f);
-    // The volume reads the subdrilling as the field shows it, rounded to one decimal.
-    d.EdtVolume = F3(CalculVolume(profil, StrToFloat(d.Edtsurforation, f)), f);
+    d.MemoProfil = LignesMemo(m, f);
+    dessinetrou(canvas, m.Profil, clRed, f);
+    d.EdtHfront = F3(m.HauteurFront, f);
+    d.Edtsurforation = F3(m.Surforation, f);
+    d.EdtLongueurForation = F3(m.Profil.LongueurForee, f);
+    d.EdtBanquette = F3(m.Banquette, f);
+    d.EdtSection = F3(m.Section, f);
+    d.EdtVolume = F3(m.Volume, f);
     return d;
 }
 

@@ -34,8 +34,9 @@ struct DonneesProfil {
 };
 
 // Lists the burden and depth at every hole point, draws the hole in red over the profile
-// view and works out the measures. The profile is shown as it is: giving a hole without a
-// drilled length its default one is the caller's step.
+// view and writes the measures as shown (a hole without drilled length shown with its
+// default one; the profile itself is left as is).
+// Throws ErreurConversion only if the subdrilling text it wrote cannot be read back.
 DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatSettings &f);
 
 } // namespace talvex

@@ -1,6 +1,7 @@
 #include "geometry/MesuresTir.h"
 #include "geometry/AlignementPied.h"
 #include "geometry/GeometrieTrou.h"
+#include "geometry/MesuresAffichees.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,18 +28,27 @@ std::unique_ptr<TProfil> TrouVertical(int points, double longueur)
 
 } // namespace
 
+// The face closes in on the hole with depth (burdens 4, 3, 2, 1, 0.5 every 2 m), so the
+// mean burden tells how many segments the walk took.
 TEST(CalculBanquette, ArretDeLaMarcheAuFondDuTrou)
 {
     struct Cas {
         double longueur;
         double attendu;
     } cas[] = {
-        {100, 4}, // below the last point: every segment
-        {4, 4},   // exactly at point 3: does not end the walk there
-        {1, 4},   // shorter than the depth of point 2: first segment only
+        {100, (7 + 5 + 3 + 1.5) / 8.0}, // below the last point: every segment
+        {4, (7 + 5 + 3) / 6.0},         // exactly at point 3: does not end the walk there
+        {5, (7 + 5 + 3) / 6.0},         // inside segment 3-4: that segment counts whole
+        {1, 7 / 2.0},                   // shorter than the depth of point 2: first segment only
     };
-    for (const Cas &c : cas)
-        EXPECT_NEAR(CalculBanquette(*TrouVertical(5, c.longueur)), c.attendu, 1e-12) << c.longueur;
+    for (const Cas &c : cas) {
+        auto p = TrouVertical(5, c.longueur);
+        const double face[] = {10, 11, 12, 13, 13.5};
+        for (int k = 1; k <= 5; ++k)
+            p->PointsFront[k].X = face[k - 1];
+        CalculPointTrou(0, *p);
+        EXPECT_NEAR(CalculBanquette(*p), c.attendu, 1e-12) << c.longueur;
+    }
 }
 
 TEST(CalculBanquette, PonderationParLongueurEtSigne)
@@ -69,6 +79,28 @@ TEST(MesuresTir, HauteurSurforationSectionVolume)
     EXPECT_NEAR(CalculVolume(*p, -0.5), 11 * 4 * 3, 1e-12);
     EXPECT_NEAR(LongueurForeeParDefaut(*p), 10, 1e-12);
     EXPECT_NEAR(DistanceTete(*p, 2), 2, 1e-12);
+}
+
+TEST(MesuresAffichees, LongueurParDefautSurUneCopieEtSurforationArrondie)
+{
+    const FormatSettings fr = FormatSettings::francais();
+    auto p = TrouVertical(6, 0);
+    const MesuresAffichees parDefaut = CalculMesuresAffichees(*p, fr);
+    EXPECT_EQ(p->LongueurForee, 0);
+    EXPECT_NEAR(parDefaut.Profil.LongueurForee, 10, 1e-12);
+    EXPECT_NEAR(parDefaut.Section, 40, 1e-12);
+    const std::vector<NiveauAffiche> niveaux = NiveauxAffiches(*p);
+    ASSERT_EQ(niveaux.size(), 6u);
+    EXPECT_NEAR(niveaux[5].Banquette, 4, 1e-12);
+    EXPECT_NEAR(niveaux[5].Profondeur, 10, 1e-12);
+
+    // Subdrilling 0.46 m is shown "0,5", and the volume takes 0.5 off the drilled length.
+    p->LongueurForee = 10.46;
+    const MesuresAffichees m = CalculMesuresAffichees(*p, fr);
+    EXPECT_NEAR(m.Surforation, 0.46, 1e-12);
+    EXPECT_NEAR(m.Volume, (10.46 - 0.5) * 4 * 3, 1e-9);
+    EXPECT_NEAR(CalculMesuresAffichees(*p, QStringLiteral("2"), fr).Volume, 8.46 * 4 * 3, 1e-9);
+    EXPECT_THROW(CalculMesuresAffichees(*p, QStringLiteral("x"), fr), ErreurConversion);
 }
 
 TEST(AlignementPied, AplombDuPointPrecedent)

@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace talvex;
 using namespace talvex::essai;
@@ -51,52 +53,71 @@ void ExpectPosition(const PdfLu &pdf, const QString &mot, int page, double xCm, 
                   << page;
 }
 
+struct MotAttendu {
+    const char *texte;
+    int page;
+    double xCm;
+    double yCm;
+};
+
+struct CasPdf {
+    const char *nom;
+    std::function<void(Page &)> pages;
+    int nombrePages;
+    std::vector<MotAttendu> mots;
+    MotAttendu absent; // a word that must not be on its page, if any
+};
+
 } // namespace
 
-TEST(TravailImpression, PageDeProfil)
+TEST(TravailImpression, PagesEnPdf)
 {
-    const auto releve = ReleveUnFront(3);
-    const PdfLu pdf = ImprimePdf([&](Page &page) {
-        ImprimePageProfil(page, *releve, releve->ProfilTrous[2], 3.5, QStringLiteral("1,0"), fr);
-    });
-    EXPECT_EQ(pdf.pages, 1);
-    ExpectPosition(pdf, QStringLiteral("Releve"), 1, 1.5, 26.5);
-    ExpectPosition(pdf, QStringLiteral("Mes"), 1, 1.5, 5.5);
-    ExpectPosition(pdf, QStringLiteral("0"), 1, 1.5, 6.3);
-    ExpectPosition(pdf, QStringLiteral("ReleveNord"), 1, 1.5, 1.2);
-}
-
-TEST(TravailImpression, PageVueDeDessus)
-{
-    const auto releve = ReleveUnFront(5);
-    const PdfLu pdf = ImprimePdf([&](Page &page) { ImprimePageDessus(page, *releve, 1, fr); });
-    EXPECT_EQ(pdf.pages, 1);
-    ExpectPosition(pdf, QStringLiteral("Releve"), 1, 1.5, 26.5);
-    ExpectPosition(pdf, QStringLiteral("Prof"), 1, 1.3, 5.5);
-    ExpectPosition(pdf, QStringLiteral("1"), 1, 1.3, 6.3);
-    ExpectPosition(pdf, QStringLiteral("Longueur"), 1, 1.3, 5.5 + 0.8 * 6);
-}
-
-TEST(TravailImpression, TableauSurDeuxPages)
-{
-    const auto releve = ReleveUnFront(24);
-    const PdfLu pdf = ImprimePdf([&](Page &page) { ImprimeTableau(page, *releve, 1, fr); });
-    EXPECT_EQ(pdf.pages, 2);
-    ExpectPosition(pdf, QStringLiteral("Front"), 1, 1.5, 1.2);
-    ExpectPosition(pdf, QStringLiteral("24"), 2, 1.6, 4.7);
-    EXPECT_EQ(pdf.mot(QStringLiteral("Front"), 2), nullptr);
-}
-
-TEST(TravailImpression, ProfilsQuatreParPage)
-{
-    const auto releve = ReleveUnFront(5);
-    const PdfLu pdf =
-        ImprimePdf([&](Page &page) { ImprimeProfilsFront(page, *releve, 1, 3.5, fr); });
-    EXPECT_EQ(pdf.pages, 2);
-    ExpectPosition(pdf, QStringLiteral("Date"), 1, 1.5, 0.7);
-    ExpectPosition(pdf, QStringLiteral("Trou"), 1, 11, 15.5);
-    ExpectPosition(pdf, QStringLiteral("Trou"), 2, 1.5, 1.5);
-    EXPECT_EQ(pdf.mot(QStringLiteral("Trou"), 3), nullptr);
+    const auto unFront3 = ReleveUnFront(3);
+    const auto unFront5 = ReleveUnFront(5);
+    const auto unFront24 = ReleveUnFront(24);
+    const CasPdf cas[] = {
+        {"profil",
+         [&](Page &page) {
+             ImprimePageProfil(
+                 page, *unFront3,
+                 CalculMesuresAffichees(unFront3->ProfilTrous[2], QStringLiteral("1,0"), fr), 3.5,
+                 fr);
+         },
+         1,
+         {{"Releve", 1, 1.5, 26.5},
+          {"Mes", 1, 1.5, 5.5},
+          {"0", 1, 1.5, 6.3},
+          {"ReleveNord", 1, 1.5, 1.2}},
+         {}},
+        {"vue de dessus",
+         [&](Page &page) { ImprimePageDessus(page, *unFront5, 1, fr); },
+         1,
+         {{"Releve", 1, 1.5, 26.5},
+          {"Prof", 1, 1.3, 5.5},
+          {"1", 1, 1.3, 6.3},
+          {"Longueur", 1, 1.3, 5.5 + 0.8 * 6}},
+         {}},
+        {"tableau sur deux pages",
+         [&](Page &page) { ImprimeTableau(page, *unFront24, 1, fr); },
+         2,
+         {{"Front", 1, 1.5, 1.2}, {"24", 2, 1.6, 4.7}},
+         {"Front", 2, 0, 0}},
+        {"profils quatre par page",
+         [&](Page &page) { ImprimeProfilsFront(page, *unFront5, 1, 3.5, fr); },
+         2,
+         {{"Date", 1, 1.5, 0.7}, {"Trou", 1, 11, 15.5}, {"Trou", 2, 1.5, 1.5}},
+         {"Trou", 3, 0, 0}},
+    };
+    for (const CasPdf &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const PdfLu pdf = ImprimePdf(c.pages);
+        EXPECT_EQ(pdf.pages, c.nombrePages);
+        for (const MotAttendu &m : c.mots)
+            ExpectPosition(pdf, QString::fromUtf8(m.texte), m.page, m.xCm, m.yCm);
+        if (c.absent.texte) {
+            EXPECT_EQ(pdf.mot(QString::fromUtf8(c.absent.texte), c.absent.page), nullptr);
+        }
+    }
 }
 
 TEST(TravailImpression, PlanDeTirSurDeuxPages)

@@ -2,7 +2,6 @@
 
 #include "canvas/RecordingCanvas.h"
 #include "format/FormatSettings.h"
-#include "geometry/MesuresTir.h"
 #include "views/DetailsProfil.h"
 
 #include <gtest/gtest.h>
@@ -62,28 +61,25 @@ TEST(DetailsProfil, ChampsEtMemo)
     EXPECT_EQ(canvas.lignes().first(), QStringLiteral("PenColor 0000FF"));
 }
 
-// The details show the length they are given. A drilled length of exactly 0 has the depth
-// of the last listed hole point as its default; any other length, however small, is kept.
+// A drilled length of exactly 0 is shown as the depth of the last listed hole point, and
+// the profile is left as is; any other length, however small, is kept.
 TEST(DetailsProfil, LongueurForeeParDefaut)
 {
     RecordingCanvas canvas(772, 718);
     const TProfil p = ProfilDetaille(0);
-    EXPECT_EQ(Affichedonnee(canvas, AvecLongueurForeeEffective(p), fr).EdtLongueurForation,
-              QStringLiteral("7,5"));
+    EXPECT_EQ(Affichedonnee(canvas, p, fr).EdtLongueurForation, QStringLiteral("7,5"));
+    EXPECT_EQ(p.LongueurForee, 0);
     EXPECT_EQ(canvas.lignes().last(), QStringLiteral("TextOut 355 600 \"7,5\""));
-    EXPECT_EQ(Affichedonnee(canvas, p, fr).EdtLongueurForation, QStringLiteral("0,0"));
-
-    const TProfil court = ProfilDetaille(0.001);
-    EXPECT_EQ(Affichedonnee(canvas, AvecLongueurForeeEffective(court), fr).EdtLongueurForation,
+    EXPECT_EQ(Affichedonnee(canvas, ProfilDetaille(0.001), fr).EdtLongueurForation,
               QStringLiteral("0,0"));
 }
 
 TEST(DetailsProfil, SecondPointDeTrouVide)
 {
     RecordingCanvas canvas(772, 718);
-    TProfil p = Profil(0, 0, {20, 0, 12}, {{17, 0, 10}, {16, 0, 4}}, {{20, 0, 10}});
+    const TProfil p = Profil(0, 0, {20, 0, 12}, {{17, 0, 10}, {16, 0, 4}}, {{20, 0, 10}});
     const DonneesProfil d = Affichedonnee(canvas, p, fr);
     EXPECT_EQ(d.MemoProfil, QStringList({QStringLiteral("Mes     Bq      Pf"),
                                          QStringLiteral("1       3,0     2,0")}));
-    EXPECT_EQ(LongueurForeeParDefaut(p), 2);
+    EXPECT_EQ(d.EdtLongueurForation, QStringLiteral("2,0"));
 }

@@ -1,0 +1,53 @@
+#include "geometry/MesuresAffichees.h"
+
+#include "format/NombreTexte.h"
+#include "geometry/MesuresTir.h"
+#include "model/Parcours.h"
+
+namespace talvex
+{
+
+namespace
+{
+
+// Everything but the volume, which needs the subdrilling's text.
+MesuresAffichees SansVolume(const TProfil &profil)
+{
+    MesuresAffichees m;
+    m.Profil = AvecLongueurForeeEffective(profil);
+    m.HauteurFront = CalculHauteurFront(m.Profil);
+    m.Surforation = CalculSurforation(m.Profil);
+    m.Banquette = CalculBanquette(m.Profil);
+    m.Section = m.Banquette * m.Profil.LongueurForee; // CalculSection, without a second walk
+    return m;
+}
+
+} // namespace
+
+MesuresAffichees CalculMesuresAffichees(const TProfil &profil, const FormatSettings &f)
+{
+    MesuresAffichees m = SansVolume(profil);
+    m.Volume =
+        CalculVolume(m.Profil, StrToFloat(FloatToStrF(m.Surforation, 3, 1, f), f), m.Banquette);
+    return m;
+}
+
+MesuresAffichees CalculMesuresAffichees(const TProfil &profil, const QString &texteSurforation,
+                                        const FormatSettings &f)
+{
+    MesuresAffichees m = SansVolume(profil);
+    m.Volume = CalculVolume(m.Profil, StrToFloat(texteSurforation, f), m.Banquette);
+    return m;
+}
+
+std::vector<NiveauAffiche> NiveauxAffiches(const TProfil &profil)
+{
+    const int n = DernierPoint(profil.PointsTrou);
+    std::vector<NiveauAffiche> niveaux;
+    niveaux.reserve(static_cast<size_t>(n));
+    for (int k = 1; k <= n; ++k)
+        niveaux.push_back({BanquetteNiveau(profil, k), DistanceTete(profil, k)});
+    return niveaux;
+}
+
+} // namespace talvex

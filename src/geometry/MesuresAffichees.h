@@ -1,0 +1,43 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+#include "model/Releve.h"
+
+#include <QString>
+#include <vector>
+
+namespace talvex
+{
+
+// Burden and depth from the head at one hole point, as the details' memo lists them.
+struct NiveauAffiche {
+    double Banquette = 0;
+    double Profondeur = 0;
+};
+
+// A profile's measures as the profile details show them, worked out once for the details,
+// the printed profile page and the companion's JSON.
+struct MesuresAffichees {
+    // The profile as shown: a hole without drilled length carries its default one. The
+    // survey itself is left as is.
+    TProfil Profil;
+    double HauteurFront = 0;
+    double Surforation = 0;
+    double Banquette = 0;
+    double Section = 0;
+    // Reads the subdrilling as its field shows it, rounded to one decimal.
+    double Volume = 0;
+};
+
+// The measures with the subdrilling field as the details write it.
+MesuresAffichees CalculMesuresAffichees(const TProfil &profil, const FormatSettings &f);
+
+// The same with the subdrilling field's text as it stands, typed by the user or not.
+// Throws ErreurConversion when that text is not a number.
+MesuresAffichees CalculMesuresAffichees(const TProfil &profil, const QString &texteSurforation,
+                                        const FormatSettings &f);
+
+// The burden and depth of hole points 1..n, for the details' memo and the printed list.
+std::vector<NiveauAffiche> NiveauxAffiches(const TProfil &profil);
+
+} // namespace talvex
