@@ -79,11 +79,34 @@ TEST(StrToFloat, GrammaireEtMessages)
     }
 }
 
+// What a field shows reads back as the number shown: rounded to the precision, written with
+// two decimals, or in scientific notation when the integer part has more digits.
 TEST(FloatToStrF, RelectureDuTexteEcrit)
 {
-    for (double v : {0.1, -12.345, 1234.5, 98765.4321, 1e-7})
-        for (int p : {3, 4, 6})
-            EXPECT_NO_THROW(StrToFloat(FloatToStrF(v, p, 2, virgule), virgule)) << v;
+    struct Cas {
+        double valeur;
+        int precision;
+        const char *texte;
+        double relu;
+    };
+    const Cas cas[] = {
+        {0.1, 3, "0,10", 0.1},
+        {-12.345, 3, "-12,30", -12.3},
+        {-12.345, 4, "-12,35", -12.35},
+        {-12.345, 6, "-12,35", -12.35},
+        {1234.5, 3, "1,23E3", 1230},
+        {1234.5, 4, "1235,00", 1235},
+        {1234.5, 6, "1234,50", 1234.5},
+        {98765.4321, 3, "9,88E4", 98800},
+        {98765.4321, 4, "9,877E4", 98770},
+        {98765.4321, 6, "98765,40", 98765.4},
+        {1e-7, 6, "0,00", 0},
+    };
+    for (const Cas &c : cas) {
+        const QString texte = FloatToStrF(c.valeur, c.precision, 2, virgule);
+        EXPECT_EQ(texte, QString::fromLatin1(c.texte)) << c.valeur << " " << c.precision;
+        EXPECT_DOUBLE_EQ(StrToFloat(texte, virgule), c.relu) << c.texte;
+    }
 }
 
 TEST(StrToInt, EntiersEtMessage)

@@ -90,7 +90,6 @@ TEST_F(Impression, AnnulationFrontAbsentEtEchecNImprimentRien)
                            QStringLiteral("error: 'abc' n'est pas une valeur en virgule flottante "
                                           "correcte")}));
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(LitPdf(pdf).pages, 0);
 }
 
 } // namespace

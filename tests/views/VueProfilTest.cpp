@@ -25,147 +25,208 @@ QStringList Dessin(const TProfil &profil, double banquettePrevue)
     return canvas.lignes();
 }
 
+TProfil AvecCoteReference(TProfil p, double cote)
+{
+    p.CoteReference = cote;
+    return p;
+}
+
+struct CasDessin {
+    const char *nom;
+    TProfil profil;
+    double banquettePrevue;
+    const char *attendu;
+};
+
 } // namespace
 
-// Vertical hole, face 4 to 6 m in front; the 10 m of height sets the scale (50 px/m).
-TEST(VueProfil, EchelleFixeeParLaHauteur)
+// Whole drawings, one operation per line.
+TEST(VueProfil, Dessins)
 {
-    TProfil p = Profil(0, 10, {20, 0, 10}, {{16, 0, 10}, {14, 0, 0}}, {{20, 0, 10}, {20, 0, 0}});
-    p.CoteReference = 2;
-    EXPECT_EQ(Dessin(p, 3), Lignes(R"(
-        PenColor 808080
-        FillRect 0 0 772 718
-        PenColor FF0000
-        PenWidth 1
-        MoveTo 400 100
-        LineTo 200 100
-        LineTo 200 100
-        LineTo 100 600
-        PenColor 000000
-        PenWidth 2
-        MoveTo 10 500
-        LineTo 40 500
-        PenColor 008CFF
-        PenWidth 2
-        MoveTo 250 100
-        LineTo 250 600
-        PenColor 0000FF
-        PenWidth 2
-        MoveTo 400 100
-        LineTo 400 600
-        FontColor 0000FF
-        TextOut 405 600 "10,0"
-        PenColor 008000
-        PenWidth 1
-        FontColor 000000
-        TextOut 410 100 "0,0"
-        MoveTo 400 100
-        LineTo 200 100
-        FontColor 008000
-        FontColor FF0000
-        TextOut 180 90 "4,0"
-        FontColor 000000
-        TextOut 410 600 "10,0"
-        MoveTo 400 600
-        LineTo 100 600
-        FontColor 008000
-        FontColor FF0000
-        TextOut 80 590 "6,0"
-    )"));
-}
-
-// A 20 m wide, 2 m high profile: the width sets the scale (25 px/m).
-TEST(VueProfil, EchelleFixeeParLaLargeur)
-{
-    const TProfil p = Profil(0, 2, {30, 0, 2}, {{10, 0, 2}, {12, 0, 0}}, {{30, 0, 2}, {30, 0, 0}});
-    EXPECT_EQ(Dessin(p, 3), Lignes(R"(
-        PenColor 808080
-        FillRect 0 0 772 718
-        PenColor FF0000
-        PenWidth 1
-        MoveTo 600 550
-        LineTo 100 550
-        LineTo 100 550
-        LineTo 150 600
-        PenColor 000000
-        PenWidth 2
-        MoveTo 10 600
-        LineTo 40 600
-        PenColor 008CFF
-        PenWidth 2
-        MoveTo 525 550
-        LineTo 525 600
-        PenColor 0000FF
-        PenWidth 2
-        MoveTo 600 550
-        LineTo 600 600
-        FontColor 0000FF
-        TextOut 605 600 "2,0"
-        PenColor 008000
-        PenWidth 1
-        FontColor 000000
-        TextOut 610 550 "0,0"
-        MoveTo 600 550
-        LineTo 100 550
-        FontColor 008000
-        FontColor FF0000
-        TextOut 80 540 "20,0"
-        FontColor 000000
-        TextOut 610 600 "2,0"
-        MoveTo 600 600
-        LineTo 150 600
-        FontColor 008000
-        FontColor FF0000
-        TextOut 130 590 "18,0"
-    )"));
-}
-
-// Everything at 10 m from the station: Ex = 500 and, the height being 0.5 m, Ez = 1000,
-// so 500 px/m. Face and hole coincide: the burden is a red negative zero, drawn "0,0".
-TEST(VueProfil, UneSeuleDistanceCommune)
-{
-    const TProfil p =
-        Profil(0, 0.5, {10, 0, 0.5}, {{10, 0, 0.5}, {10, 0, 0}}, {{10, 0, 0.5}, {10, 0, 0}});
-    EXPECT_EQ(Dessin(p, 3), Lignes(R"(
-        PenColor 808080
-        FillRect 0 0 772 718
-        PenColor FF0000
-        PenWidth 1
-        MoveTo 100 350
-        LineTo 100 350
-        LineTo 100 350
-        LineTo 100 600
-        PenColor 000000
-        PenWidth 2
-        MoveTo 10 600
-        LineTo 40 600
-        PenColor 008CFF
-        PenWidth 2
-        MoveTo -1400 350
-        LineTo -1400 600
-        PenColor 0000FF
-        PenWidth 2
-        MoveTo 100 350
-        LineTo 100 600
-        FontColor 0000FF
-        TextOut 105 600 "0,5"
-        PenColor 008000
-        PenWidth 1
-        FontColor 000000
-        TextOut 110 350 "0,0"
-        MoveTo 100 350
-        LineTo 100 350
-        FontColor 008000
-        FontColor 0000FF
-        TextOut 80 340 "0,0"
-        FontColor 000000
-        TextOut 110 600 "0,5"
-        MoveTo 100 600
-        LineTo 100 600
-        FontColor 008000
-        FontColor 0000FF
-        TextOut 80 590 "0,0"
-    )"));
+    const CasDessin cas[] = {
+        // Vertical hole, face 4 to 6 m in front; the 10 m of height sets the scale (50 px/m).
+        {"échelle fixée par la hauteur",
+         AvecCoteReference(
+             Profil(0, 10, {20, 0, 10}, {{16, 0, 10}, {14, 0, 0}}, {{20, 0, 10}, {20, 0, 0}}), 2),
+         3, R"(
+            PenColor 808080
+            FillRect 0 0 772 718
+            PenColor FF0000
+            PenWidth 1
+            MoveTo 400 100
+            LineTo 200 100
+            LineTo 200 100
+            LineTo 100 600
+            PenColor 000000
+            PenWidth 2
+            MoveTo 10 500
+            LineTo 40 500
+            PenColor 008CFF
+            PenWidth 2
+            MoveTo 250 100
+            LineTo 250 600
+            PenColor 0000FF
+            PenWidth 2
+            MoveTo 400 100
+            LineTo 400 600
+            FontColor 0000FF
+            TextOut 405 600 "10,0"
+            PenColor 008000
+            PenWidth 1
+            FontColor 000000
+            TextOut 410 100 "0,0"
+            MoveTo 400 100
+            LineTo 200 100
+            FontColor 008000
+            FontColor FF0000
+            TextOut 180 90 "4,0"
+            FontColor 000000
+            TextOut 410 600 "10,0"
+            MoveTo 400 600
+            LineTo 100 600
+            FontColor 008000
+            FontColor FF0000
+            TextOut 80 590 "6,0"
+    )"},
+        // A 20 m wide, 2 m high profile: the width sets the scale (25 px/m).
+        {"échelle fixée par la largeur",
+         Profil(0, 2, {30, 0, 2}, {{10, 0, 2}, {12, 0, 0}}, {{30, 0, 2}, {30, 0, 0}}), 3, R"(
+            PenColor 808080
+            FillRect 0 0 772 718
+            PenColor FF0000
+            PenWidth 1
+            MoveTo 600 550
+            LineTo 100 550
+            LineTo 100 550
+            LineTo 150 600
+            PenColor 000000
+            PenWidth 2
+            MoveTo 10 600
+            LineTo 40 600
+            PenColor 008CFF
+            PenWidth 2
+            MoveTo 525 550
+            LineTo 525 600
+            PenColor 0000FF
+            PenWidth 2
+            MoveTo 600 550
+            LineTo 600 600
+            FontColor 0000FF
+            TextOut 605 600 "2,0"
+            PenColor 008000
+            PenWidth 1
+            FontColor 000000
+            TextOut 610 550 "0,0"
+            MoveTo 600 550
+            LineTo 100 550
+            FontColor 008000
+            FontColor FF0000
+            TextOut 80 540 "20,0"
+            FontColor 000000
+            TextOut 610 600 "2,0"
+            MoveTo 600 600
+            LineTo 150 600
+            FontColor 008000
+            FontColor FF0000
+            TextOut 130 590 "18,0"
+    )"},
+        // Everything at 10 m from the station: Ex = 500 and, the height being 0.5 m, Ez = 1000,
+        // so 500 px/m. Face and hole coincide: the burden is a red negative zero, drawn "0,0".
+        {"une seule distance commune",
+         Profil(0, 0.5, {10, 0, 0.5}, {{10, 0, 0.5}, {10, 0, 0}}, {{10, 0, 0.5}, {10, 0, 0}}), 3,
+         R"(
+            PenColor 808080
+            FillRect 0 0 772 718
+            PenColor FF0000
+            PenWidth 1
+            MoveTo 100 350
+            LineTo 100 350
+            LineTo 100 350
+            LineTo 100 600
+            PenColor 000000
+            PenWidth 2
+            MoveTo 10 600
+            LineTo 40 600
+            PenColor 008CFF
+            PenWidth 2
+            MoveTo -1400 350
+            LineTo -1400 600
+            PenColor 0000FF
+            PenWidth 2
+            MoveTo 100 350
+            LineTo 100 600
+            FontColor 0000FF
+            TextOut 105 600 "0,5"
+            PenColor 008000
+            PenWidth 1
+            FontColor 000000
+            TextOut 110 350 "0,0"
+            MoveTo 100 350
+            LineTo 100 350
+            FontColor 008000
+            FontColor 0000FF
+            TextOut 80 340 "0,0"
+            FontColor 000000
+            TextOut 110 600 "0,5"
+            MoveTo 100 600
+            LineTo 100 600
+            FontColor 008000
+            FontColor 0000FF
+            TextOut 80 590 "0,0"
+    )"},
+        // The face walk stops at index 1 while the hole walk runs to index 3: the extents and
+        // the face line follow the face, the burden lines the hole, up to the empty face slots
+        // at the origin. Hole point 3 lies above the head, so its depth is negative.
+        {"second point de front vide",
+         Profil(0, 4, {20, 0, 8}, {{16, 0, 8}}, {{20, 0, 8}, {20, 0, 6}, {20, 0, 9}}), 4,
+         R"(
+            PenColor 808080
+            FillRect 0 0 772 718
+            PenColor FF0000
+            PenWidth 1
+            MoveTo 600 100
+            LineTo 100 100
+            LineTo 100 100
+            PenColor 000000
+            PenWidth 2
+            MoveTo 10 1100
+            LineTo 40 1100
+            PenColor 008CFF
+            PenWidth 2
+            MoveTo 100 100
+            LineTo 100 600
+            PenColor 0000FF
+            PenWidth 2
+            MoveTo 600 100
+            LineTo 600 600
+            FontColor 0000FF
+            TextOut 605 600 "4,0"
+            PenColor 008000
+            PenWidth 1
+            FontColor 000000
+            TextOut 610 100 "0,0"
+            MoveTo 600 100
+            LineTo 100 100
+            FontColor 008000
+            TextOut 80 90 "4,0"
+            FontColor 000000
+            TextOut 610 350 "2,0"
+            MoveTo 600 350
+            LineTo -1900 1100
+            FontColor 008000
+            FontColor FF0000
+            TextOut -1920 1090 "20,9"
+            FontColor 000000
+            TextOut 610 -25 "-1,0"
+            MoveTo 600 -25
+            LineTo -1900 1100
+            FontColor 008000
+            FontColor FF0000
+            TextOut -1920 1090 "21,9"
+    )"},
+    };
+    for (const CasDessin &c : cas)
+        EXPECT_EQ(Dessin(c.profil, c.banquettePrevue), Lignes(c.attendu)) << c.nom;
 }
 
 struct CasEchelle {
@@ -243,59 +304,6 @@ TEST(VueProfil, LigneDeBanquettePrevueSelonInclinaison)
         EXPECT_EQ(lignes.mid(orange + 2, 2).join(QLatin1Char('|')), QString::fromUtf8(c.ligne))
             << c.inclinaison;
     }
-}
-
-// The face walk stops at index 1 while the hole walk runs to index 3: the extents and the
-// face line follow the face, the burden lines the hole, up to the empty face slots at the
-// origin. Hole point 3 lies above the head, so its depth is negative.
-TEST(VueProfil, SecondPointDeFrontVide)
-{
-    const TProfil p = Profil(0, 4, {20, 0, 8}, {{16, 0, 8}}, {{20, 0, 8}, {20, 0, 6}, {20, 0, 9}});
-    EXPECT_EQ(Dessin(p, 4), Lignes(R"(
-        PenColor 808080
-        FillRect 0 0 772 718
-        PenColor FF0000
-        PenWidth 1
-        MoveTo 600 100
-        LineTo 100 100
-        LineTo 100 100
-        PenColor 000000
-        PenWidth 2
-        MoveTo 10 1100
-        LineTo 40 1100
-        PenColor 008CFF
-        PenWidth 2
-        MoveTo 100 100
-        LineTo 100 600
-        PenColor 0000FF
-        PenWidth 2
-        MoveTo 600 100
-        LineTo 600 600
-        FontColor 0000FF
-        TextOut 605 600 "4,0"
-        PenColor 008000
-        PenWidth 1
-        FontColor 000000
-        TextOut 610 100 "0,0"
-        MoveTo 600 100
-        LineTo 100 100
-        FontColor 008000
-        TextOut 80 90 "4,0"
-        FontColor 000000
-        TextOut 610 350 "2,0"
-        MoveTo 600 350
-        LineTo -1900 1100
-        FontColor 008000
-        FontColor FF0000
-        TextOut -1920 1090 "20,9"
-        FontColor 000000
-        TextOut 610 -25 "-1,0"
-        MoveTo 600 -25
-        LineTo -1900 1100
-        FontColor 008000
-        FontColor FF0000
-        TextOut -1920 1090 "21,9"
-    )"));
 }
 
 TEST(VueProfil, DessinetrouNeTraceQueLeTrou)
