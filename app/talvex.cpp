@@ -1,5 +1,6 @@
 // The desktop program: the main window, optionally opening the survey file named on the
 // command line as if it had been chosen with "Ouvrir relevé".
+#include "VersionTalvex.h"
 #include "format/FormatSettings.h"
 #include "ui/AnnonceAffichage.h"
 #include "ui/PolicePrincipale.h"
@@ -28,7 +29,14 @@ int main(int argc, char **argv)
         QStringLiteral("mesure-demarrage"),
         QStringLiteral("Quitte dès la fenêtre affichée (mesure du démarrage)."));
     arguments.addOption(mesure);
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Affiche la version de Talvex."));
+    arguments.addOption(version);
     arguments.process(app);
+    if (arguments.isSet(version)) {
+        std::puts("talvex " TALVEX_VERSION);
+        return 0;
+    }
 
     // Without a font every caption, message and question would be blank, and a user
     // could answer "Oui" or "Non" without seeing which: refuse to start instead.

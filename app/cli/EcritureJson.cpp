@@ -1,38 +1,30 @@
 #include "EcritureJson.h"
 
-#include <charconv>
-#include <cmath>
+#include "NombreJson.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace talvex
 {
 
-namespace
+void EcritureJson::agrandir(size_t n)
 {
-
-QByteArray nombre(double v)
-{
-    if (!std::isfinite(v))
-        return QByteArrayLiteral("null");
-    char tampon[32];
-    const auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, v);
-    return QByteArray(tampon, ec == std::errc() ? fin - tampon : 0);
+    texte_.resize(std::max(2 * texte_.size(), fin_ + n));
 }
 
-QByteArray chaine(const QString &s)
+void EcritureJson::ecrire(const char *texte, size_t n)
 {
-    QByteArray sortie = "\"";
-    for (const char c : s.toUtf8()) {
-        if (c == '"' || c == '\\')
-            sortie += '\\';
-        if (static_cast<unsigned char>(c) < 0x20)
-            sortie += QByteArray("\\u00") + QByteArray::number(c, 16).rightJustified(2, '0');
-        else
-            sortie += c;
-    }
-    return sortie + '"';
+    std::memcpy(place(n), texte, n);
 }
 
-} // namespace
+void EcritureJson::nouvelleLigne()
+{
+    const size_t retrait = 2 * vides_.size();
+    char *debut = place(1 + retrait);
+    *debut = '\n';
+    std::memset(debut + 1, ' ', retrait);
+}
 
 void EcritureJson::separer()
 {
@@ -40,52 +32,80 @@ void EcritureJson::separer()
         apresCle_ = false;
         return;
     }
-    if (vides_.isEmpty())
+    if (vides_.empty())
         return;
-    if (!vides_.last())
-        texte_ += ',';
-    vides_.last() = false;
-    texte_ += '\n' + QByteArray(2 * vides_.size(), ' ');
+    if (!vides_.back())
+        ecrire(',');
+    vides_.back() = false;
+    nouvelleLigne();
 }
 
 void EcritureJson::ouvrir(char signe)
 {
     separer();
-    texte_ += signe;
-    vides_.append(true);
+    ecrire(signe);
+    vides_.push_back(true);
 }
 
 void EcritureJson::fermer(char signe)
 {
-    const bool vide = vides_.takeLast();
+    const bool vide = vides_.back();
+    vides_.pop_back();
     if (!vide)
-        texte_ += '\n' + QByteArray(2 * vides_.size(), ' ');
-    texte_ += signe;
+        nouvelleLigne();
+    ecrire(signe);
+}
+
+void EcritureJson::nombre(double v)
+{
+    char *debut = place(TailleMaxNombreJson);
+    fin_ = static_cast<size_t>(EcritNombreJson(debut, v) - texte_.data());
+}
+
+void EcritureJson::chaine(const char *debut, const char *fin)
+{
+    static constexpr char hexa[] = "0123456789abcdef";
+    ecrire('"');
+    for (const char *c = debut; c != fin; ++c) {
+        const auto octet = static_cast<unsigned char>(*c);
+        if (*c == '"' || *c == '\\')
+            ecrire('\\');
+        if (octet < 0x20) {
+            const char echappe[] = {'\\', 'u', '0', '0', hexa[octet >> 4], hexa[octet & 0xF]};
+            ecrire(echappe, sizeof echappe);
+        } else {
+            ecrire(*c);
+        }
+    }
+    ecrire('"');
 }
 
 void EcritureJson::cle(const char *nom)
 {
     separer();
-    texte_ += chaine(QString::fromUtf8(nom)) + ": ";
+    chaine(nom, nom + std::strlen(nom));
+    ecrire(": ", 2);
     apresCle_ = true;
 }
 
 void EcritureJson::valeur(double v)
 {
     separer();
-    texte_ += nombre(v);
+    nombre(v);
 }
 
 void EcritureJson::valeur(int v)
 {
     separer();
-    texte_ += QByteArray::number(v);
+    const std::string texte = std::to_string(v);
+    ecrire(texte.data(), texte.size());
 }
 
 void EcritureJson::valeur(const QString &v)
 {
     separer();
-    texte_ += chaine(v);
+    const QByteArray utf8 = v.toUtf8();
+    chaine(utf8.constData(), utf8.constData() + utf8.size());
 }
 
 void EcritureJson::valeurNulle()
@@ -97,7 +117,20 @@ void EcritureJson::valeurNulle()
 void EcritureJson::valeur(const TPoint &p)
 {
     separer();
-    texte_ += '[' + nombre(p.X) + ", " + nombre(p.Y) + ", " + nombre(p.Z) + ']';
+    ecrire('[');
+    nombre(p.X);
+    ecrire(", ", 2);
+    nombre(p.Y);
+    ecrire(", ", 2);
+    nombre(p.Z);
+    ecrire(']');
+}
+
+std::string EcritureJson::termine()
+{
+    ecrire('\n');
+    texte_.resize(fin_);
+    return std::move(texte_);
 }
 
 } // namespace talvex

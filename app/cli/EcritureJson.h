@@ -2,9 +2,9 @@
 
 #include "model/Releve.h"
 
-#include <QByteArray>
 #include <QString>
-#include <QVector>
+#include <string>
+#include <vector>
 
 #include <optional>
 
@@ -13,10 +13,13 @@ namespace talvex
 
 // A small JSON writer that keeps the order of the keys as written, indents nested
 // objects and arrays, and writes a point as one line "[X, Y, Z]". Numbers are written
-// in the shortest form that reads back to the same double.
+// in the shortest form that reads back to the same double, straight into one buffer
+// sized up front.
 class EcritureJson
 {
 public:
+    explicit EcritureJson(size_t capacite) : texte_(capacite, '\0') {}
+
     void debutObjet() { ouvrir('{'); }
     void finObjet() { fermer('}'); }
     void debutTableau() { ouvrir('['); }
@@ -46,17 +49,34 @@ public:
         valeur(v);
     }
 
-    // The text written so far, UTF-8, ended by a line feed.
-    QByteArray texte() const { return texte_ + '\n'; }
+    // The whole text, UTF-8, ended by a line feed; the writer is spent.
+    std::string termine();
 
 private:
+    // Room for `n` more characters at the end of the text, which grows only when the
+    // first estimate was short.
+    char *place(size_t n)
+    {
+        if (fin_ + n > texte_.size())
+            agrandir(n);
+        char *debut = texte_.data() + fin_;
+        fin_ += n;
+        return debut;
+    }
+    void agrandir(size_t n);
+    void ecrire(char c) { *place(1) = c; }
+    void ecrire(const char *texte, size_t n);
     void ouvrir(char signe);
     void fermer(char signe);
     // Comma and new line before an element of the enclosing object or array.
     void separer();
+    void nouvelleLigne();
+    void nombre(double v);
+    void chaine(const char *debut, const char *fin);
 
-    QByteArray texte_;
-    QVector<bool> vides_; // per open level: nothing written in it yet
+    std::string texte_;
+    size_t fin_ = 0;          // the end of what is written in texte_
+    std::vector<bool> vides_; // per open level: nothing written in it yet
     bool apresCle_ = false;
 };
 

@@ -1,4 +1,5 @@
 // talvex-cli: the survey computations of Talvex without its window.
+#include "ApplicationCli.h"
 #include "CommandeCharge.h"
 #include "CommandeCheck.h"
 #include "CommandeConvert.h"
@@ -7,17 +8,13 @@
 #include "CommandePrint.h"
 #include "CommandeReceive.h"
 #include "CommandeRender.h"
+#include "VersionTalvex.h"
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 
 using namespace talvex;
 
@@ -62,7 +59,7 @@ const Commande commandes[] = {
 
 int usage(FILE *sortie, int code)
 {
-    std::fputs("Usage : talvex-cli COMMANDE ARGUMENTS\n", sortie);
+    std::fputs("Usage : talvex-cli COMMANDE ARGUMENTS | --help | --version\n", sortie);
     for (const Commande &c : commandes)
         std::fprintf(sortie, "  talvex-cli %s\n", c.usage);
     return code;
@@ -89,41 +86,22 @@ void FiltreMessagesQt(QtMsgType type, const QMessageLogContext &contexte, const 
         messagesQt(type, contexte, message);
 }
 
-// Drawing text into a PNG or a PDF needs fonts, hence a GUI application; the offscreen
-// platform spares it a display.
-bool DessineDuTexte(int argc, char *argv[])
-{
-    if (argc < 2)
-        return false;
-    const char *sortie = std::strcmp(argv[1], "render") == 0  ? "--png"
-                         : std::strcmp(argv[1], "print") == 0 ? "--pdf"
-                                                              : nullptr;
-    return sortie && std::any_of(argv + 2, argv + argc, [sortie](const char *mot) {
-               return std::strcmp(mot, sortie) == 0;
-           });
-}
-
-std::unique_ptr<QCoreApplication> application(int &argc, char *argv[])
-{
-    if (!DessineDuTexte(argc, argv))
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     messagesQt = qInstallMessageHandler(FiltreMessagesQt);
-    const auto app = application(argc, argv);
+    const auto app = ApplicationCli(argc, argv);
     QStringList mots = QCoreApplication::arguments().mid(1);
     if (mots.isEmpty())
         return usage(stderr, 1);
     const QString nom = mots.takeFirst();
     if (nom == QStringLiteral("--help") || nom == QStringLiteral("-h"))
         return usage(stdout, 0);
+    if (nom == QStringLiteral("--version")) {
+        std::puts("talvex-cli " TALVEX_VERSION);
+        return 0;
+    }
     for (const Commande &c : commandes) {
         if (nom != QLatin1String(c.nom))
             continue;

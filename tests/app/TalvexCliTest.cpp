@@ -46,6 +46,14 @@ TEST(TalvexCli, JsonDuReleveEtDeSesMesures)
     EXPECT_EQ(second[u"Section"].toDouble(), 60);
 }
 
+// The version is the build's, from project().
+TEST(TalvexCli, VersionDuProjet)
+{
+    const Sortie s = lancer({QStringLiteral("--version")});
+    EXPECT_EQ(s.code, 0);
+    EXPECT_EQ(s.standard, QByteArray("talvex-cli " TALVEX_VERSION_PROJET "\n"));
+}
+
 TEST(TalvexCli, ConvertRecopieLeFichierAlIdentique)
 {
     QTemporaryDir dossier;

@@ -1,6 +1,8 @@
 // Times launch-to-first-shown-window of talvex (on a survey) against the minimal window,
 // alternating the two N times, and prints the medians and their ratio.
 //   mesure-demarrage N TALVEX SURVEY.rel FENETRE-MINIMALE
+#include "Mediane.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -28,12 +30,6 @@ double unLancement(const QString &programme, const QStringList &arguments)
     processus.kill();
     processus.waitForFinished();
     return -1;
-}
-
-double mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
