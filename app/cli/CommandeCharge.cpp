@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace talvex
 {
@@ -22,9 +24,9 @@ namespace
 
 constexpr int CodeDefaut = 2;
 
-void EcritSortie(const QByteArray &texte)
+void EcritSortie(std::string_view texte)
 {
-    std::fwrite(texte.constData(), 1, static_cast<size_t>(texte.size()), stdout);
+    std::fwrite(texte.data(), 1, texte.size(), stdout);
 }
 
 void TrouJson(EcritureJson &json, const LigneCharge &l)
@@ -53,9 +55,9 @@ void FrontJson(EcritureJson &json, const TotauxFront &t)
     json.finObjet();
 }
 
-QByteArray PlanJson(const PlanChargement &plan)
+std::string PlanJson(const PlanChargement &plan)
 {
-    EcritureJson json;
+    EcritureJson json(4096 + plan.trous.size() * 1024);
     json.debutObjet();
     json.cle("trous");
     json.debutTableau();
@@ -68,7 +70,7 @@ QByteArray PlanJson(const PlanChargement &plan)
         FrontJson(json, t);
     json.finTableau();
     json.finObjet();
-    return json.texte();
+    return json.termine();
 }
 
 QString PlanTexte(const PlanChargement &plan, const FormatSettings &f)
@@ -132,7 +134,7 @@ int CommandeCharge(const QStringList &mots)
     else if (!csv.isEmpty())
         ExportPlanCsv(csv, plan, f);
     else
-        EcritSortie(PlanTexte(plan, f).toUtf8());
+        EcritSortie(PlanTexte(plan, f).toUtf8().toStdString());
     return plan.enDefaut() ? CodeDefaut : 0;
 }
 

@@ -111,7 +111,7 @@ void EcritureJson::valeur(const QString &v)
 void EcritureJson::valeurNulle()
 {
     separer();
-    texte_ += "null";
+    ecrire("null", 4);
 }
 
 void EcritureJson::valeur(const TPoint &p)

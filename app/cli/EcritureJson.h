@@ -3,10 +3,9 @@
 #include "model/Releve.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <optional>
 
 namespace talvex
 {

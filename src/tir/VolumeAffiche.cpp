@@ -1,7 +1,6 @@
 #include "tir/VolumeAffiche.h"
 
-#include "format/NombreTexte.h"
-#include "geometry/MesuresTir.h"
+#include "geometry/MesuresAffichees.h"
 #include "model/Parcours.h"
 
 namespace talvex
@@ -11,10 +10,9 @@ std::optional<double> VolumeAffiche(const TProfil &profil)
 {
     if (DernierPoint(profil.PointsFront) < 2)
         return std::nullopt;
-    const TProfil affiche = AvecLongueurForeeEffective(profil);
-    // The text goes back through the same settings, so the separator does not matter.
-    const FormatSettings f = FormatSettings::francais();
-    return CalculVolume(affiche, StrToFloat(FloatToStrF(CalculSurforation(affiche), 3, 1, f), f));
+    // The subdrilling's text goes back through the same settings, so the separator does not
+    // matter.
+    return CalculMesuresAffichees(profil, FormatSettings::francais()).Volume;
 }
 
 } // namespace talvex
