@@ -19,14 +19,14 @@ void EcritureDuJson(benchmark::State &etat)
 {
     const FormatSettings f = FormatSettings::francais();
     auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatParNom(QStringLiteral("instrument")),
+    ChargementReleve(FormatParNom(QStringLiteral("instrument")).lecture,
                      QStringLiteral(TALVEX_SAMPLES "/largest.txt"), *releve, f);
     // Through the survey file, whose three decimals the JSON then shows.
     const QTemporaryDir dossier;
     const QString fichier = dossier.filePath(QStringLiteral("largest.rel"));
     const FormatFichier &rel = FormatParNom(QStringLiteral("rel"));
     rel.ecrire(*releve, fichier, f);
-    ChargementReleve(rel, fichier, *releve, f);
+    ChargementReleve(rel.lecture, fichier, *releve, f);
     size_t octets = 0;
     for (auto _ : etat) {
         const std::string texte = JsonReleve(*releve, f);
