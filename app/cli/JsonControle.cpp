@@ -43,7 +43,7 @@ void Ligne(EcritureJson &json, const LigneControle &l)
 
 QByteArray JsonControle(const std::vector<LigneControle> &lignes)
 {
-    EcritureJson json;
+    EcritureJson json(4096 + lignes.size() * 2048);
     json.debutObjet();
     json.cle("trous");
     json.debutTableau();
@@ -51,7 +51,7 @@ QByteArray JsonControle(const std::vector<LigneControle> &lignes)
         Ligne(json, l);
     json.finTableau();
     json.finObjet();
-    return json.texte();
+    return QByteArray::fromStdString(json.termine());
 }
 
 } // namespace talvex
