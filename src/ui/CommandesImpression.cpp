@@ -47,9 +47,8 @@ void TFPrincipale::BtnimprimerClick()
         if (!choisitImprimante() || !s.Releve())
             return;
         if (s.VueProfilActive()) {
-            const MesuresAffichees mesures =
-                CalculMesuresAffichees(s.Releve()->ProfilTrous[s.IndexProfilCourant()],
-                                       Edtsurforation->text(), format_);
+            const MesuresAffichees mesures = CalculMesuresAffichees(
+                s.Releve()->ProfilTrous[s.IndexProfilCourant()], Edtsurforation->text(), format_);
             ImprimeTravail(*Imprimante, [&](Page &page) {
                 ImprimePageProfil(page, *s.Releve(), mesures, s.BanquettePrevue(), format_);
             });

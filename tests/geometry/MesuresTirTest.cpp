@@ -1,4 +1,5 @@
 #include "geometry/MesuresTir.h"
+#include "format/ErreurConversion.h"
 #include "geometry/AlignementPied.h"
 #include "geometry/GeometrieTrou.h"
 #include "geometry/MesuresAffichees.h"
