@@ -5,11 +5,14 @@
 #include "ProfilDemande.h"
 #include "canvas/RecordingCanvas.h"
 #include "files/EcritureAtomique.h"
+#include "files/LectureForages.h"
+#include "files/TexteControle.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "geometry/MesuresTir.h"
 #include "painter/PainterCanvas.h"
 #include "print/PageTableau.h"
+#include "views/CarteBanquettes.h"
 #include "views/DetailsProfil.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
@@ -39,12 +42,13 @@ void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &argument
     Affichedonnee(canvas, AvecLongueurForeeEffective(profil), f);
 }
 
-// The top view of a front no profile belongs to would be a blank drawing.
+// The top view or the map of a front no profile belongs to would be a blank drawing.
 int FrontDemande(const TReleve &releve, const ArgumentsCli &arguments)
 {
     const QString front = arguments.option(QStringLiteral("--front"));
     if (front.isEmpty())
-        throw ErreurConversion(QStringLiteral("--front F est attendu avec --view dessus"));
+        throw ErreurConversion(QStringLiteral("--front F est attendu avec --view %1")
+                                   .arg(arguments.option(QStringLiteral("--view"))));
     const int numero = StrToInt(front);
     if (PremierProfilDuFront(releve, numero) == 0)
         throw ErreurConversion(
@@ -52,6 +56,22 @@ int FrontDemande(const TReleve &releve, const ArgumentsCli &arguments)
                 "Aucun profil du relevé ne porte le numéro de front %1 : rien n'est dessiné.")
                 .arg(numero));
     return numero;
+}
+
+// The burden map with the planned burden, the stemming and the imported tracks.
+void DessineCarte(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arguments,
+                  const FormatSettings &f)
+{
+    ParametresCarte p;
+    p.banquettePrevue = BanquettePrevue(arguments, f);
+    const QString bourrage = arguments.option(QStringLiteral("--bourrage"));
+    if (!bourrage.isEmpty())
+        p.bourrage = LongueurControle(bourrage, f);
+    const int front = FrontDemande(releve, arguments);
+    const QString fichierForages = arguments.option(QStringLiteral("--forages"));
+    const Forages forages =
+        fichierForages.isEmpty() ? Forages{} : ChargementForages(fichierForages, releve, f);
+    DessineCarteBanquettes(canvas, releve, front, p, forages, f);
 }
 
 void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
@@ -62,7 +82,10 @@ void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
         return DessineProfil(canvas, releve, arguments, f);
     if (vue == QStringLiteral("dessus"))
         return DessineVuededessus(canvas, releve, FrontDemande(releve, arguments));
-    throw ErreurConversion(QStringLiteral("--view profil ou --view dessus est attendu"));
+    if (vue == QStringLiteral("carte"))
+        return DessineCarte(canvas, releve, arguments, f);
+    throw ErreurConversion(
+        QStringLiteral("--view profil, --view dessus ou --view carte est attendu"));
 }
 
 void EcritPng(const RecordingCanvas &dessin, const QString &nomFichier)
@@ -88,7 +111,8 @@ int CommandeRender(const QStringList &mots)
     const ArgumentsCli arguments = LectureArguments(
         mots,
         {QStringLiteral("--view"), QStringLiteral("--profil"), QStringLiteral("--front"),
-         QStringLiteral("--banquette-prevue"), QStringLiteral("--png"), QStringLiteral("--locale")},
+         QStringLiteral("--banquette-prevue"), QStringLiteral("--bourrage"),
+         QStringLiteral("--forages"), QStringLiteral("--png"), QStringLiteral("--locale")},
         1, {QStringLiteral("--ops")});
     const QString png = arguments.option(QStringLiteral("--png"));
     if (png.isEmpty() == !arguments.drapeau(QStringLiteral("--ops")))

@@ -52,8 +52,9 @@ const Commande commandes[] = {
      CommandePrint},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},
     {"render",
-     "render FICHIER (--view profil --profil N | --view dessus --front F) "
-     "[--banquette-prevue B] [--locale NOM] (--png SORTIE.png | --ops)",
+     "render FICHIER (--view profil --profil N | --view dessus --front F | --view carte --front F "
+     "[--bourrage St] [--forages T]) [--banquette-prevue B] [--locale NOM] (--png SORTIE.png | "
+     "--ops)",
      CommandeRender},
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace talvex
 {
@@ -30,6 +32,8 @@ public:
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     // Fills with the surface's background colour (the brush the drawings never set).
     virtual void FillRect(int x1, int y1, int x2, int y2) = 0;
+    // Fills the polygon through `points` with `couleur`, without an outline.
+    virtual void Polygon(const std::vector<QPoint> &points, Couleur couleur) = 0;
     virtual void PenColor(Couleur couleur) = 0;
     virtual void PenWidth(int largeur) = 0;
     virtual void FontColor(Couleur couleur) = 0;

@@ -23,6 +23,14 @@ QString Entiers(const std::array<int, 4> &v, int nombre)
     return parts.join(QLatin1Char(' '));
 }
 
+QString Points(const std::vector<QPoint> &points)
+{
+    QString texte;
+    for (const QPoint &p : points)
+        texte += QStringLiteral(" %1 %2").arg(p.x()).arg(p.y());
+    return texte;
+}
+
 QString Guillemets(const QString &texte)
 {
     return QLatin1Char('"') + texte + QLatin1Char('"');
@@ -44,6 +52,8 @@ QString OperationCanvas::ligne() const
         return QStringLiteral("Ellipse ") + Entiers(valeurs, 4);
     case Type::FillRect:
         return QStringLiteral("FillRect ") + Entiers(valeurs, 4);
+    case Type::Polygon:
+        return QStringLiteral("Polygon ") + Couleur6(valeurs[0]) + Points(points);
     case Type::PenColor:
         return QStringLiteral("PenColor ") + Couleur6(valeurs[0]);
     case Type::PenWidth:
@@ -74,6 +84,8 @@ void OperationCanvas::rejoue(Canvas &cible) const
         return cible.Ellipse(v[0], v[1], v[2], v[3]);
     case Type::FillRect:
         return cible.FillRect(v[0], v[1], v[2], v[3]);
+    case Type::Polygon:
+        return cible.Polygon(points, static_cast<Couleur>(v[0]));
     case Type::PenColor:
         return cible.PenColor(static_cast<Couleur>(v[0]));
     case Type::PenWidth:
@@ -91,7 +103,7 @@ void OperationCanvas::rejoue(Canvas &cible) const
 
 void RecordingCanvas::ajoute(Type type, std::array<int, 4> valeurs, const QString &texte)
 {
-    operations_.push_back(OperationCanvas{type, valeurs, texte});
+    operations_.push_back(OperationCanvas{type, valeurs, texte, {}});
 }
 
 void RecordingCanvas::MoveTo(int x, int y)
@@ -113,6 +125,11 @@ void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2)
 void RecordingCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
     ajoute(Type::FillRect, {x1, y1, x2, y2});
+}
+void RecordingCanvas::Polygon(const std::vector<QPoint> &points, Couleur couleur)
+{
+    operations_.push_back(
+        OperationCanvas{Type::Polygon, {static_cast<int>(couleur)}, QString(), points});
 }
 void RecordingCanvas::PenColor(Couleur couleur)
 {

@@ -18,6 +18,7 @@ struct OperationCanvas {
         TextOut,
         Ellipse,
         FillRect,
+        Polygon,
         PenColor,
         PenWidth,
         FontColor,
@@ -28,6 +29,7 @@ struct OperationCanvas {
     Type type = Type::MoveTo;
     std::array<int, 4> valeurs{}; // coordinates, colour, width or size, as the call needs
     QString texte;                // TextOut and FontName
+    std::vector<QPoint> points;   // Polygon, whose colour is valeurs[0]
 
     // One line of the text form, e.g. `LineTo 10 20` or `PenColor 008CFF`.
     QString ligne() const;
@@ -46,6 +48,7 @@ public:
     void TextOut(int x, int y, const QString &texte) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void FillRect(int x1, int y1, int x2, int y2) override;
+    void Polygon(const std::vector<QPoint> &points, Couleur couleur) override;
     void PenColor(Couleur couleur) override;
     void PenWidth(int largeur) override;
     void FontColor(Couleur couleur) override;

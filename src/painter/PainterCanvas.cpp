@@ -62,6 +62,14 @@ void PainterCanvas::FillRect(int x1, int y1, int x2, int y2)
     painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), fond_);
 }
 
+void PainterCanvas::Polygon(const std::vector<QPoint> &points, Couleur couleur)
+{
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(EnQColor(couleur));
+    painter_.drawPolygon(points.data(), static_cast<int>(points.size()));
+    painter_.setBrush(Qt::NoBrush);
+}
+
 void PainterCanvas::PenColor(Couleur couleur)
 {
     stylo_.setColor(EnQColor(couleur));

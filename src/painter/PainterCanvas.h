@@ -28,6 +28,7 @@ public:
     void TextOut(int x, int y, const QString &texte) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void FillRect(int x1, int y1, int x2, int y2) override;
+    void Polygon(const std::vector<QPoint> &points, Couleur couleur) override;
     void PenColor(Couleur couleur) override;
     void PenWidth(int largeur) override;
     void FontColor(Couleur couleur) override;

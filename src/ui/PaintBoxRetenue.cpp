@@ -43,6 +43,12 @@ void PaintBoxRetenue::FillRect(int x1, int y1, int x2, int y2)
     update();
 }
 
+void PaintBoxRetenue::Polygon(const std::vector<QPoint> &points, Couleur couleur)
+{
+    image_.Polygon(points, couleur);
+    update();
+}
+
 void PaintBoxRetenue::PenColor(Couleur couleur)
 {
     image_.PenColor(couleur);

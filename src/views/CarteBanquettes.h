@@ -1,0 +1,36 @@
+#pragma once
+
+#include "canvas/Canvas.h"
+#include "format/FormatSettings.h"
+#include "geometry/Forages.h"
+#include "model/Releve.h"
+
+#include <QPoint>
+
+#include <vector>
+
+namespace talvex
+{
+
+struct ParametresCarte {
+    double banquettePrevue = 0; // B: the bands are below B - 0.5, B +- 0.5, above B + 0.5
+    double bourrage = 0;        // the charged parts start this deep
+};
+
+// Where a hole's charged part was drawn, for a click to find its profile.
+struct TrouCarte {
+    int indexProfil = 0;
+    std::vector<QPoint> points;
+};
+
+// Clears the surface and draws the burden map of front `numfront`: its face surface seen
+// from the instrument (horizontal angle across, unwrapped around the front's first profile,
+// elevation up), each triangle filled by the distance from its centre to the nearest charged
+// part of the front's holes (as designed, or along their imported track), in the three bands
+// of the profile view; over it, in black, every charged part with its hole number, and the
+// legend of the bands. Returns the holes as drawn.
+std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
+                                              const ParametresCarte &p, const Forages &forages,
+                                              const FormatSettings &f);
+
+} // namespace talvex

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "geometry/Vecteur3.h"
+
+#include <QPoint>
+
+namespace talvex
+{
+
+// Metres to pixels for the burden map: the horizontal angle of a point as the survey
+// measures it, unwrapped around a reference angle so that a front across 0 degrees stays in
+// one piece, grows to the right; the elevation grows upwards. Each axis is scaled on its own
+// to fill the surface within the same margin on every side.
+class RepereCarte
+{
+public:
+    static constexpr int Marge = 40;
+
+    RepereCarte(double angleReference, int largeur, int hauteur);
+
+    // Degrees, within 180 of the reference.
+    double angle(Vecteur3 p) const;
+
+    // Widens the extents with a point; then `fixe` sets the scales.
+    void ajoute(Vecteur3 p);
+    void fixe();
+
+    QPoint pixel(Vecteur3 p) const;
+
+private:
+    double reference_;
+    int largeur_;
+    int hauteur_;
+    double angleMin_;
+    double angleMax_;
+    double zMin_;
+    double zMax_;
+    double echelleAngle_ = 1;
+    double echelleZ_ = 1;
+};
+
+} // namespace talvex

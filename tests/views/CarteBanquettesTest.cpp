@@ -1,0 +1,108 @@
+#include "views/CarteBanquettes.h"
+
+#include "canvas/RecordingCanvas.h"
+#include "geometry/GeometrieTrou.h"
+#include "geometry/SurfaceFront.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+
+using namespace talvex;
+
+namespace
+{
+
+// A vertical planar face X = 30 seen by five profiles at Y = 2 ... -2, face points every
+// 2 m from Z = 10 down to 0; vertical holes 3 m behind it at X = 33, drilled 10 m. `bosse`
+// brings the face of the middle profile forward to X = 31.5 at Z = 6 and 4.
+std::unique_ptr<TReleve> FacePlane(bool bosse)
+{
+    auto r = std::make_unique<TReleve>();
+    for (int i = 1; i <= 5; ++i) {
+        TProfil &p = r->ProfilTrous[i];
+        const double y = 3.0 - i;
+        p.NumeroFront = 1;
+        p.NumeroTrou = 10 + i;
+        p.LongueurForee = 10;
+        p.AngleHorizontal = std::atan2(-y, 30.0) * 180 / std::numbers::pi;
+        p.TeteTrou = {33, y, 10};
+        for (int k = 1; k <= 6; ++k) {
+            const double z = 12.0 - 2 * k;
+            const bool avance = bosse && i == 3 && (z == 6 || z == 4);
+            p.PointsFront[k] = {avance ? 31.5 : 30, y, z};
+        }
+        CalculPointTrou(p.AngleHorizontal, p);
+    }
+    return r;
+}
+
+struct Dessin {
+    std::vector<OperationCanvas> polygones; // the face's, without the legend's
+    std::map<Couleur, int> couleurs;
+    QStringList lignes;
+};
+
+Dessin Carte(const TReleve &releve, double b)
+{
+    RecordingCanvas canvas(772, 718);
+    DessineCarteBanquettes(canvas, releve, 1, {b, 0}, {}, FormatSettings::francais());
+    Dessin d;
+    for (const OperationCanvas &op : canvas.operations())
+        if (op.type == OperationCanvas::Type::Polygon && op.points.size() == 3) {
+            d.polygones.push_back(op);
+            ++d.couleurs[static_cast<Couleur>(op.valeurs[0])];
+        }
+    d.lignes = canvas.lignes();
+    return d;
+}
+
+bool Sommet(const Dessin &d, QPoint pixel)
+{
+    return std::any_of(d.polygones.begin(), d.polygones.end(), [pixel](const OperationCanvas &op) {
+        return std::find(op.points.begin(), op.points.end(), pixel) != op.points.end();
+    });
+}
+
+} // namespace
+
+TEST(CarteBanquettes, FacePlaneUneSeuleBande)
+{
+    const auto r = FacePlane(false);
+    const Dessin d = Carte(*r, 3);
+    // One triangle per face point beyond the first on each side of the four strips.
+    EXPECT_EQ(d.polygones.size(), SurfaceDuFront(*r, 1).triangles().size());
+    EXPECT_EQ(d.polygones.size(), 40u);
+    EXPECT_EQ(d.couleurs, (std::map<Couleur, int>{{clGreen, 40}}));
+    // The corners of the picture: the top of the face at Y = -2 (the largest angle) is the
+    // top right corner within the margin, its toe at Y = 2 the bottom left one.
+    EXPECT_TRUE(Sommet(d, QPoint(732, 40)));
+    EXPECT_TRUE(Sommet(d, QPoint(40, 678)));
+    EXPECT_FALSE(Sommet(d, QPoint(732, 39)));
+    EXPECT_TRUE(d.lignes.contains(QStringLiteral("TextOut 58 692 \"moins de 2,5 m\"")));
+    EXPECT_TRUE(d.lignes.contains(QStringLiteral("TextOut 258 692 \"de 2,5 à 3,5 m\"")));
+    EXPECT_TRUE(d.lignes.contains(QStringLiteral("TextOut 458 692 \"plus de 3,5 m\"")));
+}
+
+TEST(CarteBanquettes, BosseDevantUnTrouEnRouge)
+{
+    const auto r = FacePlane(true);
+    const Dessin d = Carte(*r, 3);
+    ASSERT_GT(d.couleurs.count(clRed), 0u);
+    // Every red piece touches the middle profile's face line, which is drawn at x = 386.
+    for (const OperationCanvas &op : d.polygones) {
+        if (op.valeurs[0] == static_cast<int>(clRed)) {
+            EXPECT_TRUE(std::any_of(op.points.begin(), op.points.end(),
+                                    [](QPoint p) { return p.x() == 386; }));
+        }
+    }
+    EXPECT_EQ(d.couleurs.count(clBlue), 0u);
+    // The holes in black with their numbers at the top of the charged part.
+    EXPECT_TRUE(d.lignes.contains(QStringLiteral("PenColor 000000")));
+    EXPECT_EQ(d.lignes.filter(QStringLiteral("TextOut")).filter(QStringLiteral("\"13\"")).size(),
+              1);
+}
