@@ -1,5 +1,5 @@
 // The burden map of a 25-profile front of 99 face points (4,704 triangles, 25 holes) drawn
-// on an image the paint box's size.
+// on an image the paint box's size, stemming 2.5 m. Target: under 20 ms.
 #include "GrandReleve.h"
 #include "MainAvecPolices.h"
 #include "painter/PainterCanvas.h"

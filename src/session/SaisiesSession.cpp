@@ -103,6 +103,8 @@ void SessionReleve::rafraichit(int profil)
         afficheProfilCourant();
     } else if (VueDessusActive()) {
         dessineDessus();
+    } else if (VueCarteActive() && ReleveCharge_) {
+        dessineCarte();
     }
     emit releveModifie();
 }
@@ -235,11 +237,14 @@ void SessionReleve::EdtEspacementKeyPress(const QString &texte, const QString &t
 // The planned burden is the program's, not the survey's: no step, nothing to save.
 void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
 {
-    saisie(VueProfilActive(), d, [&] {
+    saisie(VueProfilActive() || VueCarteActive(), d, [&] {
         // Typed with either separator.
         BanquettePrevue_ = LongueurSaisie(ConversionSeparateurDecimal(texte, format_),
                                           QStringLiteral("Banquette"), format_);
-        afficheprofil(dessin_, courant(), BanquettePrevue_, format_);
+        if (VueCarteActive())
+            dessineCarte();
+        else
+            afficheprofil(dessin_, courant(), BanquettePrevue_, format_);
         montre(
             {{QStringLiteral("EdtBanquettePrevue"), FloatToStrF(BanquettePrevue_, 3, 2, format_)}});
         emit banquettePrevueChange(BanquettePrevue_);

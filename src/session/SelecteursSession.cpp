@@ -105,7 +105,9 @@ void SessionReleve::CBoxFrontChange(const QString &texteFront, Dialogs &d)
     saisie(true, d, [&] {
         if (VueDessusActive())
             vueDeDessus(d);
-        if (VueProfilActive())
+        if (VueCarteActive())
+            dessineCarte();
+        if (VueProfilActive() || VueCarteActive())
             MiseajourCboxnumProfil(StrToInt(texteFront_));
     });
 }
@@ -118,6 +120,9 @@ void SessionReleve::CBoxProfilChange(const QString &texteProfil, Dialogs &d)
         for (int i = 1; i <= CapaciteListe; ++i) {
             const TProfil &p = Releve_->ProfilTrous[i];
             if (p.NumeroFront == front && p.NumeroTrou == trou) {
+                // The map gives way to the profile picked; the top view stays as it was.
+                if (VueCarteActive())
+                    montreVueProfil();
                 setIndexProfilCourant(i);
                 afficheProfilCourant();
                 return;

@@ -117,8 +117,7 @@ void SessionReleve::profilDesTrous(Dialogs &d, const QString &texteHauteurMire)
     }
     MiseajourdesCbox();
     Miseajourdeseditbox();
-    setVue(VueActive::Profil);
-    montre({{QStringLiteral("Label11"), QStringLiteral("Détail Profil")}});
+    montreVueProfil();
     setIndexProfilCourant(1);
     afficheProfilCourant();
     emit releveModifie();
@@ -193,8 +192,19 @@ void SessionReleve::vueDeDessus(Dialogs &d)
 void SessionReleve::dessineDessus()
 {
     DessineVuededessus(dessin_, *Releve_, StrToInt(texteFront_));
-    const QStringList lignes = AfficheDonneesVuedeDessus(*Releve_, StrToInt(texteFront_), format_);
+    montreDetailsFront(StrToInt(texteFront_));
+}
+
+void SessionReleve::montreDetailsFront(int front)
+{
+    const QStringList lignes = AfficheDonneesVuedeDessus(*Releve_, front, format_);
     montre({{QStringLiteral("MemoProfil"), lignes.join(QLatin1Char('\n'))}});
+}
+
+void SessionReleve::montreVueProfil()
+{
+    setVue(VueActive::Profil);
+    montre({{QStringLiteral("Label11"), QStringLiteral("Détail Profil")}});
 }
 
 bool SessionReleve::TransfertKorvane(Dialogs &d)

@@ -2,12 +2,15 @@
 
 #include "canvas/Canvas.h"
 #include "format/FormatSettings.h"
+#include "geometry/Forages.h"
 #include "model/Releve.h"
 #include "model/ReleveBrut.h"
 #include "session/Dialogs.h"
 #include "session/SourceTransfert.h"
+#include "views/CarteBanquettes.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 #include <QUndoStack>
 #include <functional>
@@ -23,7 +26,7 @@ class EtatReleve;
 // Where the survey held came from.
 enum class SourceReleve { Aucune, Transfert, FichierReleve, FichierVantrel };
 // Which view the paint box shows.
-enum class VueActive { Aucune, Profil, Dessus };
+enum class VueActive { Aucune, Profil, Dessus, Carte };
 
 // (control name, text): what a window shows in the control of that name.
 using TextesChamps = std::vector<std::pair<QString, QString>>;
@@ -70,8 +73,13 @@ public:
     bool ReleveCharge() const { return ReleveCharge_; }
     bool VueProfilActive() const { return vue_ == VueActive::Profil; }
     bool VueDessusActive() const { return vue_ == VueActive::Dessus; }
+    bool VueCarteActive() const { return vue_ == VueActive::Carte; }
     int IndexProfilCourant() const { return IndexProfilCourant_; }
     double BanquettePrevue() const { return BanquettePrevue_; }
+    // The stemming the burden check and the map leave uncharged, m.
+    double Bourrage() const { return Bourrage_; }
+    // The imported hole tracks; a hole without one is taken as designed.
+    const Forages &forages() const { return forages_; }
     // The front selector's text as last typed, picked or shown.
     const QString &texteFront() const { return texteFront_; }
     const FormatSettings &format() const { return format_; }
@@ -83,6 +91,10 @@ public:
     void OuvrirFichier(const QString &nomFichier, Dialogs &d, const QString &texteHauteurMire);
     void ProfilDesTrous(Dialogs &d, const QString &texteHauteurMire);
     void VueDeDessus(Dialogs &d);
+    // "Carte des banquettes": the map of the front chosen, kept up to date like the views.
+    void CarteDesBanquettes(Dialogs &d);
+    // A click on the paint box at `point`: on the map, a hole clicked shows its profile.
+    void ClicDessin(QPoint point, Dialogs &d);
     // True when the transfer window is to be shown.
     bool TransfertKorvane(Dialogs &d);
     void Enregistrer(Dialogs &d);
@@ -109,6 +121,8 @@ public:
     // The volume reads the subdrilling field as it stands.
     void EdtEspacementKeyPress(const QString &texte, const QString &texteSurforation, Dialogs &d);
     void EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d);
+    // The stemming as the burden check's field holds it; the program's, not the survey's.
+    void setBourrage(double bourrage);
     void EdtDateKeyPress(const QString &texte, Dialogs &d);
     void EdtChantierKeyPress(const QString &texte, Dialogs &d);
     void EdtEmplacementKeyPress(const QString &texte, Dialogs &d);
@@ -149,6 +163,11 @@ private:
     void abandonneChargement();
     void vueDeDessus(Dialogs &d);
     void dessineDessus();
+    void montreDetailsFront(int front);
+    void montreVueProfil();
+    // The map (CarteSession.cpp).
+    void carteDesBanquettes(Dialogs &d);
+    void dessineCarte();
     void enregistrer(Dialogs &d);
     bool enregistrerSous(Dialogs &d);
     bool releveARetenir(Dialogs &d);
@@ -197,6 +216,10 @@ private:
     bool fichierAJour_ = false;
     int IndexProfilCourant_ = 0;
     double BanquettePrevue_ = 0;
+    double Bourrage_ = 0;
+    Forages forages_;
+    // The holes of the map shown, where a click finds them.
+    std::vector<TrouCarte> trousCarte_;
     QString nomSource_;
     QString texteFront_;
     QUndoStack pile_;

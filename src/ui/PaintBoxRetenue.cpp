@@ -2,6 +2,7 @@
 
 #include "painter/PainterCanvas.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace talvex
@@ -101,6 +102,13 @@ void PaintBoxRetenue::paintEvent(QPaintEvent *)
     QPainter painter(this);
     PainterCanvas canvas(painter, width(), height(), fond());
     image_.rejoue(canvas);
+}
+
+void PaintBoxRetenue::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clic(event->position().toPoint());
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace talvex

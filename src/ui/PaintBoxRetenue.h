@@ -36,8 +36,13 @@ public:
     // The operations of the picture shown, in drawing order.
     const RecordingCanvas &image() const { return image_; }
 
+signals:
+    // A left click, in the drawing's pixels.
+    void clic(QPoint point);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void recommence();

@@ -76,7 +76,7 @@ void TFControleBanquettes::creeControles()
     LabelFront->setObjectName(QStringLiteral("LabelFront"));
     EdtSeuil =
         Champ(this, "EdtSeuil", FloatToStrF(SeuilParDefaut(session_.BanquettePrevue()), 15, 2, f));
-    EdtBourrage = Champ(this, "EdtBourrage", FloatToStrF(0, 15, 2, f));
+    EdtBourrage = Champ(this, "EdtBourrage", FloatToStrF(session_.Bourrage(), 15, 2, f));
     BtnExporterCsv = new QPushButton(QStringLiteral("Exporter CSV…"), this);
     BtnExporterCsv->setObjectName(QStringLiteral("BtnExporterCsv"));
 
@@ -118,6 +118,8 @@ void TFControleBanquettes::MiseAJour()
     const int front = session_.texteFront().toInt(&nombre);
     ExecuteCommande(dialogs_, [&] {
         const ParametresControle p = parametres();
+        // The burden map leaves the same stemming uncharged.
+        session_.setBourrage(p.bourrage);
         remplitTable(nombre && session_.ReleveCharge() ? front : 0, p);
     });
 }

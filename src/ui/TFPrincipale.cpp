@@ -130,6 +130,7 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     relieCommandes();
     relieChamps();
     relieSession();
+    creeCarteBanquettes();
 }
 
 TFPrincipale::~TFPrincipale() = default;

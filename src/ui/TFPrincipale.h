@@ -61,6 +61,8 @@ private:
     void relieCommandes();
     void relieChamps();
     void relieSession();
+    // "Carte des banquettes" and the click on the map (CommandeCarteBanquettes.cpp).
+    void creeCarteBanquettes();
 
     // What the session shows (MontreSession.cpp).
     void montre(const TextesChamps &champs);
@@ -115,6 +117,7 @@ private:
     QAction *Profildestrous1 = nullptr;
     QAction *Vuededessus1 = nullptr;
     QAction *Controledesbanquettes1 = nullptr;
+    QAction *Cartedesbanquettes1 = nullptr;
     QMenu *ExportationFichierVantrel1 = nullptr;
     QAction *EnregistrersousformatVantrel1 = nullptr;
     QAction *ChargerFichierVantrel1 = nullptr;

@@ -89,7 +89,8 @@ std::vector<TrouCarte> DessineTrous(Canvas &canvas, const RepereCarte &repere,
         canvas.MoveTo(dessin.points.front().x(), dessin.points.front().y());
         for (const QPoint &p : dessin.points)
             canvas.LineTo(p.x(), p.y());
-        canvas.TextOut(dessin.points.front().x() - 4, dessin.points.front().y() - 16,
+        canvas.TextOut(dessin.points.front().x() - 4,
+                       dessin.points.front().y() - TrouCarte::HautNumero,
                        IntToStr(trou.profil->NumeroTrou));
         dessins.push_back(std::move(dessin));
     }

@@ -19,6 +19,9 @@ struct ParametresCarte {
 
 // Where a hole's charged part was drawn, for a click to find its profile.
 struct TrouCarte {
+    // The hole number is written this many pixels above the top of the charged part.
+    static constexpr int HautNumero = 16;
+
     int indexProfil = 0;
     std::vector<QPoint> points;
 };

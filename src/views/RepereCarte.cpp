@@ -1,5 +1,6 @@
 #include "views/RepereCarte.h"
 
+#include "geometry/Angles.h"
 #include "views/Pixel.h"
 
 #include <algorithm>
@@ -48,12 +49,13 @@ void RepereCarte::fixe()
 {
     echelleAngle_ = Echelle(angleMin_, angleMax_, largeur_ - 2 * Marge);
     echelleZ_ = Echelle(zMin_, zMax_, hauteur_ - 2 * Marge);
+    versDroite_ = std::cos(EnRadians((angleMin_ + angleMax_) / 2)) >= 0;
 }
 
 QPoint RepereCarte::pixel(Vecteur3 p) const
 {
-    const double x =
-        echelleAngle_ > 0 ? Marge + (angle(p) - angleMin_) * echelleAngle_ : largeur_ / 2.0;
+    const double depuisGauche = versDroite_ ? angle(p) - angleMin_ : angleMax_ - angle(p);
+    const double x = echelleAngle_ > 0 ? Marge + depuisGauche * echelleAngle_ : largeur_ / 2.0;
     const double y = echelleZ_ > 0 ? hauteur_ - Marge - (p.z - zMin_) * echelleZ_ : hauteur_ / 2.0;
     return {PixelBorne(x), PixelBorne(y)};
 }

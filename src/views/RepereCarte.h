@@ -7,10 +7,12 @@
 namespace talvex
 {
 
-// Metres to pixels for the burden map: the horizontal angle of a point as the survey
+// Metres to pixels for the burden map: across, the horizontal angle of a point as the survey
 // measures it, unwrapped around a reference angle so that a front across 0 degrees stays in
-// one piece, grows to the right; the elevation grows upwards. Each axis is scaled on its own
-// to fill the surface within the same margin on every side.
+// one piece; up, the elevation. The top view draws +X upwards, so a front lying that way
+// from the instrument reads there with its angles growing to the right, and one lying the
+// other way with them growing to the left: the map runs its angles the same way. Each axis
+// is scaled on its own to fill the surface within the same margin on every side.
 class RepereCarte
 {
 public:
@@ -37,6 +39,7 @@ private:
     double zMax_;
     double echelleAngle_ = 1;
     double echelleZ_ = 1;
+    bool versDroite_ = true;
 };
 
 } // namespace talvex

@@ -126,8 +126,9 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
     for (QAction *a : fenetre->menuBar()->actions())
         if (a->isVisible())
             barre << a->text();
-    EXPECT_EQ(barre, QStringList({"Fichier", "Édition", "Transfert Korvane", "Profil des trous",
-                                  "Vue de dessus", "Contrôle des banquettes"}));
+    EXPECT_EQ(barre,
+              QStringList({"Fichier", "Édition", "Transfert Korvane", "Profil des trous",
+                           "Vue de dessus", "Carte des banquettes", "Contrôle des banquettes"}));
     QStringList fichier;
     for (QAction *a : menu("Fichier1")->actions())
         fichier << a->text() + QLatin1Char(' ') + a->shortcut().toString();

@@ -19,8 +19,9 @@ namespace
 
 // A vertical planar face X = 30 seen by five profiles at Y = 2 ... -2, face points every
 // 2 m from Z = 10 down to 0; vertical holes 3 m behind it at X = 33, drilled 10 m. `bosse`
-// brings the face of the middle profile forward to X = 31.5 at Z = 6 and 4.
-std::unique_ptr<TReleve> FacePlane(bool bosse)
+// brings the face of the middle profile forward to X = 31.5 at Z = 6 and 4. `sens` -1 puts
+// the face at X = -30 and the holes at X = -33, on the other side of the instrument.
+std::unique_ptr<TReleve> FacePlane(bool bosse, double sens = 1)
 {
     auto r = std::make_unique<TReleve>();
     for (int i = 1; i <= 5; ++i) {
@@ -29,12 +30,12 @@ std::unique_ptr<TReleve> FacePlane(bool bosse)
         p.NumeroFront = 1;
         p.NumeroTrou = 10 + i;
         p.LongueurForee = 10;
-        p.AngleHorizontal = std::atan2(-y, 30.0) * 180 / std::numbers::pi;
-        p.TeteTrou = {33, y, 10};
+        p.AngleHorizontal = std::atan2(-y, 30.0 * sens) * 180 / std::numbers::pi;
+        p.TeteTrou = {33 * sens, y, 10};
         for (int k = 1; k <= 6; ++k) {
             const double z = 12.0 - 2 * k;
             const bool avance = bosse && i == 3 && (z == 6 || z == 4);
-            p.PointsFront[k] = {avance ? 31.5 : 30, y, z};
+            p.PointsFront[k] = {(avance ? 31.5 : 30) * sens, y, z};
         }
         CalculPointTrou(p.AngleHorizontal, p);
     }
@@ -47,10 +48,10 @@ struct Dessin {
     QStringList lignes;
 };
 
-Dessin Carte(const TReleve &releve, double b)
+Dessin Carte(const TReleve &releve, double b, const Forages &forages = {})
 {
     RecordingCanvas canvas(772, 718);
-    DessineCarteBanquettes(canvas, releve, 1, {b, 0}, {}, FormatSettings::francais());
+    DessineCarteBanquettes(canvas, releve, 1, {b, 0}, forages, FormatSettings::francais());
     Dessin d;
     for (const OperationCanvas &op : canvas.operations())
         if (op.type == OperationCanvas::Type::Polygon && op.points.size() == 3) {
@@ -78,10 +79,6 @@ TEST(CarteBanquettes, FacePlaneUneSeuleBande)
     EXPECT_EQ(d.polygones.size(), SurfaceDuFront(*r, 1).triangles().size());
     EXPECT_EQ(d.polygones.size(), 40u);
     EXPECT_EQ(d.couleurs, (std::map<Couleur, int>{{clGreen, 40}}));
-    // The corners of the picture: the top of the face at Y = -2 (the largest angle) is the
-    // top right corner within the margin, its toe at Y = 2 the bottom left one.
-    EXPECT_TRUE(Sommet(d, QPoint(732, 40)));
-    EXPECT_TRUE(Sommet(d, QPoint(40, 678)));
     EXPECT_FALSE(Sommet(d, QPoint(732, 39)));
     EXPECT_TRUE(d.lignes.contains(QStringLiteral("TextOut 58 692 \"moins de 2,5 m\"")));
     EXPECT_TRUE(d.lignes.contains(QStringLiteral("TextOut 258 692 \"de 2,5 à 3,5 m\"")));
@@ -105,4 +102,33 @@ TEST(CarteBanquettes, BosseDevantUnTrouEnRouge)
     EXPECT_TRUE(d.lignes.contains(QStringLiteral("PenColor 000000")));
     EXPECT_EQ(d.lignes.filter(QStringLiteral("TextOut")).filter(QStringLiteral("\"13\"")).size(),
               1);
+}
+
+// The front reads left to right as the top view shows it, where -Y is to the right: the top
+// of the face at Y = -2 is the top right corner within the margin and its toe at Y = 2 the
+// bottom left one, whether the angles grow to the right (face towards +X) or to the left.
+TEST(CarteBanquettes, LeFrontSeLitCommeEnVueDeDessus)
+{
+    for (const double sens : {1.0, -1.0}) {
+        const Dessin d = Carte(*FacePlane(false, sens), 3);
+        EXPECT_TRUE(Sommet(d, QPoint(732, 40))) << sens;
+        EXPECT_TRUE(Sommet(d, QPoint(40, 678))) << sens;
+        EXPECT_EQ(d.couleurs, (std::map<Couleur, int>{{clGreen, 40}})) << sens;
+    }
+}
+
+// Hole 13 drilled 15 degrees off the vertical towards the face: its charged part ends 0.4 m
+// from it, so the face around its lower part turns red where the designed holes leave it all
+// green, and the track is drawn slanting.
+TEST(CarteBanquettes, UnForageMesureDevieVersLaFace)
+{
+    const auto r = FacePlane(false);
+    Forages forages;
+    forages.trous.push_back({1, 13, {{0.1, 15, 180}}});
+    const Dessin d = Carte(*r, 3, forages);
+    const Dessin prevu = Carte(*r, 3);
+    EXPECT_GT(d.couleurs.count(clRed), 0u);
+    EXPECT_EQ(prevu.couleurs, (std::map<Couleur, int>{{clGreen, 40}}));
+    EXPECT_NE(d.lignes.filter(QStringLiteral("LineTo")),
+              prevu.lignes.filter(QStringLiteral("LineTo")));
 }
