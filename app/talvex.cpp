@@ -6,6 +6,7 @@
 #include "ui/PolicePrincipale.h"
 #include "ui/TFPrincipale.h"
 #include "ui/TitreApplication.h"
+#include "ui/TraductionQt.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(talvex::TitreApplication());
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("talvex")));
+    talvex::ChargeTraductionQt(app, QLocale::system());
 
     QCommandLineParser arguments;
     arguments.setApplicationDescription(

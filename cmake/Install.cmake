@@ -22,6 +22,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Préparation des tirs de mines en carriè
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine, shared-mime-info, desktop-file-utils")
+# qt6-translations-l10n: Qt's own dialogs in French.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-liberation2, fonts-wine, shared-mime-info, desktop-file-utils, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

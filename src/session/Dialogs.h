@@ -4,11 +4,16 @@
 #include <optional>
 
 class QPrinter;
+class QPrintPreviewDialog;
 
 namespace talvex
 {
 
-inline const QString FiltreReleves = QStringLiteral("Relevés (*.rel);;Tous les fichiers (*)");
+inline const QString FiltreReleves =
+    QStringLiteral("Relevés Talvex (*.rel);;Tous les fichiers (*)");
+// What "Ouvrir relevé" reads: survey files and the instrument's texts.
+inline const QString FiltreOuverture =
+    QStringLiteral("Relevés Talvex (*.rel);;Textes de l'appareil (*.txt);;Tous les fichiers (*)");
 inline const QString FiltreCsv = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
 
 // The answer to a question that may also be called off.
@@ -41,6 +46,11 @@ public:
         return saveFile();
     }
     virtual bool printSetup(QPrinter &printer) = 0;
+    // The preview of a print command; `apercu` draws its pages when its paintRequested
+    // signal asks for them. Dialogs that show no window close it at once.
+    virtual void printPreview(QPrintPreviewDialog &apercu) { (void)apercu; }
+    // "À propos de Talvex": the text under that caption.
+    virtual void about(const QString &texte) { (void)texte; }
 };
 
 } // namespace talvex

@@ -45,6 +45,21 @@ void SessionReleve::saisie(bool garde, Dialogs &d, const std::function<void()> &
         ExecuteCommande(d, changement);
 }
 
+// A field committed as the program last showed it, or as last committed, changes nothing:
+// no step, nothing to save (a re-read rounded value would otherwise creep into the survey).
+void SessionReleve::saisieChamp(const QString &champ, const QString &texte, bool garde, Dialogs &d,
+                                const std::function<void()> &changement)
+{
+    if (textesMontres_.value(champ) == texte)
+        return;
+    saisie(garde, d, [&] {
+        textesMontres_.remove(champ);
+        changement();
+        if (!textesMontres_.contains(champ))
+            textesMontres_.insert(champ, texte);
+    });
+}
+
 void SessionReleve::etapeProfil(const QString &nom,
                                 const std::function<void(TProfil &)> &changement,
                                 const std::function<void()> &affiche)
@@ -142,7 +157,7 @@ void SessionReleve::montreLongueur(const QString &champ, const QString &texte, d
 
 void SessionReleve::EdtReculKeyPress(const QString &texte, Dialogs &d)
 {
-    saisie(VueProfilActive(), d, [&] {
+    saisieChamp(QStringLiteral("EdtRecul"), texte, VueProfilActive(), d, [&] {
         const double recul = LongueurSaisie(texte, QStringLiteral("Recul"), format_);
         etapeProfil(
             QStringLiteral("Recul"),
@@ -160,7 +175,7 @@ void SessionReleve::EdtReculKeyPress(const QString &texte, Dialogs &d)
 
 void SessionReleve::EdtInclinaisonKeyPress(const QString &texte, Dialogs &d)
 {
-    saisie(VueProfilActive(), d, [&] {
+    saisieChamp(QStringLiteral("EdtInclinaison"), texte, VueProfilActive(), d, [&] {
         const int inclinaison = InclinaisonSaisie(texte);
         etapeProfil(
             QStringLiteral("Inclinaison"),
@@ -174,23 +189,25 @@ void SessionReleve::EdtInclinaisonKeyPress(const QString &texte, Dialogs &d)
 
 void SessionReleve::EdtHauteurMireKeyPress(const QString &texte, Dialogs &d)
 {
-    saisie(VueProfilActive() && IndexProfilCourant_ != 0 && !MemoireLibre_, d, [&] {
-        const double hauteur = LongueurSaisie(texte, QStringLiteral("Hauteur Mire"), format_);
-        etapeProfil(
-            QStringLiteral("Hauteur de mire"),
-            [hauteur](TProfil &p) {
-                // The old target height is given back before the new one is taken off.
-                p.TeteTrou.Z += p.Hauteurmire - hauteur;
-                p.Hauteurmire = hauteur;
-                CalculPointTrou(p.AngleHorizontal, p);
-            },
-            [this] { afficheProfilCourant(); });
-    });
+    saisieChamp(QStringLiteral("EdtHauteurMire"), texte,
+                VueProfilActive() && IndexProfilCourant_ != 0 && !MemoireLibre_, d, [&] {
+                    const double hauteur =
+                        LongueurSaisie(texte, QStringLiteral("Hauteur Mire"), format_);
+                    etapeProfil(
+                        QStringLiteral("Hauteur de mire"),
+                        [hauteur](TProfil &p) {
+                            // The old target height is given back before the new one is taken off.
+                            p.TeteTrou.Z += p.Hauteurmire - hauteur;
+                            p.Hauteurmire = hauteur;
+                            CalculPointTrou(p.AngleHorizontal, p);
+                        },
+                        [this] { afficheProfilCourant(); });
+                });
 }
 
 void SessionReleve::EdtLongueurForationKeyPress(const QString &texte, Dialogs &d)
 {
-    saisie(VueProfilActive(), d, [&] {
+    saisieChamp(QStringLiteral("EdtLongueurForation"), texte, VueProfilActive(), d, [&] {
         const double longueur = LongueurSaisie(texte, QStringLiteral("Longueur forée"), format_);
         dessinetrou(dessin_, courant(), clSilver, format_);
         etapeProfil(
@@ -206,7 +223,7 @@ void SessionReleve::EdtLongueurForationKeyPress(const QString &texte, Dialogs &d
 
 void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
 {
-    saisie(VueProfilActive(), d, [&] {
+    saisieChamp(QStringLiteral("Edtsurforation"), texte, VueProfilActive(), d, [&] {
         const double surforation = StrToFloat(texte, format_);
         dessinetrou(dessin_, courant(), clSilver, format_);
         etapeProfil(
@@ -225,7 +242,7 @@ void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
 void SessionReleve::EdtEspacementKeyPress(const QString &texte, const QString &texteSurforation,
                                           Dialogs &d)
 {
-    saisie(true, d, [&] {
+    saisieChamp(QStringLiteral("EdtEspacement"), texte, true, d, [&] {
         const double espacement = LongueurSaisie(texte, QStringLiteral("Espacement"), format_);
         const double surforation = StrToFloat(texteSurforation, format_);
         etapeProfil(
@@ -253,7 +270,7 @@ void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
 
 void SessionReleve::EdtDateKeyPress(const QString &texte, Dialogs &d)
 {
-    saisie(true, d, [&] {
+    saisieChamp(QStringLiteral("EdtDate"), texte, true, d, [&] {
         const double date = StrToDate(texte, format_);
         etapeEnTete(QStringLiteral("Date"), [date](TReleve &r) { r.Date = date; });
     });
@@ -262,7 +279,8 @@ void SessionReleve::EdtDateKeyPress(const QString &texte, Dialogs &d)
 void SessionReleve::stockeTexte(const QString &nom, QString TReleve::*champ, const QString &texte,
                                 Dialogs &d)
 {
-    saisie(true, d, [&] { etapeEnTete(nom, [&](TReleve &r) { r.*champ = texte; }); });
+    saisieChamp(QStringLiteral("Edt") + nom, texte, true, d,
+                [&] { etapeEnTete(nom, [&](TReleve &r) { r.*champ = texte; }); });
 }
 
 void SessionReleve::EdtChantierKeyPress(const QString &texte, Dialogs &d)

@@ -10,9 +10,11 @@ namespace talvex
 
 void SessionReleve::montre(const TextesChamps &champs)
 {
-    for (const auto &[nom, texte] : champs)
+    for (const auto &[nom, texte] : champs) {
+        textesMontres_.insert(nom, texte);
         if (nom == QLatin1String("CBoxFront"))
             montreFront(texte);
+    }
     emit champsChange(champs);
 }
 

@@ -143,6 +143,8 @@ void SessionReleve::chargeSource(Dialogs &d, const QString &texteHauteurMire)
     fichierAJour_ = source_ == SourceReleve::FichierReleve;
     pile_.clear();
     emit etatChange();
+    if (fichierAJour_)
+        emit fichierReleveUtilise(nomSource_);
     for (const QString &avertissement : avertissements)
         d.message(avertissement);
 }
@@ -275,6 +277,7 @@ void SessionReleve::sauvegarde(const QString &nomFichier)
     fichierAJour_ = true;
     pile_.setClean();
     emit etatChange();
+    emit fichierReleveUtilise(nomFichier);
 }
 
 bool SessionReleve::Fermer(Dialogs &d)

@@ -9,6 +9,7 @@
 #include "session/SourceTransfert.h"
 #include "views/CarteBanquettes.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
@@ -44,6 +45,7 @@ using TextesChamps = std::vector<std::pair<QString, QString>>;
 //   selector's text, whoever set it.
 // - etatChange: a flag or the saved state changed (captions, menus).
 // - banquettePrevueChange: the planned burden, against which burdens are coloured.
+// - fichierReleveUtilise: a survey file was read whole or written (recent files).
 // The views are drawn on the Canvas given at construction, in the order the commands
 // draw them. Data changes go through the undo stack (`pile()`); other code adds its own
 // steps with `modifieReleve`.
@@ -150,6 +152,7 @@ signals:
     void frontChange(const QString &texteFront);
     void etatChange();
     void banquettePrevueChange(double banquettePrevue);
+    void fichierReleveUtilise(const QString &chemin);
 
 private:
     // Loading and closing (SessionReleve.cpp).
@@ -193,6 +196,8 @@ private:
     bool releveEnCours() const;
     TProfil &courant();
     void saisie(bool garde, Dialogs &d, const std::function<void()> &changement);
+    void saisieChamp(const QString &champ, const QString &texte, bool garde, Dialogs &d,
+                     const std::function<void()> &changement);
     void etapeProfil(const QString &nom, const std::function<void(TProfil &)> &changement,
                      const std::function<void()> &affiche);
     void etapeEnTete(const QString &nom, const std::function<void(TReleve &)> &changement);
@@ -201,6 +206,7 @@ private:
     void montreLongueur(const QString &champ, const QString &texte, double surforation);
     void rafraichit(int profil);
     void montreSectionVolume(const TProfil &p, double surforation);
+    // The header text `champ`, typed in the field "Edt" + `nom`.
     void stockeTexte(const QString &nom, QString TReleve::*champ, const QString &texte, Dialogs &d);
 
     FormatSettings format_;
@@ -222,6 +228,9 @@ private:
     std::vector<TrouCarte> trousCarte_;
     QString nomSource_;
     QString texteFront_;
+    // The texts the fields were last given, by control name: a field committed unchanged
+    // is no edit.
+    QHash<QString, QString> textesMontres_;
     QUndoStack pile_;
 };
 

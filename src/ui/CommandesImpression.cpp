@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace talvex
@@ -24,55 +25,101 @@ bool TFPrincipale::choisitImprimante()
     return dialogs_->printSetup(*Imprimante);
 }
 
-void TFPrincipale::imprimeFront(const std::function<void(Page &, int)> &pages)
+TFPrincipale::Travail
+TFPrincipale::travailFront(const std::function<void(Page &, int)> &pages) const
 {
-    ExecuteCommande(*dialogs_, [&] {
-        const int front = StrToInt(session_->texteFront());
-        const TReleve *releve = session_->Releve();
-        if (!releve || PremierProfilDuFront(*releve, front) == 0) {
-            dialogs_->message(MessageFrontSansProfil(front));
-            return;
-        }
-        if (choisitImprimante())
-            ImprimeTravail(*Imprimante, [&](Page &page) { pages(page, front); });
+    const int front = StrToInt(session_->texteFront());
+    const TReleve *releve = session_->Releve();
+    if (!releve || PremierProfilDuFront(*releve, front) == 0) {
+        dialogs_->message(MessageFrontSansProfil(front));
+        return {};
+    }
+    return [pages, front](QPrinter &imprimante) {
+        ImprimeTravail(imprimante, [&](Page &page) { pages(page, front); });
+    };
+}
+
+// The profile page or the top-view page of the chosen front. The measures and the front are
+// read before any job opens, so that a bad number leaves no job behind.
+TFPrincipale::Travail TFPrincipale::travailVue() const
+{
+    const SessionReleve &s = *session_;
+    if (!s.Releve())
+        return {};
+    if (s.VueProfilActive()) {
+        const MesuresAffichees mesures = CalculMesuresAffichees(
+            s.Releve()->ProfilTrous[s.IndexProfilCourant()], Edtsurforation->text(), format_);
+        return [this, mesures](QPrinter &imprimante) {
+            ImprimeTravail(imprimante, [&](Page &page) {
+                ImprimePageProfil(page, *session_->Releve(), mesures, session_->BanquettePrevue(),
+                                  format_);
+            });
+        };
+    }
+    if (s.VueDessusActive()) {
+        const int front = StrToInt(s.texteFront());
+        return [this, front](QPrinter &imprimante) {
+            ImprimeTravail(imprimante, [&](Page &page) {
+                ImprimePageDessus(page, *session_->Releve(), front, format_);
+            });
+        };
+    }
+    return {};
+}
+
+TFPrincipale::Travail TFPrincipale::travailTableau() const
+{
+    return travailFront([this](Page &page, int front) {
+        ImprimeTableau(page, *session_->Releve(), front, format_);
     });
 }
 
-// The view on screen: the profile page, or the top-view page of the chosen front. The front
-// is read before the job opens, so that a bad number leaves no job behind.
+TFPrincipale::Travail TFPrincipale::travailProfils() const
+{
+    return travailFront([this](Page &page, int front) {
+        ImprimeProfilsFront(page, *session_->Releve(), front, session_->BanquettePrevue(), format_);
+    });
+}
+
+void TFPrincipale::imprime(const Travail &travail)
+{
+    if (travail && choisitImprimante())
+        travail(*Imprimante);
+}
+
+// The view's print dialog comes first, whatever is shown: users know it so.
 void TFPrincipale::BtnimprimerClick()
 {
     ExecuteCommande(*dialogs_, [this] {
-        const SessionReleve &s = *session_;
-        if (!choisitImprimante() || !s.Releve())
-            return;
-        if (s.VueProfilActive()) {
-            const MesuresAffichees mesures = CalculMesuresAffichees(
-                s.Releve()->ProfilTrous[s.IndexProfilCourant()], Edtsurforation->text(), format_);
-            ImprimeTravail(*Imprimante, [&](Page &page) {
-                ImprimePageProfil(page, *s.Releve(), mesures, s.BanquettePrevue(), format_);
-            });
-        }
-        if (s.VueDessusActive()) {
-            const int front = StrToInt(s.texteFront());
-            ImprimeTravail(*Imprimante, [&](Page &page) {
-                ImprimePageDessus(page, *s.Releve(), front, format_);
-            });
-        }
+        if (choisitImprimante())
+            if (const Travail travail = travailVue())
+                travail(*Imprimante);
     });
 }
 
 void TFPrincipale::BtnImprimeTableauClick()
 {
-    imprimeFront([this](Page &page, int front) {
-        ImprimeTableau(page, *session_->Releve(), front, format_);
-    });
+    ExecuteCommande(*dialogs_, [this] { imprime(travailTableau()); });
 }
 
 void TFPrincipale::BtnImprimeTouslesProfilsClick()
 {
-    imprimeFront([this](Page &page, int front) {
-        ImprimeProfilsFront(page, *session_->Releve(), front, session_->BanquettePrevue(), format_);
+    ExecuteCommande(*dialogs_, [this] { imprime(travailProfils()); });
+}
+
+// A printer of its own: the pages are drawn for the screen, and printing from the preview
+// goes through its own print dialog.
+void TFPrincipale::apercu(const std::function<Travail()> &travail)
+{
+    ExecuteCommande(*dialogs_, [&] {
+        const Travail pages = travail();
+        if (!pages)
+            return;
+        QPrinter imprimante(QPrinter::HighResolution);
+        QPrintPreviewDialog fenetre(&imprimante, this);
+        connect(&fenetre, &QPrintPreviewDialog::paintRequested, this,
+                [&](QPrinter *cible) { ExecuteCommande(*dialogs_, [&] { pages(*cible); }); });
+        dialogs_->printPreview(fenetre);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,8 +38,11 @@ void TFPrincipale::montre(const TextesChamps &champs)
             edit->setCursorPosition(0); // the start of a long path names it best
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(controle))
             memo->setPlainText(texte);
-        else if (auto *label = qobject_cast<QLabel *>(controle))
+        else if (auto *label = qobject_cast<QLabel *>(controle)) {
             label->setText(texte);
+            // Placed by hand, a label keeps its width: a longer text would be cut.
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        }
     }
 }
 
@@ -55,10 +59,20 @@ void TFPrincipale::montrePile()
     const auto texte = [](const QString &commande, const QString &etape) {
         return etape.isEmpty() ? commande : commande + QLatin1Char(' ') + etape;
     };
-    Annuler1->setText(texte(QStringLiteral("Annuler"), pile.undoText()));
+    Annuler1->setText(texte(QStringLiteral("&Annuler"), pile.undoText()));
     Annuler1->setEnabled(pile.canUndo());
-    Retablir1->setText(texte(QStringLiteral("Rétablir"), pile.redoText()));
+    Retablir1->setText(texte(QStringLiteral("&Rétablir"), pile.redoText()));
     Retablir1->setEnabled(pile.canRedo());
+}
+
+void TFPrincipale::montreTitre()
+{
+    const SessionReleve &s = *session_;
+    const QString nom = s.ReleveCharge() ? QFileInfo(s.Releve()->NomReleve).fileName() : QString();
+    const QString titre = QStringLiteral("Talvex 4.6");
+    setWindowTitle((nom.isEmpty() ? titre : titre + QStringLiteral(" — ") + nom) +
+                   QStringLiteral("[*]"));
+    setWindowModified(s.ReleveCharge() && !s.ReleveEnregistre());
 }
 
 void TFPrincipale::oublieHistorique(QLineEdit *edit)

@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace talvex
 {
@@ -18,6 +20,13 @@ std::optional<QString> choisi(const QString &nom)
     if (nom.isEmpty())
         return std::nullopt;
     return nom;
+}
+
+// "Relevés Talvex (*.rel);;..." gives "rel": what a name typed without suffix receives.
+QString suffixeParDefaut(const QString &filtres)
+{
+    static const QRegularExpression premierMotif(QStringLiteral("^[^(]*\\(\\*\\.(\\w+)"));
+    return premierMotif.match(filtres).captured(1);
 }
 
 } // namespace
@@ -63,7 +72,7 @@ void QtDialogs::error(const QString &texte)
 
 std::optional<QString> QtDialogs::openFile()
 {
-    return choisi(QFileDialog::getOpenFileName(parent_));
+    return choisi(QFileDialog::getOpenFileName(parent_, QString(), QString(), FiltreOuverture));
 }
 
 std::optional<QString> QtDialogs::saveFile()
@@ -73,14 +82,30 @@ std::optional<QString> QtDialogs::saveFile()
 
 std::optional<QString> QtDialogs::saveFileTypes(const QString &filtres)
 {
-    // No default suffix: the name is used as typed. The dialog asks before replacing.
-    return choisi(QFileDialog::getSaveFileName(parent_, QString(), QString(), filtres));
+    // A name typed without suffix takes the first kind's; the dialog asks before replacing
+    // the file that name then designates.
+    QFileDialog dialogue(parent_, QString(), QString(), filtres);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix(suffixeParDefaut(filtres));
+    if (dialogue.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return choisi(dialogue.selectedFiles().value(0));
 }
 
 bool QtDialogs::printSetup(QPrinter &printer)
 {
     QPrintDialog dialogue(&printer, parent_);
     return dialogue.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::printPreview(QPrintPreviewDialog &apercu)
+{
+    apercu.exec();
+}
+
+void QtDialogs::about(const QString &texte)
+{
+    QMessageBox::about(parent_, QStringLiteral("À propos de Talvex"), texte);
 }
 
 } // namespace talvex

@@ -22,6 +22,8 @@ public:
     std::optional<QString> saveFile() override;
     std::optional<QString> saveFileTypes(const QString &filtres) override;
     bool printSetup(QPrinter &printer) override;
+    void printPreview(QPrintPreviewDialog &apercu) override;
+    void about(const QString &texte) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace talvex
@@ -70,15 +71,6 @@ QFrame *panneau(QWidget *parent, const char *nom)
     return frame;
 }
 
-QAction *commande(QWidget *menu, const char *nom, const QString &texte, QKeySequence raccourci = {})
-{
-    auto *action = new QAction(texte, menu);
-    action->setObjectName(QString::fromLatin1(nom));
-    action->setShortcut(raccourci);
-    menu->addAction(action);
-    return action;
-}
-
 } // namespace
 
 namespace
@@ -110,7 +102,6 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     dialogs_ = dialogs;
 
     setObjectName(QStringLiteral("FPrincipale"));
-    setWindowTitle(QStringLiteral("Talvex 4.6"));
     setFont(PolicePrincipale());
     creeMenu();
     creePanneaux();
@@ -127,65 +118,27 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     session_ = std::make_unique<SessionReleve>(format_, *PaintBoxDonnees, *transfert_);
     for (QWidget *controle : centralWidget()->findChildren<QWidget *>())
         controles_.insert(controle->objectName(), controle);
+    relieMenus();
     relieCommandes();
     relieChamps();
     relieSession();
-    creeCarteBanquettes();
+    relieClicDessin();
+    montreTitre();
 }
 
 TFPrincipale::~TFPrincipale() = default;
 
-void TFPrincipale::creeMenu()
-{
-    QMenuBar *barre = menuBar();
-    Fichier1 = barre->addMenu(QStringLiteral("Fichier"));
-    Fichier1->setObjectName(QStringLiteral("Fichier1"));
-    Chargerrelev1 = commande(Fichier1, "Chargerrelev1", QStringLiteral("Ouvrir relevé"),
-                             QKeySequence(QStringLiteral("Ctrl+O")));
-    Enregistrer1 = commande(Fichier1, "Enregistrer1", QStringLiteral("Enregistrer"),
-                            QKeySequence(QStringLiteral("Ctrl+S")));
-    Enregistrersous1 = commande(Fichier1, "Enregistrersous1", QStringLiteral("Enregistrer sous"),
-                                QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    Fermer1 = commande(Fichier1, "Fermer1", QStringLiteral("Fermer"),
-                       QKeySequence(QStringLiteral("Ctrl+W")));
-    Quitter1 = commande(Fichier1, "Quitter1", QStringLiteral("Quitter"),
-                        QKeySequence(QStringLiteral("Ctrl+Q")));
-    creeMenuEdition();
-    TransfertKorvane1 = commande(barre, "TransfertKorvane1", QStringLiteral("Transfert Korvane"));
-    Profildestrous1 = commande(barre, "Profildestrous1", QStringLiteral("Profil des trous"));
-    Vuededessus1 = commande(barre, "Vuededessus1", QStringLiteral("Vue de dessus"));
-    Controledesbanquettes1 =
-        commande(barre, "Controledesbanquettes1", QStringLiteral("Contrôle des banquettes"));
-
-    // The exchange-file commands are bound but their menu is never shown.
-    ExportationFichierVantrel1 =
-        barre->addMenu(QStringLiteral("Exportation/Importation Fichier Vantrel"));
-    ExportationFichierVantrel1->setObjectName(QStringLiteral("ExportationFichierVantrel1"));
-    ExportationFichierVantrel1->menuAction()->setVisible(false);
-    EnregistrersousformatVantrel1 =
-        commande(ExportationFichierVantrel1, "EnregistrersousformatVantrel1",
-                 QStringLiteral("Enregistrer sous format Vantrel"));
-    ChargerFichierVantrel1 = commande(ExportationFichierVantrel1, "ChargerFichierVantrel1",
-                                      QStringLiteral("Charger Fichier Vantrel"));
-}
-
-// Undo and redo of the survey's changes; their texts name the step.
-void TFPrincipale::creeMenuEdition()
-{
-    Edition1 = menuBar()->addMenu(QStringLiteral("Édition"));
-    Edition1->setObjectName(QStringLiteral("Edition1"));
-    Annuler1 = commande(Edition1, "Annuler1", QStringLiteral("Annuler"),
-                        QKeySequence(QStringLiteral("Ctrl+Z")));
-    Retablir1 = commande(Edition1, "Retablir1", QStringLiteral("Rétablir"));
-    Retablir1->setShortcuts(
-        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
-    Annuler1->setEnabled(false);
-    Retablir1->setEnabled(false);
-}
-
+// The controls keep their designed places; below the designed client size the window
+// scrolls rather than cutting them off.
 void TFPrincipale::creePanneaux()
 {
-    auto *centre = new QWidget(this);
+    Defilement = new QScrollArea(this);
+    Defilement->setObjectName(QStringLiteral("Defilement"));
+    Defilement->setFrameShape(QFrame::NoFrame);
+    Defilement->setFocusPolicy(Qt::NoFocus);
+    Defilement->setWidgetResizable(true);
+    auto *centre = new QWidget;
+    centre->setMinimumSize(1024, 800);
     auto *colonnes = new QHBoxLayout(centre);
     colonnes->setContentsMargins(0, 0, 0, 0);
     colonnes->setSpacing(0);
@@ -205,8 +158,8 @@ void TFPrincipale::creePanneaux()
     PaintBoxDonnees->setObjectName(QStringLiteral("PaintBoxDonnees"));
     droite->addWidget(Panel3);
     droite->addWidget(PaintBoxDonnees, 1);
-    centre->resize(1024, 800);
-    setCentralWidget(centre);
+    Defilement->setWidget(centre);
+    setCentralWidget(Defilement);
 }
 
 void TFPrincipale::creeControlesGauche()
@@ -231,6 +184,9 @@ void TFPrincipale::creeControlesGauche()
     EdtHauteurMire = champ(p, "EdtHauteurMire", 96, 220, 121, QStringLiteral("0"));
     Label11 = etiquette(p, "Label11", QStringLiteral("Détail profil"), 18, 251, 54);
     MemoProfil = place(new QPlainTextEdit(p), "MemoProfil", 18, 270, 209, 314);
+    // The details are written by the program; Tab goes on to the next control.
+    MemoProfil->setReadOnly(true);
+    MemoProfil->setTabChangesFocus(true);
     BtnAlignementPied =
         bouton(p, "BtnAlignementPied", QStringLiteral("Alignement du Pied"), 12, 590, 105);
     BtnImprimeTouslesProfils =
@@ -266,6 +222,9 @@ void TFPrincipale::creeControlesHaut()
     EdtBanquette = champ(p, "EdtBanquette", 566, 53, 63);
     etiquette(p, "Label10", QStringLiteral("Volume"), 635, 61, 34);
     EdtVolume = champ(p, "EdtVolume", 685, 53, 65);
+    // Computed: they show measures, nobody types them.
+    for (QLineEdit *calcule : {EdtSection, EdtBanquette, EdtVolume})
+        calcule->setReadOnly(true);
 }
 
 void TFPrincipale::ordreTabulation()
@@ -302,24 +261,6 @@ void TFPrincipale::relieCommandes()
 {
     SessionReleve &s = *session_;
     Dialogs &d = *dialogs_;
-    const std::pair<QAction *, std::function<void()>> commandes[] = {
-        {Chargerrelev1, [&s, &d, this] { s.OuvrirReleve(d, hauteurMire()); }},
-        {Enregistrer1, [&s, &d] { s.Enregistrer(d); }},
-        {Enregistrersous1, [&s, &d] { s.EnregistrerSous(d); }},
-        {Fermer1, [&s, &d] { s.Fermer(d); }},
-        {Quitter1, [this] { Quitter1Click(); }},
-        {Annuler1, [&s, &d] { s.Annuler(d); }},
-        {Retablir1, [&s, &d] { s.Retablir(d); }},
-        {TransfertKorvane1, [this] { TransfertKorvane1Click(); }},
-        {Profildestrous1, [&s, &d, this] { s.ProfilDesTrous(d, hauteurMire()); }},
-        {Vuededessus1, [&s, &d] { s.VueDeDessus(d); }},
-        {Controledesbanquettes1, [this] { Controledesbanquettes1Click(); }},
-        {ChargerFichierVantrel1, [&s, &d] { s.ChargerFichierVantrel(d); }},
-        {EnregistrersousformatVantrel1, [&s, &d] { s.EnregistrerSousFormatVantrel(d); }},
-    };
-    for (const auto &[action, commande] : commandes)
-        connect(action, &QAction::triggered, this, commande);
-
     connect(BtnAlignementPied, &QPushButton::clicked, this, [&s, &d] { s.AlignementDuPied(d); });
     connect(BtnImprimeTouslesProfils, &QPushButton::clicked, this,
             &TFPrincipale::BtnImprimeTouslesProfilsClick);
@@ -385,6 +326,7 @@ void TFPrincipale::relieSession()
     QUndoStack &pile = s.pile();
     connect(&pile, &QUndoStack::indexChanged, this, &TFPrincipale::montrePile);
     connect(&pile, &QUndoStack::cleanChanged, this, &TFPrincipale::montrePile);
+    connect(&s, &SessionReleve::etatChange, this, &TFPrincipale::montreTitre);
 }
 
 void TFPrincipale::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include "format/FormatSettings.h"
 #include "session/Dialogs.h"
 #include "session/SessionReleve.h"
+#include "ui/FichiersRecents.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -19,6 +20,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 
 namespace talvex
 {
@@ -51,9 +53,20 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    // Window layout (TFPrincipale.cpp).
+    // A print command's pages, drawn on the printer given; read from the survey beforehand.
+    using Travail = std::function<void(QPrinter &)>;
+
+    // The menus, all built here in their order on the bar (MenusPrincipale.cpp).
     void creeMenu();
+    void creeMenuFichier();
     void creeMenuEdition();
+    void creeMenuAide();
+    void relieMenus();
+    void montreRecents();
+    void ouvreRecent(const QString &chemin);
+    void APropos1Click();
+
+    // Window layout (TFPrincipale.cpp).
     void creePanneaux();
     void creeControlesGauche();
     void creeControlesHaut();
@@ -61,13 +74,15 @@ private:
     void relieCommandes();
     void relieChamps();
     void relieSession();
-    // "Carte des banquettes" and the click on the map (CommandeCarteBanquettes.cpp).
-    void creeCarteBanquettes();
+    // The click on the map (CommandeCarteBanquettes.cpp).
+    void relieClicDessin();
 
     // What the session shows (MontreSession.cpp).
     void montre(const TextesChamps &champs);
     void remplitListe(const QString &selecteur, const QStringList &entrees);
     void montrePile();
+    // The caption: the survey's file name and the unsaved marker.
+    void montreTitre();
     // The field's own undo history ends where its text was committed, so Ctrl+Z then
     // reaches the survey's.
     static void oublieHistorique(QLineEdit *edit);
@@ -84,9 +99,17 @@ private:
     void BtnImprimeTouslesProfilsClick();
     // The printer, and the print dialog; false when the user cancelled it.
     bool choisitImprimante();
-    // The table or the four-profile pages of the chosen front, read before the dialog; a
-    // message instead when no profile carries it.
-    void imprimeFront(const std::function<void(Page &, int)> &pages);
+    // The view shown, as "Imprimer" prints it; nothing when no view is shown.
+    Travail travailVue() const;
+    // The table or the four-profile pages of the chosen front; a message and nothing when
+    // no profile carries it.
+    Travail travailFront(const std::function<void(Page &, int)> &pages) const;
+    Travail travailTableau() const;
+    Travail travailProfils() const;
+    // The print dialog, then the job.
+    void imprime(const Travail &travail);
+    // "Aperçu avant impression…": the pages the command would print, in the preview window.
+    void apercu(const std::function<Travail()> &travail);
 
     FormatSettings format_;
     std::unique_ptr<Dialogs> dialogsPropres_;
@@ -99,6 +122,7 @@ private:
     std::unique_ptr<QPrinter> Imprimante;
     // The controls the session names, by object name.
     QHash<QString, QWidget *> controles_;
+    FichiersRecents recents_;
 
     TFtransfertKorvane *FtransfertKorvane = nullptr;
     // Created the first time it is asked for, then shown again.
@@ -110,6 +134,13 @@ private:
     QAction *Enregistrersous1 = nullptr;
     QAction *Fermer1 = nullptr;
     QAction *Quitter1 = nullptr;
+    QMenu *Recents1 = nullptr;
+    QMenu *Apercu1 = nullptr;
+    QAction *ApercuVue1 = nullptr;
+    QAction *ApercuTableau1 = nullptr;
+    QAction *ApercuProfils1 = nullptr;
+    QMenu *Aide1 = nullptr;
+    QAction *APropos1 = nullptr;
     QMenu *Edition1 = nullptr;
     QAction *Annuler1 = nullptr;
     QAction *Retablir1 = nullptr;
@@ -122,6 +153,7 @@ private:
     QAction *EnregistrersousformatVantrel1 = nullptr;
     QAction *ChargerFichierVantrel1 = nullptr;
 
+    QScrollArea *Defilement = nullptr;
     QFrame *Panel2 = nullptr;
     QFrame *Panel1 = nullptr;
     QFrame *Panel3 = nullptr;

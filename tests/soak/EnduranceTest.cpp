@@ -61,8 +61,12 @@ TEST(Endurance, OuvrirModifierEnregistrerFermer)
         fenetre.findChild<QAction *>(QStringLiteral("Chargerrelev1"))->trigger();
         ASSERT_TRUE(fenetre.session().ReleveCharge()) << tour;
         auto *recul = fenetre.findChild<QLineEdit *>(QStringLiteral("EdtRecul"));
-        recul->setText(QStringLiteral("4,5"));
-        QTest::keyClick(recul, Qt::Key_Return);
+        // Away and back: from the second round on, the file already holds 4,5, and a field
+        // committed as shown is no edit.
+        for (const char *texte : {"5", "4,5"}) {
+            recul->setText(QString::fromLatin1(texte));
+            QTest::keyClick(recul, Qt::Key_Return);
+        }
         ASSERT_FALSE(fenetre.session().ReleveEnregistre()) << tour;
         dialogs.reponses.push_back(true); // replace the file
         fenetre.findChild<QAction *>(QStringLiteral("Enregistrer1"))->trigger();

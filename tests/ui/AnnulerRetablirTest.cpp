@@ -131,12 +131,12 @@ TEST_F(AnnulerRetablir, ChaqueEtapeSAnnuleEtSeRetablit)
         }
         const Etat apres = etat();
         ASSERT_NE(apres.releve, avant.releve);
-        EXPECT_EQ(annuler->text(), QStringLiteral("Annuler ") + QString::fromUtf8(p.etape));
+        EXPECT_EQ(annuler->iconText(), QStringLiteral("Annuler ") + QString::fromUtf8(p.etape));
         EXPECT_FALSE(session().ReleveEnregistre());
 
         touche(cible, Qt::Key_Z);
         EXPECT_EQ(etat(), avant);
-        EXPECT_EQ(retablir->text(), QStringLiteral("Rétablir ") + QString::fromUtf8(p.etape));
+        EXPECT_EQ(retablir->iconText(), QStringLiteral("Rétablir ") + QString::fromUtf8(p.etape));
         EXPECT_TRUE(session().ReleveEnregistre());
 
         touche(cible, Qt::Key_Y);
@@ -190,7 +190,7 @@ TEST_F(AnnulerRetablir, LEtatEnregistreSeRetrouveEnAnnulant)
     EXPECT_TRUE(dialogs.pris().isEmpty());
     EXPECT_TRUE(session().MemoireLibre());
     EXPECT_FALSE(action("Annuler1")->isEnabled());
-    EXPECT_EQ(action("Annuler1")->text(), "Annuler");
+    EXPECT_EQ(action("Annuler1")->iconText(), "Annuler");
 
     // Reopened: the survey as read is the clean state, whichever edits follow.
     ouvre(chemin);
@@ -204,6 +204,38 @@ TEST_F(AnnulerRetablir, LEtatEnregistreSeRetrouveEnAnnulant)
     EXPECT_TRUE(session().ReleveEnregistre());
     action("Retablir1")->trigger();
     EXPECT_FALSE(session().ReleveEnregistre());
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+}
+
+// Enter on a field left as shown is no edit, also where the value shown is rounded (the
+// setback, the subdrilling of an inclined hole): nothing changes, nothing is to save. Typed
+// back after an edit, the old text is an edit again.
+TEST_F(AnnulerRetablir, EntreeSurUnChampInchangeNEstPasUneEtape)
+{
+    TReleve r = ReleveEssai({{1, 1}, {1, 2}});
+    r.ProfilTrous[1].Inclinaison = 10;
+    r.ProfilTrous[1].LongueurForee = 12.34;
+    r.ProfilTrous[1].Recul = 3.04;
+    ouvre(ecrit(r));
+    dialogs.pris();
+    const Etat avant = etat();
+    for (const char *nom : {"EdtRecul", "EdtInclinaison", "EdtLongueurForation", "Edtsurforation",
+                            "EdtEspacement", "EdtSection", "EdtHfront", "EdtHauteurMire", "EdtDate",
+                            "EdtChantier", "EdtEmplacement", "EdtOrientation", "EdtPalier"}) {
+        QTest::keyClick(edit(nom), Qt::Key_Return);
+        EXPECT_EQ(session().pile().count(), 0) << nom;
+    }
+    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_EQ(etat(), avant);
+
+    for (const char *nom : {"EdtChantier", "EdtLongueurForation"}) {
+        const QString texte = edit(nom)->text();
+        tape(edit(nom), QStringLiteral("15"));
+        tape(edit(nom), texte);
+    }
+    EXPECT_EQ(session().pile().count(), 4);
+    EXPECT_EQ(session().Releve()->Chantier, "Carrière du Nord");
+    EXPECT_DOUBLE_EQ(courant().LongueurForee, 12.3);
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,6 +68,8 @@ class FenetreEssai : public ::testing::Test
 protected:
     FenetreEssai() : f(FormatSettings::francais())
     {
+        // The recent files of each test in a folder of its own, never the user's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
         fenetre = std::make_unique<TFPrincipale>(f, &dialogs);
         fenetre->show();
     }
@@ -136,6 +139,7 @@ protected:
     const TProfil &courant() const { return *session().profilCourant(); }
 
     FormatSettings f;
+    QTemporaryDir reglages;
     QTemporaryDir dossier;
     ScriptedDialogs dialogs;
     std::unique_ptr<TFPrincipale> fenetre;

@@ -4,6 +4,7 @@
 #include "ui/PolicePrincipale.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -24,7 +25,7 @@ class FenetrePrincipale : public FenetreEssai
 
 TEST_F(FenetrePrincipale, LesControlesSontALeurPlace)
 {
-    EXPECT_EQ(fenetre->windowTitle(), "Talvex 4.6");
+    EXPECT_EQ(fenetre->windowTitle(), "Talvex 4.6[*]");
     EXPECT_EQ(fenetre->centralWidget()->size(), QSize(1024, 800));
     struct Place {
         const char *nom;
@@ -68,8 +69,10 @@ TEST_F(FenetrePrincipale, LesControlesSontALeurPlace)
             EXPECT_EQ(controle->size(), p.geometrie.size()) << p.nom;
         }
     }
-    EXPECT_TRUE(edit("EdtPlandeTir")->isReadOnly());
-    EXPECT_TRUE(edit("EdtHfront")->isReadOnly());
+    // The survey's name and the computed measures are shown, never typed.
+    for (const char *nom : {"EdtPlandeTir", "EdtHfront", "EdtSection", "EdtBanquette", "EdtVolume"})
+        EXPECT_TRUE(edit(nom)->isReadOnly()) << nom;
+    EXPECT_TRUE(controle<QPlainTextEdit>("MemoProfil")->isReadOnly());
     EXPECT_EQ(edit("EdtBanquettePrevue")->text(), "0");
     EXPECT_EQ(edit("EdtHauteurMire")->text(), "0");
     EXPECT_EQ(bouton("BtnAlignementPied")->text(), "Alignement du Pied");
@@ -84,8 +87,11 @@ TEST_F(FenetrePrincipale, LaBoiteDeDessinGranditAvecLaFenetre)
     EXPECT_EQ(controle("Panel3")->height(), 80);
 }
 
-TEST_F(FenetrePrincipale, LOrdreDeTabulationSuitLesPanneaux)
+// Tab, pressed from the first field, visits every control in the panels' order; the memo
+// passes it on instead of taking it as text.
+TEST_F(FenetrePrincipale, TabParcourtLesControlesDansLOrdreDesPanneaux)
 {
+    ouvreEssai();
     const QList<QWidget *> attendu = {edit("EdtPlandeTir"),
                                       edit("EdtDate"),
                                       edit("EdtChantier"),
@@ -110,14 +116,21 @@ TEST_F(FenetrePrincipale, LOrdreDeTabulationSuitLesPanneaux)
                                       edit("EdtHfront"),
                                       edit("Edtsurforation"),
                                       bouton("BtnImprimeTableau")};
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    const QString memo = controle<QPlainTextEdit>("MemoProfil")->toPlainText();
+    attendu.first()->setFocus();
     QList<QWidget *> vu;
-    QWidget *w = attendu.first();
-    do {
-        if (attendu.contains(w) && !vu.contains(w))
-            vu << w;
-        w = w->nextInFocusChain();
-    } while (w != attendu.first());
-    EXPECT_EQ(vu, attendu);
+    for (qsizetype i = 0; i <= attendu.size(); ++i) {
+        QWidget *w = QApplication::focusWidget();
+        // A selector's text field holds the focus for it.
+        if (auto *selecteur = qobject_cast<QComboBox *>(w->parentWidget()))
+            w = selecteur;
+        vu << w;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(vu, attendu + QList<QWidget *>{attendu.first()});
+    EXPECT_EQ(controle<QPlainTextEdit>("MemoProfil")->toPlainText(), memo);
 }
 
 TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
@@ -126,15 +139,16 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
     for (QAction *a : fenetre->menuBar()->actions())
         if (a->isVisible())
             barre << a->text();
-    EXPECT_EQ(barre,
-              QStringList({"Fichier", "Édition", "Transfert Korvane", "Profil des trous",
-                           "Vue de dessus", "Carte des banquettes", "Contrôle des banquettes"}));
+    EXPECT_EQ(barre, QStringList({"&Fichier", "É&dition", "&Transfert Korvane", "&Profil des trous",
+                                  "&Vue de dessus", "Ca&rte des banquettes",
+                                  "&Contrôle des banquettes", "&Aide"}));
     QStringList fichier;
     for (QAction *a : menu("Fichier1")->actions())
         fichier << a->text() + QLatin1Char(' ') + a->shortcut().toString();
     EXPECT_EQ(fichier,
-              QStringList({"Ouvrir relevé Ctrl+O", "Enregistrer Ctrl+S",
-                           "Enregistrer sous Ctrl+Shift+S", "Fermer Ctrl+W", "Quitter Ctrl+Q"}));
+              QStringList({"&Ouvrir relevé Ctrl+O", "Fichiers &récents ", "&Enregistrer Ctrl+S",
+                           "Enregistrer &sous Ctrl+Shift+S", " ", "&Aperçu avant impression ", " ",
+                           "&Fermer Ctrl+W", "&Quitter Ctrl+Q"}));
     EXPECT_FALSE(menu("ExportationFichierVantrel1")->menuAction()->isVisible());
     EXPECT_EQ(menu("ExportationFichierVantrel1")->title(),
               "Exportation/Importation Fichier Vantrel");

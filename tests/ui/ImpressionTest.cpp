@@ -67,6 +67,45 @@ TEST_F(Impression, TableauEtProfilsDuFrontChoisi)
     EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("print"), QStringLiteral("print")}));
 }
 
+// The preview draws what the print command prints: its pages, sent to a PDF as the preview
+// window asks for them, hold the same words at the same places.
+TEST_F(Impression, LApercuMontreCeQueLaCommandeImprime)
+{
+    ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 6}});
+    const auto mots = [](const PdfLu &pdf) {
+        QStringList liste;
+        for (const auto &m : pdf.mots)
+            liste << QStringLiteral("%1 %2 %3 %4")
+                         .arg(m.page)
+                         .arg(m.x, 0, 'f', 2)
+                         .arg(m.y, 0, 'f', 2)
+                         .arg(m.texte);
+        return liste;
+    };
+    for (auto [commande, apercu] :
+         {std::pair{"Btnimprimer", "ApercuVue1"}, std::pair{"BtnImprimeTableau", "ApercuTableau1"},
+          std::pair{"BtnImprimeTouslesProfils", "ApercuProfils1"}}) {
+        const PdfLu imprime = this->imprime(bouton(commande));
+        const QString fichier = dossier.filePath(QStringLiteral("apercu.pdf"));
+        QFile::remove(fichier);
+        dialogs.apercus.push_back(fichier);
+        action(apercu)->trigger();
+        const PdfLu vu = LitPdf(fichier);
+        EXPECT_EQ(dialogs.pris(), QStringList({"print", "preview"})) << apercu;
+        EXPECT_EQ(vu.pages, imprime.pages) << apercu;
+        ASSERT_FALSE(vu.mots.empty()) << apercu;
+        EXPECT_EQ(mots(vu), mots(imprime)) << apercu;
+    }
+
+    // Nothing to print, nothing to preview: the front's message, no window.
+    choisit(combo("CBoxFront"), QStringLiteral("7"));
+    dialogs.pris();
+    action("ApercuTableau1")->trigger();
+    EXPECT_EQ(dialogs.pris(),
+              QStringList{QStringLiteral("message: Aucun profil du relevé ne porte le numéro de "
+                                         "front 7 : rien n'est imprimé.")});
+}
+
 TEST_F(Impression, AnnulationFrontAbsentEtEchecNImprimentRien)
 {
     ouvreEssai();

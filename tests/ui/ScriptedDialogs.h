@@ -2,6 +2,7 @@
 
 #include "session/Dialogs.h"
 
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStringList>
 #include <deque>
@@ -13,7 +14,7 @@ namespace talvex
 
 // Answers every box as the test says and keeps what was shown, one line each:
 // "message: <text>", "confirmation: <text>", "question: <text>", "error: <text>", "open",
-// "save", "print".
+// "save", "print", "preview", "about: <text>".
 class ScriptedDialogs : public Dialogs
 {
 public:
@@ -23,6 +24,8 @@ public:
     std::deque<QString> fichiers; // an empty name cancels the dialog
     // Each print dialog confirmed with the next file as PDF output; cancelled when none is left.
     std::deque<QString> pdfs;
+    // Each preview draws its pages into the next file as PDF, as its window would on screen.
+    std::deque<QString> apercus;
 
     void message(const QString &texte) override { vus << QStringLiteral("message: ") + texte; }
     void error(const QString &texte) override { vus << QStringLiteral("error: ") + texte; }
@@ -59,6 +62,20 @@ public:
         pdfs.pop_front();
         return true;
     }
+
+    void printPreview(QPrintPreviewDialog &apercu) override
+    {
+        vus << QStringLiteral("preview");
+        if (apercus.empty())
+            return;
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(apercus.front());
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        apercus.pop_front();
+        emit apercu.paintRequested(&pdf);
+    }
+    void about(const QString &texte) override { vus << QStringLiteral("about: ") + texte; }
 
     // What was shown since the last call.
     QStringList pris()

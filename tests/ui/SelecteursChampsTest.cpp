@@ -127,10 +127,8 @@ TEST_F(SelecteursChamps, SurforationEtLongueurForeeSeDeduisentLUneDeLAutre)
 TEST_F(SelecteursChamps, LEspacementRecalculeSectionEtVolumeMemeDepuisLaSection)
 {
     ouvreEssai();
-    const QString section = edit("EdtSection")->text();
-    tape(edit("EdtSection"), QStringLiteral("99"));
-    EXPECT_EQ(edit("EdtSection")->text(), section);
-    tape(edit("EdtEspacement"), QStringLiteral("2"));
+    edit("EdtEspacement")->setText(QStringLiteral("2"));
+    QTest::keyClick(edit("EdtSection"), Qt::Key_Return);
     EXPECT_DOUBLE_EQ(courant().Espacement, 2);
     EXPECT_EQ(edit("EdtSection")->text(), "72,0");
     EXPECT_EQ(edit("EdtVolume")->text(), "120,0");

@@ -1,0 +1,47 @@
+#include "ui/FichiersRecents.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace talvex
+{
+
+namespace
+{
+
+const QString Cle = QStringLiteral("fichiersRecents");
+
+QSettings reglages()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("Talvex"), QStringLiteral("Talvex"));
+}
+
+} // namespace
+
+QStringList FichiersRecents::liste() const
+{
+    return reglages().value(Cle).toStringList().mid(0, Nombre);
+}
+
+void FichiersRecents::ajoute(const QString &chemin)
+{
+    const QString absolu = QFileInfo(chemin).absoluteFilePath();
+    QStringList chemins = liste();
+    chemins.removeAll(absolu);
+    chemins.prepend(absolu);
+    ecrit(chemins.mid(0, Nombre));
+}
+
+void FichiersRecents::retire(const QString &chemin)
+{
+    QStringList chemins = liste();
+    chemins.removeAll(chemin);
+    ecrit(chemins);
+}
+
+void FichiersRecents::ecrit(const QStringList &chemins)
+{
+    reglages().setValue(Cle, chemins);
+}
+
+} // namespace talvex

@@ -1,0 +1,180 @@
+// The main window's menus: every item is made and bound here, in its order on the bar.
+#include "ui/TFPrincipale.h"
+
+#include "VersionTalvex.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace talvex
+{
+
+namespace
+{
+
+QAction *commande(QWidget *menu, const char *nom, const QString &texte, QKeySequence raccourci = {})
+{
+    auto *action = new QAction(texte, menu);
+    action->setObjectName(QString::fromLatin1(nom));
+    action->setShortcut(raccourci);
+    menu->addAction(action);
+    return action;
+}
+
+QMenu *sousMenu(QWidget *parent, const char *nom, const QString &titre)
+{
+    auto *menu = new QMenu(titre, parent);
+    menu->setObjectName(QString::fromLatin1(nom));
+    return menu;
+}
+
+} // namespace
+
+void TFPrincipale::creeMenu()
+{
+    QMenuBar *barre = menuBar();
+    creeMenuFichier();
+    creeMenuEdition();
+    TransfertKorvane1 = commande(barre, "TransfertKorvane1", QStringLiteral("&Transfert Korvane"));
+    Profildestrous1 = commande(barre, "Profildestrous1", QStringLiteral("&Profil des trous"));
+    Vuededessus1 = commande(barre, "Vuededessus1", QStringLiteral("&Vue de dessus"));
+    // After "Vue de dessus", the other picture of a whole front.
+    Cartedesbanquettes1 =
+        commande(barre, "Cartedesbanquettes1", QStringLiteral("Ca&rte des banquettes"));
+    Controledesbanquettes1 =
+        commande(barre, "Controledesbanquettes1", QStringLiteral("&Contrôle des banquettes"));
+
+    // The exchange-file commands are bound but their menu is never shown.
+    ExportationFichierVantrel1 =
+        sousMenu(barre, "ExportationFichierVantrel1",
+                 QStringLiteral("Exportation/Importation Fichier Vantrel"));
+    barre->addMenu(ExportationFichierVantrel1)->setVisible(false);
+    EnregistrersousformatVantrel1 =
+        commande(ExportationFichierVantrel1, "EnregistrersousformatVantrel1",
+                 QStringLiteral("Enregistrer sous format Vantrel"));
+    ChargerFichierVantrel1 = commande(ExportationFichierVantrel1, "ChargerFichierVantrel1",
+                                      QStringLiteral("Charger Fichier Vantrel"));
+    creeMenuAide();
+}
+
+void TFPrincipale::creeMenuFichier()
+{
+    Fichier1 = sousMenu(this, "Fichier1", QStringLiteral("&Fichier"));
+    menuBar()->addMenu(Fichier1);
+    Chargerrelev1 = commande(Fichier1, "Chargerrelev1", QStringLiteral("&Ouvrir relevé"),
+                             QKeySequence(QStringLiteral("Ctrl+O")));
+    Recents1 = sousMenu(Fichier1, "Recents1", QStringLiteral("Fichiers &récents"));
+    Fichier1->addMenu(Recents1);
+    Enregistrer1 = commande(Fichier1, "Enregistrer1", QStringLiteral("&Enregistrer"),
+                            QKeySequence(QStringLiteral("Ctrl+S")));
+    Enregistrersous1 = commande(Fichier1, "Enregistrersous1", QStringLiteral("Enregistrer &sous"),
+                                QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    Fichier1->addSeparator();
+    // One entry for each print command, named as its button.
+    Apercu1 = sousMenu(Fichier1, "Apercu1", QStringLiteral("&Aperçu avant impression"));
+    Fichier1->addMenu(Apercu1);
+    ApercuVue1 = commande(Apercu1, "ApercuVue1", QStringLiteral("&Imprimer…"));
+    ApercuTableau1 = commande(Apercu1, "ApercuTableau1", QStringLiteral("&Tableau…"));
+    ApercuProfils1 = commande(Apercu1, "ApercuProfils1", QStringLiteral("Impression &Profils…"));
+    Fichier1->addSeparator();
+    Fermer1 = commande(Fichier1, "Fermer1", QStringLiteral("&Fermer"),
+                       QKeySequence(QStringLiteral("Ctrl+W")));
+    Quitter1 = commande(Fichier1, "Quitter1", QStringLiteral("&Quitter"),
+                        QKeySequence(QStringLiteral("Ctrl+Q")));
+    montreRecents();
+}
+
+// Undo and redo of the survey's changes; their texts name the step.
+void TFPrincipale::creeMenuEdition()
+{
+    Edition1 = sousMenu(this, "Edition1", QStringLiteral("É&dition"));
+    menuBar()->addMenu(Edition1);
+    Annuler1 = commande(Edition1, "Annuler1", QStringLiteral("&Annuler"),
+                        QKeySequence(QStringLiteral("Ctrl+Z")));
+    Retablir1 = commande(Edition1, "Retablir1", QStringLiteral("&Rétablir"));
+    Retablir1->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    Annuler1->setEnabled(false);
+    Retablir1->setEnabled(false);
+}
+
+void TFPrincipale::creeMenuAide()
+{
+    Aide1 = sousMenu(this, "Aide1", QStringLiteral("&Aide"));
+    menuBar()->addMenu(Aide1);
+    APropos1 = commande(Aide1, "APropos1", QStringLiteral("À &propos de Talvex"));
+}
+
+void TFPrincipale::relieMenus()
+{
+    SessionReleve &s = *session_;
+    Dialogs &d = *dialogs_;
+    const std::pair<QAction *, std::function<void()>> commandes[] = {
+        {Chargerrelev1, [&s, &d, this] { s.OuvrirReleve(d, hauteurMire()); }},
+        {Enregistrer1, [&s, &d] { s.Enregistrer(d); }},
+        {Enregistrersous1, [&s, &d] { s.EnregistrerSous(d); }},
+        {ApercuVue1, [this] { apercu([this] { return travailVue(); }); }},
+        {ApercuTableau1, [this] { apercu([this] { return travailTableau(); }); }},
+        {ApercuProfils1, [this] { apercu([this] { return travailProfils(); }); }},
+        {Fermer1, [&s, &d] { s.Fermer(d); }},
+        {Quitter1, [this] { Quitter1Click(); }},
+        {Annuler1, [&s, &d] { s.Annuler(d); }},
+        {Retablir1, [&s, &d] { s.Retablir(d); }},
+        {TransfertKorvane1, [this] { TransfertKorvane1Click(); }},
+        {Profildestrous1, [&s, &d, this] { s.ProfilDesTrous(d, hauteurMire()); }},
+        {Vuededessus1, [&s, &d] { s.VueDeDessus(d); }},
+        {Cartedesbanquettes1, [&s, &d] { s.CarteDesBanquettes(d); }},
+        {Controledesbanquettes1, [this] { Controledesbanquettes1Click(); }},
+        {ChargerFichierVantrel1, [&s, &d] { s.ChargerFichierVantrel(d); }},
+        {EnregistrersousformatVantrel1, [&s, &d] { s.EnregistrerSousFormatVantrel(d); }},
+        {APropos1, [this] { APropos1Click(); }},
+    };
+    for (const auto &[action, commande] : commandes)
+        connect(action, &QAction::triggered, this, commande);
+    connect(&s, &SessionReleve::fichierReleveUtilise, this, [this](const QString &chemin) {
+        recents_.ajoute(chemin);
+        montreRecents();
+    });
+}
+
+// "&1 /chemin/du/relevé.rel" ...: the number is the entry's key.
+void TFPrincipale::montreRecents()
+{
+    Recents1->clear();
+    const QStringList chemins = recents_.liste();
+    for (qsizetype i = 0; i < chemins.size(); ++i) {
+        const QString &chemin = chemins[i];
+        QString texte = QDir::toNativeSeparators(chemin);
+        texte.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *entree = Recents1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(texte));
+        connect(entree, &QAction::triggered, this, [this, chemin] { ouvreRecent(chemin); });
+    }
+    Recents1->setEnabled(!chemins.isEmpty());
+}
+
+void TFPrincipale::ouvreRecent(const QString &chemin)
+{
+    if (!QFileInfo::exists(chemin)) {
+        recents_.retire(chemin);
+        montreRecents();
+        dialogs_->message(
+            QStringLiteral("Le fichier « %1 » n'existe plus : il est retiré des fichiers récents.")
+                .arg(QDir::toNativeSeparators(chemin)));
+        return;
+    }
+    OuvrirReleve(chemin);
+}
+
+void TFPrincipale::APropos1Click()
+{
+    dialogs_->about(QStringLiteral("Talvex, version %1\n"
+                                   "Préparation des tirs de mines en carrière.\n"
+                                   "Licence : logiciel propriétaire, tous droits réservés.\n"
+                                   "Qt %2")
+                        .arg(QStringLiteral(TALVEX_VERSION), QString::fromLatin1(qVersion())));
+}
+
+} // namespace talvex
