@@ -359,6 +359,7 @@ void SessionReleve::EnregistrerSousFormatVantrel(Dialogs &d)
         if (const std::optional<QString> nom = d.saveFile()) {
             SauvegardeReleveVantrel(*Releve_, *nom, format_);
             Releve_->NomReleve = *nom;
+            emit etatChange(); // the caption names the file
         }
     });
 }

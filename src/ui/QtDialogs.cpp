@@ -82,9 +82,11 @@ std::optional<QString> QtDialogs::saveFile()
 
 std::optional<QString> QtDialogs::saveFileTypes(const QString &filtres)
 {
-    // A name typed without suffix takes the first kind's; the dialog asks before replacing
-    // the file that name then designates.
+    // A name typed without suffix takes the first kind's; Qt's own dialog asks before
+    // replacing the file that name then designates (a desktop's native one would have asked
+    // about the name as typed, and replaced the suffixed file silently).
     QFileDialog dialogue(parent_, QString(), QString(), filtres);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix(suffixeParDefaut(filtres));
     if (dialogue.exec() != QDialog::Accepted)
