@@ -1,6 +1,7 @@
 // The 3-D burden check of the largest survey: 100 holes in fronts of 25 profiles of 99 face
 // points, each hole with a 50-station track.
 #include "GrandReleve.h"
+#include "TracesForage.h"
 #include "geometry/BanquetteMinimale3D.h"
 #include "geometry/ControleBanquettes.h"
 #include "model/Parcours.h"
@@ -11,30 +12,10 @@
 
 using namespace talvex;
 using talvex::essai::GrandReleve;
+using talvex::essai::Traces;
 
 namespace
 {
-
-// Every hole drilled with a slow wander around its design, read every 0.33 m.
-Forages Traces(const TReleve &releve)
-{
-    Forages forages;
-    std::mt19937 alea(3);
-    std::uniform_real_distribution<double> ecart(-1, 1);
-    for (int i = 1; i <= DernierProfilParFront(releve); ++i) {
-        const TProfil &p = releve.ProfilTrous[i];
-        ForageMesure f{p.NumeroFront, p.NumeroTrou, {}};
-        double inclinaison = p.Inclinaison;
-        double azimut = p.AngleHorizontal + 180;
-        for (int k = 0; k < 50; ++k) {
-            f.stations.push_back({0.33 * k, inclinaison, azimut});
-            inclinaison += 0.3 * ecart(alea);
-            azimut += 1.0 * ecart(alea);
-        }
-        forages.trous.push_back(f);
-    }
-    return forages;
-}
 
 // The surfaces of the fronts and the least burden in space of every hole.
 void Espace(benchmark::State &state, double approche)

@@ -1,6 +1,8 @@
-// The charging plan of the largest survey: 100 holes over 4 fronts, 99 face points each,
-// minimum burdens included.
+// The charging plan of the largest survey, the burden of every hole from its check, in its
+// plane and in 3-D: 100 holes over 4 fronts, 99 face points each.
+#include "GrandReleve.h"
 #include "ReleveExemple.h"
+#include "TracesForage.h"
 #include "tir/PlanChargement.h"
 
 #include <benchmark/benchmark.h>
@@ -10,13 +12,12 @@ using namespace talvex;
 namespace
 {
 
-void Plan(benchmark::State &state)
+void Mesure(benchmark::State &state, const TReleve &releve, const Forages &forages)
 {
-    const auto releve = essai::ReleveExemple(100, 99, 4);
     const ParametresCharge p = ParametresParDefaut(115, 1.2);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CalculPlanChargement(*releve, p));
-    const PlanChargement plan = CalculPlanChargement(*releve, p);
+        benchmark::DoNotOptimize(CalculPlanChargement(releve, p, 0, forages));
+    const PlanChargement plan = CalculPlanChargement(releve, p, 0, forages);
     state.counters["trous"] = static_cast<double>(plan.trous.size());
     int alertes = 0;
     for (const LigneCharge &l : plan.trous)
@@ -24,8 +25,22 @@ void Plan(benchmark::State &state)
     state.counters["en_alerte"] = alertes;
 }
 
+// The sample generator's survey, holes as designed.
+void Plan(benchmark::State &state)
+{
+    Mesure(state, *essai::ReleveExemple(100, 99, 4), {});
+}
+
+// Fronts of 25 profiles, every hole with a 50-station track.
+void PlanAvecForages(benchmark::State &state)
+{
+    const auto releve = essai::GrandReleve(0);
+    Mesure(state, *releve, essai::Traces(*releve));
+}
+
 } // namespace
 
 BENCHMARK(Plan)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanAvecForages)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

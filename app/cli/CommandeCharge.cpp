@@ -2,6 +2,7 @@
 
 #include "ArgumentsCli.h"
 #include "EcritureJson.h"
+#include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ParametresChargeCli.h"
 #include "TableAlignee.h"
@@ -96,11 +97,12 @@ QString PlanTexte(const PlanChargement &plan, const FormatSettings &f)
 
 // The plan of the front asked for, or of every front; a front that no profile carries
 // (0 is the number of free slots) is refused rather than given an empty plan.
-PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const ParametresCharge &p)
+PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const ParametresCharge &p,
+                    const FormatSettings &f)
 {
     const QString texte = arguments.option(QStringLiteral("--front"));
     const int front = texte.isEmpty() ? 0 : StrToInt(texte);
-    PlanChargement plan = CalculPlanChargement(releve, p, front);
+    PlanChargement plan = CalculPlanChargement(releve, p, front, ForagesCli(arguments, releve, f));
     if (!texte.isEmpty() && (front == 0 || plan.trous.empty()))
         throw ErreurConversion(
             QStringLiteral("Aucun profil du relevé ne porte le numéro de front %1.").arg(front));
@@ -115,9 +117,9 @@ int CommandeCharge(const QStringList &mots)
     const bool json = reste.removeAll(QStringLiteral("--json")) > 0;
     const ArgumentsCli arguments = LectureArguments(
         reste,
-        OptionsCharge() << QStringLiteral("--front") << QStringLiteral("--csv")
-                        << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
-                        << QStringLiteral("--locale"),
+        OptionsCharge() << QStringLiteral("--front") << QStringLiteral("--forages")
+                        << QStringLiteral("--csv") << QStringLiteral("--from")
+                        << QStringLiteral("--hauteur-mire") << QStringLiteral("--locale"),
         1);
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (json && !csv.isEmpty())
@@ -128,7 +130,7 @@ int CommandeCharge(const QStringList &mots)
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from"))), fichier, *releve, f,
                      arguments.option(QStringLiteral("--hauteur-mire")));
-    const PlanChargement plan = Plan(arguments, *releve, p);
+    const PlanChargement plan = Plan(arguments, *releve, p, f);
     if (json)
         EcritSortie(PlanJson(plan));
     else if (!csv.isEmpty())

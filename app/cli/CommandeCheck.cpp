@@ -1,11 +1,11 @@
 #include "CommandeCheck.h"
 
 #include "ArgumentsCli.h"
+#include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "JsonControle.h"
 #include "TableAlignee.h"
 #include "files/ExportControleCsv.h"
-#include "files/LectureForages.h"
 #include "files/TexteControle.h"
 
 #include <algorithm>
@@ -48,10 +48,8 @@ int CommandeCheck(const QStringList &mots)
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from"))), fichier, *releve, f,
                      arguments.option(QStringLiteral("--hauteur-mire")));
-    const QString fichierForages = arguments.option(QStringLiteral("--forages"));
-    const Forages forages =
-        fichierForages.isEmpty() ? Forages{} : ChargementForages(fichierForages, *releve, f);
-    const std::vector<LigneControle> lignes = ControleReleve(*releve, p, forages);
+    const std::vector<LigneControle> lignes =
+        ControleReleve(*releve, p, ForagesCli(arguments, *releve, f));
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (!csv.isEmpty()) {
         ExportControleCsv(csv, *releve, lignes, f);

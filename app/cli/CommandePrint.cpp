@@ -1,6 +1,7 @@
 #include "CommandePrint.h"
 
 #include "ArgumentsCli.h"
+#include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ParametresChargeCli.h"
 #include "ProfilDemande.h"
@@ -32,6 +33,7 @@ struct Demande {
     TProfil *profil = nullptr; // the profile page's
     double banquettePrevue = 0;
     ParametresCharge charge; // the plan page's
+    Forages forages;         // the plan page's
     FormatSettings format;
 };
 
@@ -61,8 +63,8 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
         return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
     if (d.page == QStringLiteral("plan"))
         return [&releve, d](Page &page) {
-            ImprimePlanTir(page, releve, CalculPlanChargement(releve, d.charge, d.front), d.charge,
-                           d.format);
+            ImprimePlanTir(page, releve, CalculPlanChargement(releve, d.charge, d.front, d.forages),
+                           d.charge, d.format);
         };
     return [&releve, d](Page &page) {
         ImprimeProfilsFront(page, releve, d.front, d.banquettePrevue, d.format);
@@ -101,7 +103,8 @@ int CommandePrint(const QStringList &mots)
         reste,
         QStringList{QStringLiteral("--page"), QStringLiteral("--front"), QStringLiteral("--profil"),
                     QStringLiteral("--banquette-prevue"), QStringLiteral("--pdf"),
-                    QStringLiteral("--dpi"), QStringLiteral("--locale")}
+                    QStringLiteral("--dpi"), QStringLiteral("--locale"),
+                    QStringLiteral("--forages")}
             << OptionsCharge(),
         1);
     const QString pdf = arguments.option(QStringLiteral("--pdf"));
@@ -117,8 +120,10 @@ int CommandePrint(const QStringList &mots)
     if (d.page == QStringLiteral("profil"))
         d.profil = &ProfilDemande(*releve, arguments);
     d.banquettePrevue = BanquettePrevue(arguments, d.format);
-    if (d.page == QStringLiteral("plan"))
+    if (d.page == QStringLiteral("plan")) {
         d.charge = ParametresChargeCli(arguments, d.format);
+        d.forages = ForagesCli(arguments, *releve, d.format);
+    }
     const auto pages = Pages(*releve, d);
     if (operations)
         EcritOperations(pages, EntierOption(arguments, QStringLiteral("--dpi"), 600));

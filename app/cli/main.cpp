@@ -31,7 +31,7 @@ struct Commande {
 const Commande commandes[] = {
     {"charge",
      "charge FICHIER --diametre D --densite R [--bourrage St] [--densite-roche R] [--k K] "
-     "[--securite F] [--seuil S] [--front N] [--json | --csv SORTIE] "
+     "[--securite F] [--seuil S] [--forages F] [--front N] [--json | --csv SORTIE] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeCharge},
     {"check",
@@ -47,7 +47,7 @@ const Commande commandes[] = {
      CommandeJson},
     {"print",
      "print FICHIER (--page profil --profil N | --page dessus|tableau|profils [--front F] | "
-     "--page plan [--front F] --diametre D --densite R [options de charge]) "
+     "--page plan [--front F] --diametre D --densite R [options de charge] [--forages F]) "
      "[--banquette-prevue B] [--locale NOM] (--pdf SORTIE.pdf | --ops [--dpi N])",
      CommandePrint},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},

@@ -18,6 +18,7 @@ constexpr Couleur clGreen = 0x008000;
 constexpr Couleur clBlue = 0xFF0000;
 constexpr Couleur clWhite = 0xFFFFFF;
 constexpr Couleur clOrange = 0x008CFF;
+constexpr Couleur clMagenta = 0xFF00FF;
 
 // The drawing surface shared by the screen views and the printed pages, in device pixels.
 class Canvas

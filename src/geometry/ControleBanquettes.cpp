@@ -25,14 +25,12 @@ EtatBanquette Etat(const LigneControle &ligne, double seuil)
         return EtatBanquette::NonCalculable;
     if (espace && (!std::isfinite(espace->banquette) || !std::isfinite(espace->profondeur)))
         return EtatBanquette::NonCalculable;
-    if ((plan && plan->horsMassif) || (espace && espace->sortieMassif))
+    if (SortDuMassif(ligne))
         return EtatBanquette::HorsMassif;
-    if (!plan && !espace)
+    const std::optional<double> minimum = BanquetteRetenue(ligne);
+    if (!minimum)
         return EtatBanquette::SansMinimum;
-    const double minimum = plan && espace ? std::min(plan->banquette, espace->banquette)
-                           : plan         ? plan->banquette
-                                          : espace->banquette;
-    return minimum < seuil ? EtatBanquette::BanquetteFaible : EtatBanquette::Conforme;
+    return *minimum < seuil ? EtatBanquette::BanquetteFaible : EtatBanquette::Conforme;
 }
 
 // Each front's surface is built once, when its first hole comes.
@@ -59,6 +57,25 @@ std::vector<LigneControle> Controle(const TReleve &releve, const ParametresContr
 }
 
 } // namespace
+
+std::optional<double> BanquetteRetenue(const LigneControle &ligne)
+{
+    const auto &plan = ligne.minimum;
+    const auto &espace = ligne.minimum3D;
+    if (plan && espace)
+        return std::min(plan->banquette, espace->banquette);
+    if (plan)
+        return plan->banquette;
+    if (espace)
+        return espace->banquette;
+    return std::nullopt;
+}
+
+bool SortDuMassif(const LigneControle &ligne)
+{
+    return (ligne.minimum && ligne.minimum->horsMassif) ||
+           (ligne.minimum3D && ligne.minimum3D->sortieMassif);
+}
 
 LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p,
                            const SurfaceFront &surface, const Forages &forages)

@@ -52,6 +52,12 @@ struct LigneControle {
     }
 };
 
+// The burden a hole's status goes by: the smaller of the in-plane and 3-D minima present.
+std::optional<double> BanquetteRetenue(const LigneControle &ligne);
+
+// The charged part leaves the rock, in its plane or in space.
+bool SortDuMassif(const LigneControle &ligne);
+
 // One hole against the face surface of its front (SurfaceDuFront of its front number). A
 // profile without drilled length is checked with its default one (LongueurForeeEffective), the
 // survey left as is; a hole longer than LongueurForeeMaximale throws ErreurConversion.

@@ -14,6 +14,8 @@ inline const QString FiltreReleves =
 // What "Ouvrir relevé" reads: survey files and the instrument's texts.
 inline const QString FiltreOuverture =
     QStringLiteral("Relevés Talvex (*.rel);;Textes de l'appareil (*.txt);;Tous les fichiers (*)");
+inline const QString FiltreForages =
+    QStringLiteral("Forages (*.forages.csv *.csv);;Tous les fichiers (*)");
 inline const QString FiltreCsv = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
 
 // The answer to a question that may also be called off.
@@ -36,6 +38,12 @@ public:
     virtual void error(const QString &texte) = 0;
     // The chosen file, or nothing when the user cancelled.
     virtual std::optional<QString> openFile() = 0;
+    // The same dialog showing kinds of file first (`filtres` as for saveFileTypes).
+    virtual std::optional<QString> openFileTypes(const QString &filtres)
+    {
+        (void)filtres;
+        return openFile();
+    }
     // The standard save dialog, which asks before replacing an existing file.
     virtual std::optional<QString> saveFile() = 0;
     // The same dialog offering other kinds of file (`filtres` in QFileDialog's form, e.g.

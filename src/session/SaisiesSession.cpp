@@ -132,6 +132,7 @@ void SessionReleve::afficheProfilCourant()
     if (p.LongueurForee == 0)
         p.LongueurForee = LongueurForeeParDefaut(p);
     const DonneesProfil donnees = Affichedonnee(dessin_, p, format_);
+    dessineForageCourant();
     TextesChamps champs = donnees.champs();
     champs.emplace_back(QStringLiteral("MemoProfil"), donnees.MemoProfil.join(QLatin1Char('\n')));
     montre(champs);
@@ -151,6 +152,7 @@ void SessionReleve::montreLongueur(const QString &champ, const QString &texte, d
     const TProfil &p = courant();
     afficheprofil(dessin_, p, BanquettePrevue_, format_);
     dessinetrou(dessin_, p, clRed, format_);
+    dessineForageCourant();
     montre({{champ, texte}, {QStringLiteral("EdtBanquette"), F3(CalculBanquette(p), format_)}});
     montreSectionVolume(p, surforation);
 }
@@ -258,10 +260,12 @@ void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
         // Typed with either separator.
         BanquettePrevue_ = LongueurSaisie(ConversionSeparateurDecimal(texte, format_),
                                           QStringLiteral("Banquette"), format_);
-        if (VueCarteActive())
+        if (VueCarteActive()) {
             dessineCarte();
-        else
+        } else {
             afficheprofil(dessin_, courant(), BanquettePrevue_, format_);
+            dessineForageCourant();
+        }
         montre(
             {{QStringLiteral("EdtBanquettePrevue"), FloatToStrF(BanquettePrevue_, 3, 2, format_)}});
         emit banquettePrevueChange(BanquettePrevue_);

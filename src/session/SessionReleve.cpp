@@ -4,12 +4,16 @@
 #include "files/SauvegardeReleve.h"
 #include "files/SauvegardeReleveVantrel.h"
 #include "format/NombreTexte.h"
+#include "session/EtapeForages.h"
 #include "session/ExecuteCommande.h"
 #include "session/MessagesPrincipale.h"
+#include "views/DessinForages.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace talvex
 {
@@ -34,7 +38,19 @@ const TProfil *SessionReleve::profilCourant() const
 
 bool SessionReleve::ReleveEnregistre() const
 {
-    return fichierAJour_ && pile_.isClean();
+    return fichierAJour_ && pileAuReleveEnregistre();
+}
+
+// Track imports are steps of their own but leave the survey, and so its file, as they were.
+bool SessionReleve::pileAuReleveEnregistre() const
+{
+    const int propre = pile_.cleanIndex();
+    if (propre < 0)
+        return false;
+    for (int k = std::min(propre, pile_.index()); k < std::max(propre, pile_.index()); ++k)
+        if (!dynamic_cast<const EtapeForages *>(pile_.command(k)))
+            return false;
+    return true;
 }
 
 void SessionReleve::setVue(VueActive vue)
@@ -131,6 +147,7 @@ void SessionReleve::chargeSource(Dialogs &d, const QString &texteHauteurMire)
     if (!transfert_.DonneesTransferees() && source_ != SourceReleve::FichierReleve &&
         source_ != SourceReleve::FichierVantrel)
         return;
+    videForages();
     QStringList avertissements;
     try {
         avertissements = litSource(texteHauteurMire);
@@ -147,6 +164,7 @@ void SessionReleve::chargeSource(Dialogs &d, const QString &texteHauteurMire)
         emit fichierReleveUtilise(nomSource_);
     for (const QString &avertissement : avertissements)
         d.message(avertissement);
+    chargeForagesAssocies(d);
 }
 
 QStringList SessionReleve::litSource(const QString &texteHauteurMire)
@@ -194,6 +212,8 @@ void SessionReleve::vueDeDessus(Dialogs &d)
 void SessionReleve::dessineDessus()
 {
     DessineVuededessus(dessin_, *Releve_, StrToInt(texteFront_));
+    if (!forages_.vide())
+        DessineForagesDessus(dessin_, *Releve_, StrToInt(texteFront_), forages_);
     montreDetailsFront(StrToInt(texteFront_));
 }
 
@@ -320,6 +340,7 @@ void SessionReleve::FermetureFichier()
     ReleveCharge_ = false;
     nomSource_.clear();
     pile_.clear();
+    videForages();
     InitialiseCanvas(dessin_);
     InitialiseCbox();
     Releve_->initialise();

@@ -46,6 +46,7 @@ using TextesChamps = std::vector<std::pair<QString, QString>>;
 // - etatChange: a flag or the saved state changed (captions, menus).
 // - banquettePrevueChange: the planned burden, against which burdens are coloured.
 // - fichierReleveUtilise: a survey file was read whole or written (recent files).
+// - foragesChange: the imported hole tracks changed (import, undo, load, close).
 // The views are drawn on the Canvas given at construction, in the order the commands
 // draw them. Data changes go through the undo stack (`pile()`); other code adds its own
 // steps with `modifieReleve`.
@@ -135,6 +136,10 @@ public:
     void Annuler(Dialogs &d);
     void Retablir(Dialogs &d);
 
+    // "Importer forages…": a track file for the survey held, read whole or refused with the
+    // line at fault; it replaces the tracks held, as one undoable step.
+    void ImporterForages(Dialogs &d);
+
     // One undoable step named `nom` ("Annuler <nom>"): `changement` edits the survey held;
     // undo puts every profile and the header back. Ignored while no survey is loaded.
     void modifieReleve(const QString &nom, const std::function<void(TReleve &)> &changement,
@@ -142,6 +147,7 @@ public:
 
     // Puts a step's state back and shows it; called by the undo stack.
     void restaure(const EtatReleve &etat);
+    void restaureForages(const Forages &forages);
 
 signals:
     void champsChange(const talvex::TextesChamps &champs);
@@ -153,6 +159,7 @@ signals:
     void etatChange();
     void banquettePrevueChange(double banquettePrevue);
     void fichierReleveUtilise(const QString &chemin);
+    void foragesChange();
 
 private:
     // Loading and closing (SessionReleve.cpp).
@@ -180,6 +187,14 @@ private:
     void FermetureFichier();
     void setVue(VueActive vue);
     void setSource(SourceReleve source);
+    // True when the steps between the saved state and now leave the survey as saved.
+    bool pileAuReleveEnregistre() const;
+
+    // Hole tracks (ForagesSession.cpp).
+    void chargeForagesAssocies(Dialogs &d);
+    void videForages();
+    void redessine();
+    void dessineForageCourant();
 
     // Selectors and shown texts (SelecteursSession.cpp).
     void MiseajourdesCbox();

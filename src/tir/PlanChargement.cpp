@@ -1,8 +1,7 @@
 #include "tir/PlanChargement.h"
 
+#include "geometry/ControleBanquettes.h"
 #include "geometry/MesuresTir.h"
-#include "model/Parcours.h"
-#include "tir/MinimumsCharges.h"
 #include "tir/VolumeAffiche.h"
 
 #include <algorithm>
@@ -13,17 +12,14 @@ namespace talvex
 namespace
 {
 
-// The profiles the burden check walks, in survey order.
-std::vector<int> ProfilsDuPlan(const TReleve &releve, int numeroFront)
+// The burden check of the plan's holes, every profile in use or one front's, in survey
+// order: the plan's burden is the one the check's status goes by.
+std::vector<LigneControle> Controles(const TReleve &releve, const ParametresCharge &p,
+                                     int numeroFront, const Forages &forages)
 {
-    std::vector<int> index;
-    const int dernier = DernierProfilParFront(releve);
-    for (int i = 1; i <= dernier; ++i) {
-        const int front = releve.ProfilTrous[i].NumeroFront;
-        if (front != 0 && (numeroFront == 0 || front == numeroFront))
-            index.push_back(i);
-    }
-    return index;
+    const ParametresControle controle{p.seuil, p.bourrage};
+    return numeroFront == 0 ? ControleReleve(releve, controle, forages)
+                            : ControleFront(releve, numeroFront, controle, forages);
 }
 
 void Ajoute(TotauxFront &t, const ChargeCalculee &c, bool &sansBorne)
@@ -72,18 +68,17 @@ bool PlanChargement::enDefaut() const
 }
 
 PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharge &p,
-                                    int numeroFront)
+                                    int numeroFront, const Forages &forages)
 {
-    const std::vector<int> index = ProfilsDuPlan(releve, numeroFront);
-    const std::vector<MinimumCharge> minimums = MinimumsCharges(releve, index, p.bourrage);
+    const std::vector<LigneControle> lignes = Controles(releve, p, numeroFront, forages);
     PlanChargement plan;
-    plan.trous.reserve(index.size());
-    for (size_t n = 0; n < index.size(); ++n) {
-        const TProfil &profil = releve.ProfilTrous[index[n]];
+    plan.trous.reserve(lignes.size());
+    for (const LigneControle &ligne : lignes) {
+        const TProfil &profil = releve.ProfilTrous[ligne.indexProfil];
         const DonneesTrou trou{LongueurForeeEffective(profil), VolumeAffiche(profil),
-                               profil.Inclinaison, minimums[n].banquette, minimums[n].horsMassif};
+                               profil.Inclinaison, BanquetteRetenue(ligne), SortDuMassif(ligne)};
         plan.trous.push_back(
-            {index[n], profil.NumeroFront, profil.NumeroTrou, CalculChargeTrou(trou, p)});
+            {ligne.indexProfil, ligne.numeroFront, ligne.numeroTrou, CalculChargeTrou(trou, p)});
     }
     for (const int front : Fronts(plan.trous))
         plan.fronts.push_back(Totaux(plan.trous, front));

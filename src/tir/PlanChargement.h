@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/Forages.h"
 #include "model/Releve.h"
 #include "tir/ChargeTrou.h"
 
@@ -31,8 +32,11 @@ struct PlanChargement {
     bool enDefaut() const;
 };
 
-// The plan of every profile in use, or of front `numeroFront` alone when it is not 0.
+// The plan of every profile in use, or of front `numeroFront` alone when it is not 0. Each
+// hole's burden is its burden check's: the smaller of the in-plane and 3-D minima over the
+// charged part, along its imported track when it has one; out of the rock when either
+// check says so. A hole longer than LongueurForeeMaximale throws ErreurConversion.
 PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharge &p,
-                                    int numeroFront = 0);
+                                    int numeroFront = 0, const Forages &forages = {});
 
 } // namespace talvex

@@ -1,3 +1,4 @@
+#include "ui/AuPremierPlan.h"
 #include "ui/TFControleBanquettes.h"
 #include "ui/TFPrincipale.h"
 
@@ -9,9 +10,7 @@ void TFPrincipale::Controledesbanquettes1Click()
 {
     if (!FControleBanquettes)
         FControleBanquettes = new TFControleBanquettes(*session_, *dialogs_, this);
-    FControleBanquettes->show();
-    FControleBanquettes->raise();
-    FControleBanquettes->activateWindow();
+    AuPremierPlan(FControleBanquettes);
 }
 
 } // namespace talvex

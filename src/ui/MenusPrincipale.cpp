@@ -46,6 +46,8 @@ void TFPrincipale::creeMenu()
         commande(barre, "Cartedesbanquettes1", QStringLiteral("Ca&rte des banquettes"));
     Controledesbanquettes1 =
         commande(barre, "Controledesbanquettes1", QStringLiteral("&Contrôle des banquettes"));
+    // Beside the check, whose burdens the plan charges against.
+    Plandechargement1 = commande(barre, "Plandechargement1", QStringLiteral("P&lan de chargement"));
 
     // The exchange-file commands are bound but their menu is never shown.
     ExportationFichierVantrel1 =
@@ -72,6 +74,8 @@ void TFPrincipale::creeMenuFichier()
                             QKeySequence(QStringLiteral("Ctrl+S")));
     Enregistrersous1 = commande(Fichier1, "Enregistrersous1", QStringLiteral("Enregistrer &sous"),
                                 QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    // With the survey's files: the tracks belong to the survey held.
+    ImporterForages1 = commande(Fichier1, "ImporterForages1", QStringLiteral("&Importer forages…"));
     Fichier1->addSeparator();
     // One entry for each print command, named as its button.
     Apercu1 = sousMenu(Fichier1, "Apercu1", QStringLiteral("&Aperçu avant impression"));
@@ -116,6 +120,7 @@ void TFPrincipale::relieMenus()
         {Chargerrelev1, [&s, &d, this] { s.OuvrirReleve(d, hauteurMire()); }},
         {Enregistrer1, [&s, &d] { s.Enregistrer(d); }},
         {Enregistrersous1, [&s, &d] { s.EnregistrerSous(d); }},
+        {ImporterForages1, [&s, &d] { s.ImporterForages(d); }},
         {ApercuVue1, [this] { apercu([this] { return travailVue(); }); }},
         {ApercuTableau1, [this] { apercu([this] { return travailTableau(); }); }},
         {ApercuProfils1, [this] { apercu([this] { return travailProfils(); }); }},
@@ -128,6 +133,7 @@ void TFPrincipale::relieMenus()
         {Vuededessus1, [&s, &d] { s.VueDeDessus(d); }},
         {Cartedesbanquettes1, [&s, &d] { s.CarteDesBanquettes(d); }},
         {Controledesbanquettes1, [this] { Controledesbanquettes1Click(); }},
+        {Plandechargement1, [this] { Plandechargement1Click(); }},
         {ChargerFichierVantrel1, [&s, &d] { s.ChargerFichierVantrel(d); }},
         {EnregistrersousformatVantrel1, [&s, &d] { s.EnregistrerSousFormatVantrel(d); }},
         {APropos1, [this] { APropos1Click(); }},

@@ -1,3 +1,4 @@
+#include "ui/AuPremierPlan.h"
 #include "ui/TFPrincipale.h"
 #include "ui/TFtransfertKorvane.h"
 
@@ -113,9 +114,7 @@ void TFPrincipale::TransfertKorvane1Click()
 {
     if (!session_->TransfertKorvane(*dialogs_))
         return;
-    FtransfertKorvane->show();
-    FtransfertKorvane->raise();
-    FtransfertKorvane->activateWindow();
+    AuPremierPlan(FtransfertKorvane);
 }
 
 void TFPrincipale::Quitter1Click()

@@ -75,6 +75,11 @@ std::optional<QString> QtDialogs::openFile()
     return choisi(QFileDialog::getOpenFileName(parent_, QString(), QString(), FiltreOuverture));
 }
 
+std::optional<QString> QtDialogs::openFileTypes(const QString &filtres)
+{
+    return choisi(QFileDialog::getOpenFileName(parent_, QString(), QString(), filtres));
+}
+
 std::optional<QString> QtDialogs::saveFile()
 {
     return saveFileTypes(FiltreReleves);

@@ -19,6 +19,7 @@ public:
     Reponse question(const QString &texte) override;
     void error(const QString &texte) override;
     std::optional<QString> openFile() override;
+    std::optional<QString> openFileTypes(const QString &filtres) override;
     std::optional<QString> saveFile() override;
     std::optional<QString> saveFileTypes(const QString &filtres) override;
     bool printSetup(QPrinter &printer) override;

@@ -7,9 +7,9 @@
 #include "session/ExecuteCommande.h"
 #include "session/MessagesPrincipale.h"
 #include "session/SessionReleve.h"
+#include "ui/TableLignes.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +60,7 @@ TFControleBanquettes::TFControleBanquettes(SessionReleve &session, Dialogs &dial
     creeControles();
     connect(&session_, &SessionReleve::releveModifie, this, &TFControleBanquettes::MiseAJour);
     connect(&session_, &SessionReleve::frontChange, this, &TFControleBanquettes::MiseAJour);
+    connect(&session_, &SessionReleve::foragesChange, this, &TFControleBanquettes::MiseAJour);
     for (QLineEdit *edit : {EdtSeuil, EdtBourrage})
         connect(edit, &QLineEdit::returnPressed, this, &TFControleBanquettes::MiseAJour);
     connect(BtnExporterCsv, &QPushButton::clicked, this,
@@ -90,14 +91,7 @@ void TFControleBanquettes::creeControles()
     haut->addStretch();
     haut->addWidget(BtnExporterCsv);
 
-    const QStringList titres = TitresControle();
-    TableControle = new QTableWidget(0, static_cast<int>(titres.size()), this);
-    TableControle->setObjectName(QStringLiteral("TableControle"));
-    TableControle->setHorizontalHeaderLabels(titres);
-    TableControle->verticalHeader()->hide();
-    TableControle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TableControle->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TableControle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TableControle = CreeTableLignes(this, "TableControle", TitresControle());
 
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(haut);
@@ -128,20 +122,13 @@ void TFControleBanquettes::remplitTable(int numeroFront, const ParametresControl
 {
     LabelFront->setText(numeroFront ? QStringLiteral("Front %1").arg(numeroFront)
                                     : QStringLiteral("Aucun front"));
-    lignes_ = numeroFront ? ControleFront(*session_.Releve(), numeroFront, p)
+    lignes_ = numeroFront ? ControleFront(*session_.Releve(), numeroFront, p, session_.forages())
                           : std::vector<LigneControle>{};
     TableControle->setRowCount(static_cast<int>(lignes_.size()));
     for (int rang = 0; rang < static_cast<int>(lignes_.size()); ++rang) {
         const LigneControle &ligne = lignes_[static_cast<size_t>(rang)];
-        const QStringList cellules = CellulesControle(ligne, session_.format());
-        for (int colonne = 0; colonne < cellules.size(); ++colonne) {
-            auto *item = new QTableWidgetItem(cellules[colonne]);
-            item->setForeground(CouleurEtat(ligne.etat));
-            // The last column, the status, is read as text; the figures line up on the right.
-            if (colonne + 1 < cellules.size())
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            TableControle->setItem(rang, colonne, item);
-        }
+        RemplitLigne(TableControle, rang, CellulesControle(ligne, session_.format()),
+                     CouleurEtat(ligne.etat));
     }
 }
 
@@ -161,7 +148,8 @@ void TFControleBanquettes::BtnExporterCsvClick()
         const ParametresControle p = parametres();
         const auto nom = dialogs_.saveFileTypes(FiltreCsv);
         if (nom)
-            ExportControleCsv(*nom, *session_.Releve(), ControleReleve(*session_.Releve(), p),
+            ExportControleCsv(*nom, *session_.Releve(),
+                              ControleReleve(*session_.Releve(), p, session_.forages()),
                               session_.format());
     });
 }

@@ -28,6 +28,7 @@ namespace talvex
 class Page;
 class PaintBoxRetenue;
 class TFControleBanquettes;
+class TFPlanChargement;
 class TFtransfertKorvane;
 
 // The main window: it forwards what the user does to the survey session and shows what
@@ -76,6 +77,8 @@ private:
     void relieSession();
     // The click on the map (CommandeCarteBanquettes.cpp).
     void relieClicDessin();
+    // The "Plan de chargement" window (CommandePlanChargement.cpp).
+    void Plandechargement1Click();
 
     // What the session shows (MontreSession.cpp).
     void montre(const TextesChamps &champs);
@@ -127,11 +130,13 @@ private:
     TFtransfertKorvane *FtransfertKorvane = nullptr;
     // Created the first time it is asked for, then shown again.
     QPointer<TFControleBanquettes> FControleBanquettes;
+    QPointer<TFPlanChargement> FPlanChargement;
 
     QMenu *Fichier1 = nullptr;
     QAction *Chargerrelev1 = nullptr;
     QAction *Enregistrer1 = nullptr;
     QAction *Enregistrersous1 = nullptr;
+    QAction *ImporterForages1 = nullptr;
     QAction *Fermer1 = nullptr;
     QAction *Quitter1 = nullptr;
     QMenu *Recents1 = nullptr;
@@ -149,6 +154,7 @@ private:
     QAction *Vuededessus1 = nullptr;
     QAction *Controledesbanquettes1 = nullptr;
     QAction *Cartedesbanquettes1 = nullptr;
+    QAction *Plandechargement1 = nullptr;
     QMenu *ExportationFichierVantrel1 = nullptr;
     QAction *EnregistrersousformatVantrel1 = nullptr;
     QAction *ChargerFichierVantrel1 = nullptr;

@@ -1,10 +1,13 @@
 #include "LancementCli.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace
 {
@@ -153,4 +156,49 @@ TEST(TalvexCli, PrintPlanDeTir)
     ASSERT_EQ(p.code, 0) << p.erreur.toStdString();
     EXPECT_TRUE(octets(pdf).startsWith("%PDF"));
     EXPECT_EQ(lancer(QStringList(plan.mid(0, 8)) << QStringLiteral("--ops")).code, 1);
+}
+
+// Hole 3 drilled vertical to the stemming, then 10 degrees towards the face: its burden is
+// the 3-D one at the bottom, in the plan and on its page.
+TEST(TalvexCli, ChargeEtPlanAvecForages)
+{
+    QTemporaryDir dossier;
+    const QString forages = dossier.filePath(QStringLiteral("forages.csv"));
+    QFile fichier(forages);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("2;3;0;0;270\n2;3;2,5;10;270\n");
+    fichier.close();
+    const QStringList options{QStringLiteral("--front"),    QStringLiteral("2"),
+                              QStringLiteral("--seuil"),    QStringLiteral("2"),
+                              QStringLiteral("--bourrage"), QStringLiteral("2,5")};
+    const auto trou = [](const Sortie &s) {
+        return QJsonDocument::fromJson(s.standard)
+            .object()[QStringLiteral("trous")]
+            .toArray()[0]
+            .toObject();
+    };
+    const Sortie prevu = charge(options + QStringList{QStringLiteral("--json")});
+    EXPECT_EQ(prevu.code, 0) << prevu.erreur.toStdString();
+    EXPECT_EQ(trou(prevu)[QStringLiteral("banquette_min")].toDouble(), 2.5);
+
+    const Sortie mesure = charge(
+        options + QStringList{QStringLiteral("--json"), QStringLiteral("--forages"), forages});
+    EXPECT_EQ(mesure.code, 2) << mesure.erreur.toStdString();
+    // Minimum curvature over the bend, then straight on to the bottom at 10 m.
+    const double b = 10 * M_PI / 180;
+    const double ecart = 2.5 * (1 - std::cos(b)) / b + 7.5 * std::sin(b);
+    EXPECT_NEAR(trou(mesure)[QStringLiteral("banquette_min")].toDouble(), 2.5 - ecart, 1e-9);
+    EXPECT_EQ(trou(mesure)[QStringLiteral("alertes")].toArray(),
+              QJsonArray({QStringLiteral("Banquette faible")}));
+
+    const Sortie page = lancer(
+        QStringList{QStringLiteral("print"), controle, QStringLiteral("--page"),
+                    QStringLiteral("plan"), QStringLiteral("--diametre"), QStringLiteral("115"),
+                    QStringLiteral("--densite"), QStringLiteral("1,2"), QStringLiteral("--forages"),
+                    forages, QStringLiteral("--locale"), QStringLiteral("fr_FR"),
+                    QStringLiteral("--ops")} +
+        options);
+    ASSERT_EQ(page.code, 0) << page.erreur.toStdString();
+    EXPECT_TRUE(page.standard.contains("\"0,98\""));
+    EXPECT_TRUE(page.standard.contains("\"Banquette faible\""));
 }

@@ -141,14 +141,14 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
             barre << a->text();
     EXPECT_EQ(barre, QStringList({"&Fichier", "É&dition", "&Transfert Korvane", "&Profil des trous",
                                   "&Vue de dessus", "Ca&rte des banquettes",
-                                  "&Contrôle des banquettes", "&Aide"}));
+                                  "&Contrôle des banquettes", "P&lan de chargement", "&Aide"}));
     QStringList fichier;
     for (QAction *a : menu("Fichier1")->actions())
         fichier << a->text() + QLatin1Char(' ') + a->shortcut().toString();
     EXPECT_EQ(fichier,
               QStringList({"&Ouvrir relevé Ctrl+O", "Fichiers &récents ", "&Enregistrer Ctrl+S",
-                           "Enregistrer &sous Ctrl+Shift+S", " ", "&Aperçu avant impression ", " ",
-                           "&Fermer Ctrl+W", "&Quitter Ctrl+Q"}));
+                           "Enregistrer &sous Ctrl+Shift+S", "&Importer forages… ", " ",
+                           "&Aperçu avant impression ", " ", "&Fermer Ctrl+W", "&Quitter Ctrl+Q"}));
     EXPECT_FALSE(menu("ExportationFichierVantrel1")->menuAction()->isVisible());
     EXPECT_EQ(menu("ExportationFichierVantrel1")->title(),
               "Exportation/Importation Fichier Vantrel");

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "geometry/Forages.h"
+
+#include <QUndoCommand>
+
+namespace talvex
+{
+
+class SessionReleve;
+
+// One import of hole tracks: the tracks held before and after. The survey itself does not
+// change, so undoing back to a saved survey leaves nothing to save.
+class EtapeForages : public QUndoCommand
+{
+public:
+    EtapeForages(SessionReleve &session, Forages avant, Forages apres);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    SessionReleve &session_;
+    Forages avant_;
+    Forages apres_;
+};
+
+} // namespace talvex

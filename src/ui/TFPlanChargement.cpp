@@ -1,0 +1,225 @@
+#include "ui/TFPlanChargement.h"
+
+#include "format/NombreTexte.h"
+#include "print/PagePlanTir.h"
+#include "print/PageTableau.h"
+#include "printjob/TravailImpression.h"
+#include "session/ExecuteCommande.h"
+#include "session/MessagesPrincipale.h"
+#include "session/SessionReleve.h"
+#include "tir/ColonnesCharge.h"
+#include "tir/ExportPlanCsv.h"
+#include "tir/TextesTotaux.h"
+#include "ui/ChampsCharge.h"
+#include "ui/TableLignes.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace talvex
+{
+
+namespace
+{
+
+const QString GroupeReglages = QStringLiteral("PlanChargement");
+
+QSettings Reglages()
+{
+    return QSettings(QStringLiteral("Talvex"), QStringLiteral("Talvex"));
+}
+
+QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte)
+{
+    auto *bouton = new QPushButton(texte, parent);
+    bouton->setObjectName(QString::fromLatin1(nom));
+    return bouton;
+}
+
+QStringList Titres()
+{
+    QStringList titres{QStringLiteral("Trou")};
+    for (const ColonneCharge &c : ColonnesPlan())
+        titres << c.titre;
+    return titres << QStringLiteral("Alertes");
+}
+
+QStringList Cellules(const LigneCharge &l, const FormatSettings &f)
+{
+    QStringList cellules{IntToStr(l.numeroTrou)};
+    for (const ColonneCharge &c : ColonnesPlan())
+        cellules << TexteFigure(c, l.calcul, f);
+    return cellules << LibellesAlertes(l.calcul).join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TFPlanChargement::TFPlanChargement(SessionReleve &session, Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window), session_(session), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("FPlanChargement"));
+    setWindowTitle(QStringLiteral("Plan de chargement"));
+    creeControles();
+    // Remembered texts that no longer read give way to the first run's.
+    if (!ExecuteCommande(dialogs_, [this] { valideChamps(); })) {
+        const QStringList initiaux = TextesChargeInitiaux(session_.format());
+        for (size_t k = 0; k < champs_.size(); ++k)
+            champs_[k]->setText(initiaux[static_cast<qsizetype>(k)]);
+        parametres_ = LectureChampsCharge(initiaux, session_.format());
+    }
+    for (auto signal : {&SessionReleve::releveModifie, &SessionReleve::foragesChange})
+        connect(&session_, signal, this, &TFPlanChargement::MiseAJour);
+    connect(&session_, &SessionReleve::frontChange, this, &TFPlanChargement::MiseAJour);
+    MiseAJour();
+}
+
+void TFPlanChargement::creeControles()
+{
+    LabelFront = new QLabel(this);
+    LabelFront->setObjectName(QStringLiteral("LabelFront"));
+    LabelTotaux = new QLabel(this);
+    LabelTotaux->setObjectName(QStringLiteral("LabelTotaux"));
+    QPushButton *exporter = Bouton(this, "BtnExporterCsv", QStringLiteral("Exporter CSV…"));
+    QPushButton *imprimer = Bouton(this, "BtnImprimerPlan", QStringLiteral("Imprimer le plan…"));
+    connect(exporter, &QPushButton::clicked, this, &TFPlanChargement::BtnExporterCsvClick);
+    connect(imprimer, &QPushButton::clicked, this, &TFPlanChargement::BtnImprimerPlanClick);
+
+    TablePlan = CreeTableLignes(this, "TablePlan", Titres());
+
+    auto *boutons = new QHBoxLayout;
+    boutons->addWidget(LabelFront);
+    boutons->addStretch();
+    boutons->addWidget(exporter);
+    boutons->addWidget(imprimer);
+    auto *colonne = new QVBoxLayout(this);
+    colonne->addLayout(boutons);
+    colonne->addWidget(creeChamps());
+    colonne->addWidget(TablePlan, 1);
+    colonne->addWidget(LabelTotaux);
+    resize(1100, 500);
+}
+
+QWidget *TFPlanChargement::creeChamps()
+{
+    auto *cadre = new QWidget(this);
+    auto *grille = new QFormLayout(cadre);
+    QSettings reglages = Reglages();
+    reglages.beginGroup(GroupeReglages);
+    const QStringList initiaux = TextesChargeInitiaux(session_.format());
+    for (size_t k = 0; k < ChampsCharge().size(); ++k) {
+        const ChampCharge &c = ChampsCharge()[k];
+        auto *edit = new QLineEdit(
+            reglages.value(QString::fromLatin1(c.nom), initiaux[static_cast<qsizetype>(k)])
+                .toString(),
+            cadre);
+        edit->setObjectName(QString::fromLatin1(c.nom));
+        edit->setMaximumWidth(80);
+        if (!c.requis)
+            edit->setPlaceholderText(QStringLiteral("par défaut"));
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (ExecuteCommande(dialogs_, [this] { valideChamps(); }))
+                MiseAJour();
+        });
+        grille->addRow(c.libelle, edit);
+        champs_.push_back(edit);
+    }
+    return cadre;
+}
+
+QStringList TFPlanChargement::textesChamps() const
+{
+    QStringList textes;
+    for (const QLineEdit *edit : champs_)
+        textes << edit->text();
+    return textes;
+}
+
+void TFPlanChargement::valideChamps()
+{
+    const QStringList textes = textesChamps();
+    parametres_ = LectureChampsCharge(textes, session_.format());
+    QSettings reglages = Reglages();
+    reglages.beginGroup(GroupeReglages);
+    for (size_t k = 0; k < ChampsCharge().size(); ++k)
+        reglages.setValue(QString::fromLatin1(ChampsCharge()[k].nom),
+                          textes[static_cast<qsizetype>(k)]);
+}
+
+void TFPlanChargement::MiseAJour()
+{
+    // While the user types a front number, a partial text shows no front rather than an error.
+    bool nombre = false;
+    const int front = session_.texteFront().toInt(&nombre);
+    front_ = nombre && session_.ReleveCharge() ? front : 0;
+    plan_ = {};
+    ExecuteCommande(dialogs_, [this] {
+        if (front_ != 0)
+            plan_ =
+                CalculPlanChargement(*session_.Releve(), parametres_, front_, session_.forages());
+    });
+    remplitTable();
+}
+
+void TFPlanChargement::remplitTable()
+{
+    const FormatSettings &f = session_.format();
+    LabelFront->setText(front_ ? QStringLiteral("Front %1").arg(front_)
+                               : QStringLiteral("Aucun front"));
+    TablePlan->setRowCount(static_cast<int>(plan_.trous.size()));
+    for (int rang = 0; rang < TablePlan->rowCount(); ++rang) {
+        const LigneCharge &ligne = plan_.trous[static_cast<size_t>(rang)];
+        RemplitLigne(TablePlan, rang, Cellules(ligne, f),
+                     ligne.calcul.alertes.empty() ? QColor(Qt::black) : QColor(Qt::red));
+    }
+    LabelTotaux->setText(plan_.fronts.empty() ? QString()
+                                              : (TextesTotaux(plan_.fronts.front(), f)
+                                                 << TexteDistanceSecurite(plan_.fronts.front(), f))
+                                                    .join(QStringLiteral("    ")));
+}
+
+// A front with holes, or the reason there is none.
+bool TFPlanChargement::planARetenir()
+{
+    if (!session_.ReleveCharge()) {
+        dialogs_.message(MessagesPrincipale::M4);
+        return false;
+    }
+    if (plan_.trous.empty()) {
+        dialogs_.message(MessageFrontSansProfil(front_));
+        return false;
+    }
+    return true;
+}
+
+void TFPlanChargement::BtnExporterCsvClick()
+{
+    ExecuteCommande(dialogs_, [this] {
+        if (!planARetenir())
+            return;
+        if (const auto nom = dialogs_.saveFileTypes(FiltreCsv))
+            ExportPlanCsv(*nom, plan_, session_.format());
+    });
+}
+
+void TFPlanChargement::BtnImprimerPlanClick()
+{
+    ExecuteCommande(dialogs_, [this] {
+        if (!planARetenir())
+            return;
+        QPrinter imprimante(QPrinter::HighResolution);
+        if (!dialogs_.printSetup(imprimante))
+            return;
+        ImprimeTravail(imprimante, [this](Page &page) {
+            ImprimePlanTir(page, *session_.Releve(), plan_, parametres_, session_.format());
+        });
+    });
+}
+
+} // namespace talvex

@@ -1,0 +1,70 @@
+#include "views/DessinForages.h"
+
+#include "geometry/Angles.h"
+#include "geometry/TraceTrou.h"
+#include "views/FrontDessus.h"
+#include "views/GeometrieVue.h"
+#include "views/RepereDessus.h"
+#include "views/RepereProfil.h"
+
+#include <cmath>
+
+namespace talvex
+{
+
+namespace
+{
+
+TPoint EnPoint(Vecteur3 v)
+{
+    return {v.x, v.y, v.z};
+}
+
+} // namespace
+
+void DessineForageProfil(Canvas &canvas, const TProfil &profil, const ForageMesure &forage)
+{
+    const TraceTrou trace = TraceDuTrou(profil, &forage);
+    const RepereProfil r(profil);
+    // Away from the instrument along the profile's horizontal angle, the way setback grows.
+    const double a = EnRadians(profil.AngleHorizontal);
+    const Vecteur3 sens{std::cos(a), -std::sin(a), 0};
+    const Vecteur3 tete = VersVecteur(profil.TeteTrou);
+    const double dTete = DistanceOrigine(profil.TeteTrou);
+    canvas.PenColor(clMagenta);
+    canvas.PenWidth(StyleDessinProfil{}.largeurTrou);
+    for (size_t k = 0; k < trace.points.size(); ++k) {
+        const Vecteur3 &p = trace.points[k];
+        const int x = r.x(dTete + Scalaire(p - tete, sens));
+        const int y = r.y(p.z);
+        if (k == 0)
+            canvas.MoveTo(x, y);
+        else
+            canvas.LineTo(x, y);
+    }
+}
+
+void DessineForagesDessus(Canvas &canvas, const TReleve &releve, int numfront,
+                          const Forages &forages)
+{
+    const RepereDessus r(releve, numfront);
+    canvas.PenColor(clMagenta);
+    canvas.PenWidth(1);
+    for (const int j : IndexDuFront(releve, numfront)) {
+        const TProfil &profil = releve.ProfilTrous[j];
+        const ForageMesure *forage = forages.du(profil);
+        if (!forage)
+            continue;
+        const TraceTrou trace = TraceDuTrou(profil, forage);
+        for (size_t k = 0; k < trace.points.size(); ++k) {
+            const TPoint p = EnPoint(trace.points[k]);
+            const int x = r.x(p, RepereDessus::ColonneTrous);
+            if (k == 0)
+                canvas.MoveTo(x, r.y(p));
+            else
+                canvas.LineTo(x, r.y(p));
+        }
+    }
+}
+
+} // namespace talvex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "canvas/Canvas.h"
+#include "geometry/Forages.h"
+#include "model/Releve.h"
+
+namespace talvex
+{
+
+// The imported tracks over the views, in magenta, drawn after everything else so that the
+// views without tracks stay as they are.
+
+// The profile's track projected onto its vertical plane, from the head: a hole drilled as
+// designed lies on the designed hole line.
+void DessineForageProfil(Canvas &canvas, const TProfil &profil, const ForageMesure &forage);
+
+// The horizontal projection of the track of every hole of front `numfront` that has one.
+void DessineForagesDessus(Canvas &canvas, const TReleve &releve, int numfront,
+                          const Forages &forages);
+
+} // namespace talvex

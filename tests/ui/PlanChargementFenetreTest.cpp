@@ -1,0 +1,179 @@
+#include "FenetreEssai.h"
+
+#include "PdfLu.h"
+#include "ui/TFPlanChargement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSettings>
+#include <QTableWidget>
+
+namespace talvex
+{
+namespace
+{
+
+const QColor Noir(Qt::black);
+const QColor Rouge(Qt::red);
+
+class PlanChargementFenetre : public FenetreEssai
+{
+protected:
+    PlanChargementFenetre()
+    {
+        // The inputs are remembered here, not in the user's settings.
+        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, reglages.path());
+    }
+
+    // Front 1: holes 5 m and 2 m behind the crest and one in front of it; front 2: 5 m.
+    void ouvrePlan()
+    {
+        TReleve r = ReleveEssai({{1, 1}, {1, 2}, {1, 3}, {2, 4}});
+        r.ProfilTrous[2].TeteTrou.X = 22;
+        r.ProfilTrous[3].TeteTrou.X = 19.5;
+        ouvre(ecrit(r));
+        dialogs.pris();
+        montrePlan();
+    }
+
+    void montrePlan()
+    {
+        action("Plandechargement1")->trigger();
+        plan = fenetre->findChild<TFPlanChargement *>(QStringLiteral("FPlanChargement"));
+        ASSERT_NE(plan, nullptr);
+        table = plan->findChild<QTableWidget *>(QStringLiteral("TablePlan"));
+    }
+
+    QLineEdit *champ(const char *nom) const
+    {
+        return plan->findChild<QLineEdit *>(QString::fromLatin1(nom));
+    }
+    QString texte(const char *nom) const
+    {
+        return plan->findChild<QLabel *>(QString::fromLatin1(nom))->text();
+    }
+
+    // The cells of one column, top to bottom, found by its title.
+    QStringList colonne(const QString &titre) const
+    {
+        int c = 0;
+        while (c < table->columnCount() && table->horizontalHeaderItem(c)->text() != titre)
+            ++c;
+        QStringList cellules;
+        for (int rang = 0; rang < table->rowCount(); ++rang)
+            cellules << table->item(rang, c)->text();
+        return cellules;
+    }
+    QList<QColor> couleurs() const
+    {
+        QList<QColor> c;
+        for (int rang = 0; rang < table->rowCount(); ++rang)
+            c << table->item(rang, 0)->foreground().color();
+        return c;
+    }
+
+    QTemporaryDir reglages;
+    TFPlanChargement *plan = nullptr;
+    QTableWidget *table = nullptr;
+};
+
+TEST_F(PlanChargementFenetre, LignesDuFrontChoisiEtRafraichissement)
+{
+    ouvrePlan();
+    EXPECT_TRUE(plan->isVisible());
+    EXPECT_FALSE(plan->isModal());
+    EXPECT_EQ(plan->windowTitle(), QStringLiteral("Plan de chargement"));
+    EXPECT_EQ(champ("EdtDiametre")->text(), QStringLiteral("115"));
+    EXPECT_EQ(champ("EdtDensite")->text(), QStringLiteral("1,2"));
+    EXPECT_EQ(champ("EdtBourrage")->text(), QString());
+
+    // A stemming typed with a point; the threshold stays at 25 diameters, 2.875 m.
+    tape(champ("EdtBourrage"), QStringLiteral("2.5"));
+    EXPECT_EQ(texte("LabelFront"), QStringLiteral("Front 1"));
+    EXPECT_EQ(colonne(QStringLiteral("Trou")), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(colonne(QStringLiteral("Longueur chargée (m)")),
+              QStringList({"9,50", "9,50", "9,50"}));
+    EXPECT_EQ(colonne(QStringLiteral("Alertes")),
+              QStringList({"", "Banquette faible", "Trou hors du massif"}));
+    EXPECT_EQ(couleurs(), QList<QColor>({Noir, Rouge, Rouge}));
+    EXPECT_TRUE(texte("LabelTotaux").startsWith(QStringLiteral("Charge totale : 355,2 kg")));
+    EXPECT_TRUE(texte("LabelTotaux")
+                    .endsWith(QStringLiteral("Distance de sécurité : non bornée (trou hors du "
+                                             "massif)")));
+
+    // Another front, an edit of its hole and the edit undone.
+    choisit(combo("CBoxFront"), QStringLiteral("2"));
+    EXPECT_EQ(texte("LabelFront"), QStringLiteral("Front 2"));
+    EXPECT_EQ(colonne(QStringLiteral("Trou")), QStringList{"4"});
+    choisit(combo("CBoxProfil"), QStringLiteral("4"));
+    tape(edit("EdtLongueurForation"), QStringLiteral("10"));
+    EXPECT_EQ(colonne(QStringLiteral("Longueur forée (m)")), QStringList{"10,00"});
+    action("Annuler1")->trigger();
+    EXPECT_EQ(colonne(QStringLiteral("Longueur forée (m)")), QStringList{"12,00"});
+    EXPECT_EQ(couleurs(), QList<QColor>({Noir}));
+    EXPECT_TRUE(texte("LabelTotaux").endsWith(QStringLiteral("Distance de sécurité : 365 m")))
+        << texte("LabelTotaux").toStdString();
+
+    action("Fermer1")->trigger();
+    EXPECT_EQ(texte("LabelFront"), QStringLiteral("Aucun front"));
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(dialogs.pris(), QStringList());
+}
+
+TEST_F(PlanChargementFenetre, ChampsRetenusEtRefuses)
+{
+    ouvrePlan();
+    tape(champ("EdtDiametre"), QStringLiteral("89"));
+    tape(champ("EdtDensite"), QStringLiteral("0.85"));
+    // A bad value is told and leaves the plan on the inputs in force.
+    const QStringList charges = colonne(QStringLiteral("Charge (kg)"));
+    tape(champ("EdtK"), QStringLiteral("x"));
+    EXPECT_EQ(dialogs.pris(), QStringList{"error: Constante k : 'x' n'est pas une valeur en "
+                                          "virgule flottante correcte"});
+    EXPECT_EQ(colonne(QStringLiteral("Charge (kg)")), charges);
+    tape(champ("EdtK"), QStringLiteral("27"));
+
+    // The next run shows them again.
+    delete plan;
+    montrePlan();
+    EXPECT_EQ(champ("EdtDiametre")->text(), QStringLiteral("89"));
+    EXPECT_EQ(champ("EdtDensite")->text(), QStringLiteral("0.85"));
+    EXPECT_EQ(colonne(QStringLiteral("Charge (kg)")), charges);
+    EXPECT_EQ(dialogs.pris(), QStringList());
+}
+
+TEST_F(PlanChargementFenetre, ExportCsvEtImpression)
+{
+    ouvrePlan();
+    tape(champ("EdtBourrage"), QStringLiteral("2,5"));
+    choisit(combo("CBoxFront"), QStringLiteral("2"));
+    const QString csv = dossier.filePath(QStringLiteral("plan.csv"));
+    dialogs.fichiers.push_back(csv);
+    plan->findChild<QPushButton *>(QStringLiteral("BtnExporterCsv"))->click();
+    EXPECT_EQ(dialogs.pris(), QStringList{"save"});
+    QFile fichier(csv);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lignes = fichier.readAll().split('\n');
+    ASSERT_EQ(lignes.size(), 3);
+    EXPECT_TRUE(lignes[0].startsWith("\xEF\xBB\xBF"
+                                     "Front;Trou;Longueur for\xC3\xA9"
+                                     "e (m);Bourrage (m);"));
+    EXPECT_TRUE(lignes[1].startsWith("2;4;12,00;2,50;9,50;12,46;118,4;")) << lignes[1].data();
+    EXPECT_TRUE(lignes[1].endsWith(";\r"));
+    EXPECT_TRUE(lignes[2].isEmpty());
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // rel, csv
+
+    const QString pdf = dossier.filePath(QStringLiteral("plan.pdf"));
+    dialogs.pdfs.push_back(pdf);
+    plan->findChild<QPushButton *>(QStringLiteral("BtnImprimerPlan"))->click();
+    EXPECT_EQ(dialogs.pris(), QStringList{"print"});
+    const essai::PdfLu lu = essai::LitPdf(pdf);
+    EXPECT_NE(lu.mot(QStringLiteral("Plan")), nullptr);
+    EXPECT_NE(lu.mot(QStringLiteral("tir")), nullptr);
+}
+
+} // namespace
+} // namespace talvex
