@@ -1,11 +1,11 @@
 #include "CommandeRender.h"
 
 #include "ArgumentsCli.h"
+#include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ProfilDemande.h"
 #include "canvas/RecordingCanvas.h"
 #include "files/EcritureAtomique.h"
-#include "files/LectureForages.h"
 #include "files/TexteControle.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
@@ -68,10 +68,7 @@ void DessineCarte(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arg
     if (!bourrage.isEmpty())
         p.bourrage = LongueurControle(bourrage, f);
     const int front = FrontDemande(releve, arguments);
-    const QString fichierForages = arguments.option(QStringLiteral("--forages"));
-    const Forages forages =
-        fichierForages.isEmpty() ? Forages{} : ChargementForages(fichierForages, releve, f);
-    DessineCarteBanquettes(canvas, releve, front, p, forages, f);
+    DessineCarteBanquettes(canvas, releve, front, p, ForagesCli(arguments, releve, f), f);
 }
 
 void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
