@@ -77,7 +77,7 @@ TEST_F(ImportForages, UneEtapeAnnulableQuiRedessineEtControle)
     importe(fichier(Devie));
     EXPECT_EQ(dialogs.pris(), QStringList{"open"});
     ASSERT_EQ(session().forages().trous.size(), 1u);
-    EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("Annuler Importer forages"));
+    EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Importer forages"));
     EXPECT_EQ(fores(), QStringList({"mesuré", "prévu"}));
 
     // Head, the station at 6 m, the bottom at 12 m; the bottom nearer the face than designed.
@@ -93,7 +93,7 @@ TEST_F(ImportForages, UneEtapeAnnulableQuiRedessineEtControle)
     EXPECT_TRUE(session().forages().vide());
     EXPECT_EQ(dessin(), avant);
     EXPECT_EQ(fores(), QStringList({"prévu", "prévu"}));
-    EXPECT_EQ(action("Retablir1")->text(), QStringLiteral("Rétablir Importer forages"));
+    EXPECT_EQ(action("Retablir1")->text(), QStringLiteral("&Rétablir Importer forages"));
     action("Retablir1")->trigger();
     EXPECT_EQ(session().forages().trous.size(), 1u);
     EXPECT_EQ(dessin(), apres);

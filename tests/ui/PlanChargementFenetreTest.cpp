@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSettings>
 #include <QTableWidget>
 
 namespace talvex
@@ -21,13 +20,6 @@ const QColor Rouge(Qt::red);
 class PlanChargementFenetre : public FenetreEssai
 {
 protected:
-    PlanChargementFenetre()
-    {
-        // The inputs are remembered here, not in the user's settings.
-        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, reglages.path());
-    }
-
     // Front 1: holes 5 m and 2 m behind the crest and one in front of it; front 2: 5 m.
     void ouvrePlan()
     {
@@ -75,7 +67,6 @@ protected:
         return c;
     }
 
-    QTemporaryDir reglages;
     TFPlanChargement *plan = nullptr;
     QTableWidget *table = nullptr;
 };
