@@ -58,17 +58,6 @@ std::vector<Morceau> Morceaux(const TraceTrou &trace)
     return morceaux;
 }
 
-// A lower bound of the distance from a piece to a triangle: to the triangle's plane, 0 when
-// the piece reaches it (or the triangle has no plane).
-double DistancePlan(const Morceau &m, const PlanTriangle &plan)
-{
-    const double h0 = Scalaire(plan.normale, m.p0) - plan.decalage;
-    const double h1 = Scalaire(plan.normale, m.p1) - plan.decalage;
-    if ((h0 > 0) != (h1 > 0))
-        return 0;
-    return std::min(std::abs(h0), std::abs(h1));
-}
-
 // The first place, walking down, where the charged part meets the surface.
 std::optional<BanquetteMinimale3D> PremiereTraversee(const std::vector<Morceau> &morceaux,
                                                      const SurfaceFront &surface)
@@ -76,7 +65,7 @@ std::optional<BanquetteMinimale3D> PremiereTraversee(const std::vector<Morceau> 
     const double contact = 0;
     for (const Morceau &m : morceaux) {
         std::optional<double> premiere;
-        surface.parcours(m.boite, contact, [&](const TriangleFace &t, const PlanTriangle &) {
+        surface.parcours(m.boite, contact, [&](const TriangleFace &t) {
             const auto s = TraverseeSegmentTriangle(m.p0, m.p1, t);
             if (s && (!premiere || *s < *premiere))
                 premiere = s;
@@ -95,10 +84,7 @@ BanquetteMinimale3D PlusCourteDistance(const std::vector<Morceau> &morceaux,
     double meilleure2 = std::numeric_limits<double>::infinity();
     BanquetteMinimale3D resultat;
     for (const Morceau &m : morceaux)
-        surface.parcours(m.boite, meilleure2, [&](const TriangleFace &t, const PlanTriangle &plan) {
-            const double borne = DistancePlan(m, plan);
-            if (borne * borne > meilleure2)
-                return;
+        surface.parcours(m.boite, meilleure2, [&](const TriangleFace &t) {
             const ContactSegmentTriangle c = SegmentTrianglePlusProches(m.p0, m.p1, t);
             const double profondeur = m.profondeur(c.s);
             if (c.distance2 < meilleure2 ||

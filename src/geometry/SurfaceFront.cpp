@@ -51,56 +51,46 @@ void LigneSeule(const PolyligneFront &ligne, std::vector<TriangleFace> &triangle
 
 } // namespace
 
-SurfaceFront::SurfaceFront(std::vector<TriangleFace> triangles)
-    : triangles_(std::move(triangles)), ordre_(triangles_.size())
+SurfaceFront::SurfaceFront(std::vector<TriangleFace> triangles) : triangles_(std::move(triangles))
 {
-    plans_.reserve(triangles_.size());
-    for (const TriangleFace &t : triangles_) {
-        const Vecteur3 n = t.normale();
-        const double longueur = std::sqrt(Norme2(n));
-        const Vecteur3 u = longueur > 0 ? (1 / longueur) * n : Vecteur3{};
-        plans_.push_back({u, Scalaire(u, t.a)});
-    }
-    std::iota(ordre_.begin(), ordre_.end(), 0);
-    if (!triangles_.empty()) {
-        std::vector<Vecteur3> centres;
-        centres.reserve(triangles_.size());
-        for (const TriangleFace &t : triangles_)
-            centres.push_back(t.centre());
-        // Median splits leave at least half a leaf's worth in each leaf.
-        noeuds_.reserve(4 * triangles_.size() / TrianglesParFeuille + 1);
-        noeuds_.resize(1);
-        construit(0, 0, static_cast<int>(triangles_.size()), centres);
-    }
+    if (triangles_.empty())
+        return;
+    boites_.reserve(triangles_.size());
+    // Median splits leave at least half a leaf's worth in each leaf.
+    noeuds_.reserve(4 * triangles_.size() / TrianglesParFeuille + 1);
+    noeuds_.resize(1);
+    construit(0, 0, static_cast<int>(triangles_.size()));
+    for (const TriangleFace &t : triangles_)
+        boites_.push_back(BoiteTriangle(t));
 }
 
-// Splits the run at the median of the triangles' centres along the longest side of their box;
-// a box holds its children's. The two children sit side by side, so an inner box needs only
-// the first one's index.
-Boite SurfaceFront::construit(int indice, int debut, int fin, const std::vector<Vecteur3> &centres)
+// Splits the run at the median of the triangles' centres along the longest side of their box,
+// moving the triangles themselves; a box holds its children's. The two children sit side by
+// side, so an inner box needs only the first one's index.
+Boite SurfaceFront::construit(int indice, int debut, int fin)
 {
+    const auto premier = triangles_.begin() + debut;
+    const auto dernier = triangles_.begin() + fin;
     Boite boite;
     if (fin - debut <= TrianglesParFeuille) {
-        for (int k = debut; k < fin; ++k)
-            boite.ajoute(
-                BoiteTriangle(triangles_[static_cast<size_t>(ordre_[static_cast<size_t>(k)])]));
+        for (auto t = premier; t != dernier; ++t)
+            boite.ajoute(BoiteTriangle(*t));
         noeuds_[static_cast<size_t>(indice)] = {boite, debut, fin - debut};
         return boite;
     }
     Boite etendue;
-    for (int k = debut; k < fin; ++k)
-        etendue.ajoute(centres[static_cast<size_t>(ordre_[static_cast<size_t>(k)])]);
+    for (auto t = premier; t != dernier; ++t)
+        etendue.ajoute(t->centre());
     const int axe = AxeLePlusLong(etendue);
     const int milieu = (debut + fin) / 2;
-    std::nth_element(ordre_.begin() + debut, ordre_.begin() + milieu, ordre_.begin() + fin,
-                     [&centres, axe](int u, int v) {
-                         return Coordonnee(centres[static_cast<size_t>(u)], axe) <
-                                Coordonnee(centres[static_cast<size_t>(v)], axe);
+    std::nth_element(premier, triangles_.begin() + milieu, dernier,
+                     [axe](const TriangleFace &u, const TriangleFace &v) {
+                         return Coordonnee(u.centre(), axe) < Coordonnee(v.centre(), axe);
                      });
     const int enfants = static_cast<int>(noeuds_.size());
     noeuds_.resize(noeuds_.size() + 2);
-    boite.ajoute(construit(enfants, debut, milieu, centres));
-    boite.ajoute(construit(enfants + 1, milieu, fin, centres));
+    boite.ajoute(construit(enfants, debut, milieu));
+    boite.ajoute(construit(enfants + 1, milieu, fin));
     noeuds_[static_cast<size_t>(indice)] = {boite, enfants, 0};
     return boite;
 }

@@ -12,23 +12,17 @@ namespace talvex
 // The face of a front as a surface: the strips between the face lines of consecutive
 // profiles, triangulated, with a tree of boxes over the triangles so that a search for
 // the nearest piece looks only at the pieces that may be near.
-// The plane of a triangle: unit normal and offset (n . p = decalage on the plane); a zero
-// normal for a degenerate triangle.
-struct PlanTriangle {
-    Vecteur3 normale;
-    double decalage = 0;
-};
-
 class SurfaceFront
 {
 public:
     explicit SurfaceFront(std::vector<TriangleFace> triangles);
 
+    // The triangles in the order the search keeps them (nearby ones together).
     const std::vector<TriangleFace> &triangles() const { return triangles_; }
     bool vide() const { return triangles_.empty(); }
 
-    // Calls visite(triangle, plan) for the triangles held by every leaf box whose squared
-    // distance to `zone` is at most `borne2`, nearer boxes first. `borne2` is read again
+    // Calls visite(triangle) for the triangles whose box, and the leaf box holding it,
+    // are within squared distance `borne2` of `zone`, nearer leaves first. `borne2` is read again
     // at each box, so a search can narrow it as it finds nearer pieces.
     template <typename Visite>
     void parcours(const Boite &zone, const double &borne2, Visite visite) const;
@@ -36,15 +30,16 @@ public:
 private:
     struct Noeud {
         Boite boite;
-        int premier = 0; // into ordre_ for a leaf; the first child for an inner box
+        int premier = 0; // into triangles_ for a leaf; the first child for an inner box
         int nombre = 0;  // triangles of a leaf, 0 for an inner box (children premier, premier + 1)
     };
 
-    Boite construit(int indice, int debut, int fin, const std::vector<Vecteur3> &centres);
+    Boite construit(int indice, int debut, int fin);
 
+    // In leaf order, each leaf's triangles one run; each triangle's box beside it, so that
+    // a search skips a triangle before the exact test.
     std::vector<TriangleFace> triangles_;
-    std::vector<PlanTriangle> plans_;
-    std::vector<int> ordre_; // triangle indices, each leaf's a run
+    std::vector<Boite> boites_;
     std::vector<Noeud> noeuds_;
 };
 
@@ -66,10 +61,10 @@ void SurfaceFront::parcours(const Boite &zone, const double &borne2, Visite visi
         if (Distance2(zone, n.boite) > borne2)
             continue;
         if (n.nombre > 0) {
-            for (int k = n.premier; k < n.premier + n.nombre; ++k) {
-                const auto t = static_cast<size_t>(ordre_[static_cast<size_t>(k)]);
-                visite(triangles_[t], plans_[t]);
-            }
+            for (auto k = static_cast<size_t>(n.premier);
+                 k < static_cast<size_t>(n.premier + n.nombre); ++k)
+                if (Distance2(zone, boites_[k]) <= borne2)
+                    visite(triangles_[k]);
             continue;
         }
         const double gauche = Distance2(zone, noeuds_[static_cast<size_t>(n.premier)].boite);
