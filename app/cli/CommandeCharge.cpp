@@ -13,7 +13,6 @@
 #include "tir/TextesTotaux.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -126,10 +125,7 @@ int CommandeCharge(const QStringList &mots)
         throw ErreurConversion(QStringLiteral("--json et --csv s'excluent"));
     const FormatSettings f = ReglagesFormat(arguments);
     const ParametresCharge p = ParametresChargeCli(arguments, f);
-    const QString fichier = arguments.positionnels[0];
-    auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from"))), fichier, *releve, f,
-                     arguments.option(QStringLiteral("--hauteur-mire")));
+    const auto releve = ReleveDesArguments(arguments, f);
     const PlanChargement plan = Plan(arguments, *releve, p, f);
     if (json)
         EcritSortie(PlanJson(plan));

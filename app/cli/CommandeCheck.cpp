@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 namespace talvex
 {
@@ -44,10 +43,7 @@ int CommandeCheck(const QStringList &mots)
         1, {QStringLiteral("--json")});
     const FormatSettings f = ReglagesFormat(arguments);
     const ParametresControle p = Parametres(arguments, f);
-    const QString fichier = arguments.positionnels[0];
-    auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from"))), fichier, *releve, f,
-                     arguments.option(QStringLiteral("--hauteur-mire")));
+    const auto releve = ReleveDesArguments(arguments, f);
     const std::vector<LigneControle> lignes =
         ControleReleve(*releve, p, ForagesCli(arguments, *releve, f));
     const QString csv = arguments.option(QStringLiteral("--csv"));

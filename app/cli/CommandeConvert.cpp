@@ -3,8 +3,6 @@
 #include "ArgumentsCli.h"
 #include "FormatsFichier.h"
 
-#include <memory>
-
 namespace talvex
 {
 
@@ -16,11 +14,8 @@ int CommandeConvert(const QStringList &mots)
                           QStringLiteral("--locale"), QStringLiteral("--hauteur-mire")},
                          2);
     const FormatSettings f = ReglagesFormat(arguments);
-    const FormatReleve entree = FormatEntree(arguments.option(QStringLiteral("--from")));
     const FormatFichier &sortie = FormatSortie(arguments.option(QStringLiteral("--to")));
-    auto releve = std::make_unique<TReleve>();
-    ChargementReleve(entree, arguments.positionnels[0], *releve, f,
-                     arguments.option(QStringLiteral("--hauteur-mire")));
+    const auto releve = ReleveDesArguments(arguments, f);
     sortie.ecrire(*releve, arguments.positionnels[1], f);
     return 0;
 }

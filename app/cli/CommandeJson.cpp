@@ -5,7 +5,6 @@
 #include "JsonReleve.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace talvex
 {
@@ -17,10 +16,7 @@ int CommandeJson(const QStringList &mots)
         {QStringLiteral("--locale"), QStringLiteral("--from"), QStringLiteral("--hauteur-mire")},
         1);
     const FormatSettings f = ReglagesFormat(arguments);
-    const QString &fichier = arguments.positionnels[0];
-    auto releve = std::make_unique<TReleve>();
-    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from"))), fichier, *releve, f,
-                     arguments.option(QStringLiteral("--hauteur-mire")));
+    const auto releve = ReleveDesArguments(arguments, f);
     const std::string texte = JsonReleve(*releve, f);
     std::fwrite(texte.data(), 1, texte.size(), stdout);
     return 0;

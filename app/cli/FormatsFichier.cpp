@@ -65,4 +65,13 @@ void ChargementReleve(FormatReleve format, const QString &nomFichier, TReleve &r
                      EchappementControles(avertissement).toUtf8().constData());
 }
 
+std::unique_ptr<TReleve> ReleveDesArguments(const ArgumentsCli &arguments, const FormatSettings &f)
+{
+    auto releve = std::make_unique<TReleve>();
+    ChargementReleve(FormatEntree(arguments.option(QStringLiteral("--from"))),
+                     arguments.positionnels[0], *releve, f,
+                     arguments.option(QStringLiteral("--hauteur-mire")));
+    return releve;
+}
+
 } // namespace talvex

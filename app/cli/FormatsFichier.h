@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ArgumentsCli.h"
 #include "files/ChargementReleve.h"
 #include "format/FormatSettings.h"
 #include "model/Releve.h"
 
 #include <QString>
+#include <memory>
 
 namespace talvex
 {
@@ -30,5 +32,9 @@ const FormatFichier &FormatSortie(const QString &nom);
 // the loader's warnings on the error output, one line each.
 void ChargementReleve(FormatReleve format, const QString &nomFichier, TReleve &releve,
                       const FormatSettings &f, const QString &hauteurMire = QString());
+
+// The survey named by the first argument, read in the format --from names with the target
+// height --hauteur-mire gives, as ChargementReleve reads it.
+std::unique_ptr<TReleve> ReleveDesArguments(const ArgumentsCli &arguments, const FormatSettings &f);
 
 } // namespace talvex
