@@ -2,6 +2,7 @@
 
 #include "geometry/Boite.h"
 #include "geometry/TriangleFace.h"
+#include "geometry/TriangulationBande.h"
 #include "model/Releve.h"
 
 #include <vector>
@@ -15,10 +16,13 @@ namespace talvex
 class SurfaceFront
 {
 public:
-    explicit SurfaceFront(std::vector<TriangleFace> triangles);
+    // `triangles` index `sommets`; they come strip by strip, each strip's run ending at the
+    // next of `finsBandes`, its triangles in order down the face.
+    SurfaceFront(std::vector<Vecteur3> sommets, std::vector<SommetsTriangle> triangles,
+                 const std::vector<int> &finsBandes);
 
-    // The triangles in the order the search keeps them (nearby ones together).
-    const std::vector<TriangleFace> &triangles() const { return triangles_; }
+    // The triangles, strip by strip.
+    std::vector<TriangleFace> triangles() const;
     bool vide() const { return triangles_.empty(); }
 
     // Calls visite(triangle) for the triangles whose box, and the leaf box holding it,
@@ -34,12 +38,19 @@ private:
         int nombre = 0;  // triangles of a leaf, 0 for an inner box (children premier, premier + 1)
     };
 
-    Boite construit(int indice, int debut, int fin);
+    TriangleFace triangle(SommetsTriangle s) const
+    {
+        return {sommets_[static_cast<size_t>(s.a)], sommets_[static_cast<size_t>(s.b)],
+                sommets_[static_cast<size_t>(s.c)]};
+    }
+    std::vector<Noeud> Feuilles(const std::vector<int> &finsBandes) const;
+    Boite construit(std::vector<Noeud> &feuilles, int indice, int debut, int fin);
 
-    // In leaf order, each leaf's triangles one run; each triangle's box beside it, so that
-    // a search skips a triangle before the exact test.
-    std::vector<TriangleFace> triangles_;
-    std::vector<Boite> boites_;
+    // The surface is rebuilt on every check, so it is kept small and quick to build: each
+    // point once, the triangles as indices, each leaf a run of a few consecutive triangles of
+    // a strip (which lie side by side down the face), the tree built over the leaves alone.
+    std::vector<Vecteur3> sommets_;
+    std::vector<SommetsTriangle> triangles_;
     std::vector<Noeud> noeuds_;
 };
 
@@ -62,9 +73,12 @@ void SurfaceFront::parcours(const Boite &zone, const double &borne2, Visite visi
             continue;
         if (n.nombre > 0) {
             for (auto k = static_cast<size_t>(n.premier);
-                 k < static_cast<size_t>(n.premier + n.nombre); ++k)
-                if (Distance2(zone, boites_[k]) <= borne2)
-                    visite(triangles_[k]);
+                 k < static_cast<size_t>(n.premier + n.nombre); ++k) {
+                const TriangleFace t = triangle(triangles_[k]);
+                // Each triangle's box before the exact test, which costs far more.
+                if (Distance2(zone, t.boite()) <= borne2)
+                    visite(t);
+            }
             continue;
         }
         const double gauche = Distance2(zone, noeuds_[static_cast<size_t>(n.premier)].boite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/Boite.h"
 #include "geometry/Vecteur3.h"
 
 namespace talvex
@@ -14,6 +15,14 @@ struct TriangleFace {
 
     Vecteur3 normale() const { return Vectoriel(b - a, c - a); }
     Vecteur3 centre() const { return (1.0 / 3) * (a + b + c); }
+    Boite boite() const
+    {
+        Boite boite;
+        boite.ajoute(a);
+        boite.ajoute(b);
+        boite.ajoute(c);
+        return boite;
+    }
 };
 
 } // namespace talvex

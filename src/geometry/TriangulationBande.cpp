@@ -3,22 +3,22 @@
 namespace talvex
 {
 
-void TriangulationBande(const PolyligneFront &p, const PolyligneFront &q,
-                        std::vector<TriangleFace> &triangles)
+void TriangulationBande(const std::vector<Vecteur3> &sommets, int debut, int n, int m,
+                        std::vector<SommetsTriangle> &triangles)
 {
-    auto sp = [&p](int i) { return p.sommets[static_cast<size_t>(i)]; };
-    auto sq = [&q](int j) { return q.sommets[static_cast<size_t>(j)]; };
-    int i = 0;
-    int j = 0;
-    while (i + 1 < p.nombre || j + 1 < q.nombre) {
+    auto s = [&sommets](int k) { return sommets[static_cast<size_t>(k)]; };
+    int i = debut;          // on p
+    int j = debut + n;      // on q
+    const int finP = j - 1; // p's last point
+    const int finQ = j + m - 1;
+    while (i < finP || j < finQ) {
         const bool avanceP =
-            j + 1 >= q.nombre ||
-            (i + 1 < p.nombre && Norme2(sp(i + 1) - sq(j)) <= Norme2(sp(i) - sq(j + 1)));
+            j >= finQ || (i < finP && Norme2(s(i + 1) - s(j)) <= Norme2(s(i) - s(j + 1)));
         if (avanceP) {
-            triangles.push_back({sp(i), sp(i + 1), sq(j)});
+            triangles.push_back({i, i + 1, j});
             ++i;
         } else {
-            triangles.push_back({sp(i), sq(j), sq(j + 1)});
+            triangles.push_back({i, j, j + 1});
             ++j;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -161,37 +162,38 @@ TEST(Banquette3D, ForageQuiSeCourbeVersLeFront)
 
 TEST(Banquette3D, TriangulationGloutonne)
 {
-    auto ligne = [](std::initializer_list<Vecteur3> points) {
-        PolyligneFront l;
-        for (Vecteur3 v : points)
-            l.sommets[static_cast<size_t>(l.nombre++)] = v;
-        return l;
+    // Two lines held one after the other, as a front holds them; corners as indices.
+    auto bande = [](std::vector<Vecteur3> p, const std::vector<Vecteur3> &q) {
+        const int n = static_cast<int>(p.size());
+        p.insert(p.end(), q.begin(), q.end());
+        std::vector<SommetsTriangle> t;
+        TriangulationBande(p, 0, n, static_cast<int>(q.size()), t);
+        return t;
     };
     // |p2 - q1| = sqrt 2 > |p1 - q2| = sqrt 1.04: advance on q first; then on p
     // (sqrt 1.64 < sqrt 5); then on q (sqrt 4.24 > sqrt 2); q used up: fan from q3.
-    const PolyligneFront p = ligne({{0, 0, 2}, {0, 0, 1}, {0, 0, 0}});
-    const PolyligneFront q = ligne({{1, 0, 2}, {1, 0, 1.8}, {1, 0, 0}});
-    std::vector<TriangleFace> t;
-    TriangulationBande(p, q, t);
+    // p is 0 1 2, q is 3 4 5.
+    const std::vector<Vecteur3> q{{1, 0, 2}, {1, 0, 1.8}, {1, 0, 0}};
+    const auto t = bande({{0, 0, 2}, {0, 0, 1}, {0, 0, 0}}, q);
+    const int attendus[4][3] = {{0, 3, 4}, {0, 1, 4}, {1, 4, 5}, {1, 2, 5}};
     ASSERT_EQ(t.size(), 4u);
-    const Vecteur3 attendus[4][3] = {{{0, 0, 2}, {1, 0, 2}, {1, 0, 1.8}},
-                                     {{0, 0, 2}, {0, 0, 1}, {1, 0, 1.8}},
-                                     {{0, 0, 1}, {1, 0, 1.8}, {1, 0, 0}},
-                                     {{0, 0, 1}, {0, 0, 0}, {1, 0, 0}}};
     for (size_t k = 0; k < 4; ++k)
-        for (int c = 0; c < 3; ++c) {
-            const Vecteur3 v = c == 0 ? t[k].a : c == 1 ? t[k].b : t[k].c;
-            EXPECT_EQ(Norme2(v - attendus[k][c]), 0) << k << " " << c;
-        }
+        EXPECT_EQ((std::array{t[k].a, t[k].b, t[k].c}),
+                  (std::array{attendus[k][0], attendus[k][1], attendus[k][2]}))
+            << k;
 
     // A tie advances on p; a line of one point makes a fan.
-    std::vector<TriangleFace> egal;
-    TriangulationBande(ligne({{0, 0, 1}, {0, 0, 0}}), ligne({{1, 0, 1}, {1, 0, 0}}), egal);
+    const auto egal = bande({{0, 0, 1}, {0, 0, 0}}, {{1, 0, 1}, {1, 0, 0}});
     ASSERT_EQ(egal.size(), 2u);
-    EXPECT_EQ(Norme2(egal[0].b - Vecteur3{0, 0, 0}), 0);
-    std::vector<TriangleFace> eventail;
-    TriangulationBande(ligne({{0, 0, 1}}), q, eventail);
-    EXPECT_EQ(eventail.size(), 2u);
+    EXPECT_EQ(egal[0].b, 1);
+    EXPECT_EQ(bande({{0, 0, 1}}, q).size(), 2u);
+
+    // Indices count from the strip's first point among the front's.
+    std::vector<Vecteur3> decales(7);
+    decales.insert(decales.end(), {{0, 0, 1}, {0, 0, 0}, {1, 0, 1}, {1, 0, 0}});
+    std::vector<SommetsTriangle> d;
+    TriangulationBande(decales, 7, 2, 2, d);
+    EXPECT_EQ((std::array{d[0].a, d[0].b, d[0].c}), (std::array{7, 8, 9}));
 }
 
 // Random rough fronts and wobbly tracks: the search with its tree of boxes against every
@@ -226,7 +228,7 @@ TEST(Banquette3D, FrontsIrreguliersContreEchantillonnage)
                 forages.trous.push_back(f);
             }
         }
-        const SurfaceFront surface = SurfaceDuFront(*r, 1);
+        const std::vector<TriangleFace> triangles = SurfaceDuFront(*r, 1).triangles();
         const auto lignes = ControleFront(*r, 1, {3, 1}, forages);
         for (const LigneControle &l : lignes) {
             const TProfil &p = r->ProfilTrous[l.indexProfil];
@@ -236,7 +238,7 @@ TEST(Banquette3D, FrontsIrreguliersContreEchantillonnage)
             double exact2 = INFINITY;
             std::optional<double> sortie;
             for (size_t k = 0; k + 1 < partie.points.size() && !sortie; ++k)
-                for (const TriangleFace &t : surface.triangles()) {
+                for (const TriangleFace &t : triangles) {
                     const auto c =
                         SegmentTrianglePlusProches(partie.points[k], partie.points[k + 1], t);
                     exact2 = std::min(exact2, c.distance2);
@@ -258,7 +260,7 @@ TEST(Banquette3D, FrontsIrreguliersContreEchantillonnage)
                      s += 0.01 / std::sqrt(Norme2(partie.points[k + 1] - partie.points[k]))) {
                     const Vecteur3 x =
                         partie.points[k] + s * (partie.points[k + 1] - partie.points[k]);
-                    for (const TriangleFace &t : surface.triangles())
+                    for (const TriangleFace &t : triangles)
                         echantillon =
                             std::min(echantillon, Norme2(x - PointTrianglePlusProche(x, t)));
                 }
