@@ -17,8 +17,7 @@ int CommandeJson(const QStringList &mots)
         1);
     const FormatSettings f = ReglagesFormat(arguments);
     const auto releve = ReleveDesArguments(arguments, f);
-    const std::string texte = JsonReleve(*releve, f);
-    std::fwrite(texte.data(), 1, texte.size(), stdout);
+    JsonReleve(*releve, f, stdout);
     return 0;
 }
 

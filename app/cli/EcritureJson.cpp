@@ -1,16 +1,41 @@
 #include "EcritureJson.h"
 
 #include "NombreJson.h"
+#include "format/ErreurConversion.h"
+#include "format/RaisonSysteme.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace talvex
 {
 
+namespace
+{
+
+[[noreturn]] void echecEcriture()
+{
+    throw ErreurConversion(
+        QStringLiteral("Impossible d'écrire le texte JSON : %1").arg(RaisonSysteme(errno)));
+}
+
+} // namespace
+
 void EcritureJson::agrandir(size_t n)
 {
-    texte_.resize(std::max(2 * texte_.size(), fin_ + n));
+    vider();
+    if (fin_ + n > texte_.size())
+        texte_.resize(std::max(2 * texte_.size(), fin_ + n));
+}
+
+void EcritureJson::vider()
+{
+    if (sortie_ == nullptr)
+        return;
+    if (std::fwrite(texte_.data(), 1, fin_, sortie_) != fin_)
+        echecEcriture();
+    fin_ = 0;
 }
 
 void EcritureJson::ecrire(const char *texte, size_t n)
@@ -129,6 +154,9 @@ void EcritureJson::valeur(const TPoint &p)
 std::string EcritureJson::termine()
 {
     ecrire('\n');
+    vider();
+    if (sortie_ != nullptr && std::fflush(sortie_) != 0)
+        echecEcriture();
     texte_.resize(fin_);
     return std::move(texte_);
 }

@@ -63,12 +63,8 @@ size_t TailleEstimee(int profils)
     return 4096 + static_cast<size_t>(profils) * (2 * CapaciteListe * 64 + 1024);
 }
 
-} // namespace
-
-std::string JsonReleve(const TReleve &releve, const FormatSettings &f)
+void EcritJsonReleve(EcritureJson &json, const TReleve &releve, const FormatSettings &f)
 {
-    const int dernier = NombreProfilsParFront(releve);
-    EcritureJson json(TailleEstimee(dernier));
     json.debutObjet();
     json.champ("NomReleve", releve.NomReleve);
     json.champ("Chantier", releve.Chantier);
@@ -79,11 +75,27 @@ std::string JsonReleve(const TReleve &releve, const FormatSettings &f)
     json.champ("DateTexte", DateToStr(releve.Date, f));
     json.cle("Profils");
     json.debutTableau();
+    const int dernier = NombreProfilsParFront(releve);
     for (int i = 1; i <= dernier; ++i)
         profil(json, i, releve.ProfilTrous[i], f);
     json.finTableau();
     json.finObjet();
+}
+
+} // namespace
+
+std::string JsonReleve(const TReleve &releve, const FormatSettings &f)
+{
+    EcritureJson json(TailleEstimee(NombreProfilsParFront(releve)));
+    EcritJsonReleve(json, releve, f);
     return json.termine();
+}
+
+void JsonReleve(const TReleve &releve, const FormatSettings &f, std::FILE *sortie)
+{
+    EcritureJson json(sortie);
+    EcritJsonReleve(json, releve, f);
+    json.termine();
 }
 
 } // namespace talvex

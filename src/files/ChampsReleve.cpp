@@ -2,6 +2,9 @@
 
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
+
+#include <QVarLengthArray>
 
 namespace talvex
 {
@@ -29,7 +32,11 @@ QString LectureNumFrontTrou(const QString &donnees)
     return donnees.mid(deuxPoints + 1, fin - deuxPoints - 1);
 }
 
-QString LectureDonnee(const QString &donnees, int &positionliste, const FormatSettings &f)
+namespace
+{
+
+// The field that starts at `positionliste`, as LectureDonnee finds it, without a copy.
+QStringView champ(const QString &donnees, int &positionliste)
 {
     const qsizetype debut = positionliste - 1;
     if (debut < 0 || debut >= donnees.size())
@@ -39,9 +46,27 @@ QString LectureDonnee(const QString &donnees, int &positionliste, const FormatSe
         throw ErreurConversion(QStringLiteral("champ « %1 » sans « ; » final")
                                    .arg(CitationEntree(donnees.mid(debut))));
     positionliste = static_cast<int>(fin) + 2;
-    QString champ = donnees.mid(debut, fin - debut);
-    remplacerSeparateurs(champ, f);
-    return champ;
+    return QStringView(donnees).sliced(debut, fin - debut);
+}
+
+} // namespace
+
+QString LectureDonnee(const QString &donnees, int &positionliste, const FormatSettings &f)
+{
+    QString texte = champ(donnees, positionliste).toString();
+    remplacerSeparateurs(texte, f);
+    return texte;
+}
+
+double LectureNombre(const QString &donnees, int &positionliste, const FormatSettings &f)
+{
+    const QStringView texte = champ(donnees, positionliste);
+    // Every number of a survey file is read here: the field is copied onto the stack.
+    QVarLengthArray<QChar, 32> chiffres(texte.begin(), texte.end());
+    for (QChar &c : chiffres)
+        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+            c = f.separateurDecimal;
+    return StrToFloat(QStringView(chiffres.data(), chiffres.size()), f);
 }
 
 QString NumeroRefuse(const char *nom, int numero)

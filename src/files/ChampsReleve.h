@@ -19,6 +19,9 @@ QString LectureNumFrontTrou(const QString &donnees);
 // past that ";". A field that starts on a ";" is empty.
 QString LectureDonnee(const QString &donnees, int &positionliste, const FormatSettings &f);
 
+// The same field read as a number (StrToFloat of LectureDonnee), without a copy of it.
+double LectureNombre(const QString &donnees, int &positionliste, const FormatSettings &f);
+
 // The reason a front or profile number below 1 is refused: the model numbers them from 1
 // and takes a 0 for the end of the list ("le numéro de front 0 est refusé ...").
 QString NumeroRefuse(const char *nom, int numero);

@@ -7,7 +7,6 @@
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
-#include "format/Windows1252.h"
 
 namespace talvex
 {
@@ -17,33 +16,28 @@ namespace
 
 const QString finReleve = QStringLiteral("FIN RELEVE");
 
-double nombre(const QString &ligne, int &position, const FormatSettings &f)
-{
-    return StrToFloat(LectureDonnee(ligne, position, f), f);
-}
-
 // Older files stop after the drilled length: a missing field reads as 0.
 double nombreFacultatif(const QString &ligne, int &position, const FormatSettings &f)
 {
-    return position <= ligne.size() ? nombre(ligne, position, f) : 0.0;
+    return position <= ligne.size() ? LectureNombre(ligne, position, f) : 0.0;
 }
 
 void lirePoint(const QString &ligne, TPoint &point, const FormatSettings &f)
 {
     int position = 1;
-    point.X = nombre(ligne, position, f);
-    point.Y = nombre(ligne, position, f);
-    point.Z = nombre(ligne, position, f);
+    point.X = LectureNombre(ligne, position, f);
+    point.Y = LectureNombre(ligne, position, f);
+    point.Z = LectureNombre(ligne, position, f);
 }
 
 void lireParametres(const QString &ligne, TProfil &profil, const FormatSettings &f)
 {
     int position = 1;
     profil.Inclinaison = StrToInt(LectureDonnee(ligne, position, f));
-    profil.Recul = nombre(ligne, position, f);
-    profil.AngleHorizontal = nombre(ligne, position, f);
-    profil.Espacement = nombre(ligne, position, f);
-    profil.LongueurForee = nombre(ligne, position, f);
+    profil.Recul = LectureNombre(ligne, position, f);
+    profil.AngleHorizontal = LectureNombre(ligne, position, f);
+    profil.Espacement = LectureNombre(ligne, position, f);
+    profil.LongueurForee = LectureNombre(ligne, position, f);
     profil.CoteReference = nombreFacultatif(ligne, position, f);
     profil.Hauteurmire = nombreFacultatif(ligne, position, f);
 }
@@ -128,8 +122,7 @@ QStringList LectureFichierDonneesTraitees(const QString &nomFichier, TReleve &re
 QStringList LectureTexteDonneesTraitees(const QByteArray &contenu, const QString &nomFichier,
                                         TReleve &releve, const FormatSettings &f)
 {
-    LignesTexte lignes(DepuisWindows1252(contenu),
-                       QStringLiteral("fin du fichier avant « %1 »").arg(finReleve));
+    LignesTexte lignes(contenu, QStringLiteral("fin du fichier avant « %1 »").arg(finReleve));
     QStringList avertissements;
     try {
         const QString date = lireEntete(lignes, releve, f);

@@ -1,6 +1,7 @@
 #include "files/LignesTexte.h"
 
 #include "format/ErreurConversion.h"
+#include "format/Windows1252.h"
 
 namespace talvex
 {
@@ -8,15 +9,15 @@ namespace talvex
 QString LignesTexte::suivante()
 {
     ++numero_;
-    if (position_ >= texte_.size())
+    if (position_ >= octets_.size())
         throw ErreurConversion(messageFin_);
-    qsizetype fin = texte_.indexOf(QLatin1Char('\n'), position_);
-    const qsizetype suite = fin < 0 ? texte_.size() : fin + 1;
+    qsizetype fin = octets_.indexOf('\n', position_);
+    const qsizetype suite = fin < 0 ? octets_.size() : fin + 1;
     if (fin < 0)
-        fin = texte_.size();
-    if (fin > position_ && texte_[fin - 1] == QLatin1Char('\r'))
+        fin = octets_.size();
+    if (fin > position_ && octets_.at(fin - 1) == '\r')
         --fin;
-    QString ligne = texte_.mid(position_, fin - position_);
+    QString ligne = DepuisWindows1252(QByteArrayView(octets_).sliced(position_, fin - position_));
     position_ = suite;
     return ligne;
 }

@@ -3,6 +3,8 @@
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -180,53 +182,65 @@ int StrToInt(const QString &texte)
 namespace
 {
 
-// sign? digits* (sep digits*)? ([eE] sign? digits+)? with at least one mantissa digit.
-bool versLatin(const QString &t, QChar separateur, std::string &sortie)
+// sign? digits* (sep digits*)? ([eE] sign? digits+)? with at least one mantissa digit,
+// copied into `sortie` (room for t.size() characters) with "." as separator; returns the
+// end of the copy, null when `t` is not such a number.
+char *versLatin(QStringView t, QChar separateur, char *sortie)
 {
-    sortie.clear();
-    int i = 0;
-    const int n = static_cast<int>(t.size());
-    auto estChiffre = [&](int k) {
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto estChiffre = [&](qsizetype k) {
         return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9');
     };
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        sortie += static_cast<char>(t[i++].unicode());
-    int mantisse = 0;
-    for (; estChiffre(i); ++i, ++mantisse)
-        sortie += static_cast<char>(t[i].unicode());
+    auto chiffres = [&] {
+        const qsizetype debut = i;
+        for (; estChiffre(i); ++i)
+            *sortie++ = static_cast<char>(t[i].unicode());
+        return i - debut;
+    };
+    auto signe = [&] {
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            *sortie++ = static_cast<char>(t[i++].unicode());
+    };
+    signe();
+    qsizetype mantisse = chiffres();
     if (i < n && t[i] == separateur) {
-        sortie += '.';
-        for (++i; estChiffre(i); ++i, ++mantisse)
-            sortie += static_cast<char>(t[i].unicode());
+        *sortie++ = '.';
+        ++i;
+        mantisse += chiffres();
     }
     if (mantisse == 0)
-        return false;
+        return nullptr;
     if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        sortie += 'e';
+        *sortie++ = 'e';
         ++i;
-        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-            sortie += static_cast<char>(t[i++].unicode());
-        if (!estChiffre(i))
-            return false;
-        for (; estChiffre(i); ++i)
-            sortie += static_cast<char>(t[i].unicode());
+        signe();
+        if (chiffres() == 0)
+            return nullptr;
     }
-    return i == n;
+    return i == n ? sortie : nullptr;
 }
 
 } // namespace
 
 bool TryStrToFloat(const QString &texte, const FormatSettings &f, double &valeur)
 {
-    std::string latin;
-    if (!versLatin(texte.trimmed(), f.separateurDecimal, latin))
+    return TryStrToFloat(QStringView(texte), f, valeur);
+}
+
+bool TryStrToFloat(QStringView texte, const FormatSettings &f, double &valeur)
+{
+    const QStringView t = texte.trimmed();
+    QVarLengthArray<char, 64> latin(t.size());
+    const char *fin = versLatin(t, f.separateurDecimal, latin.data());
+    if (fin == nullptr)
         return false;
     const char *debut = latin.data();
     if (*debut == '+')
         ++debut;
     double v = 0;
-    auto [fin, ec] = std::from_chars(debut, latin.data() + latin.size(), v);
-    if (ec != std::errc() || fin != latin.data() + latin.size() || !std::isfinite(v))
+    auto [lu, ec] = std::from_chars(debut, fin, v);
+    if (ec != std::errc() || lu != fin || !std::isfinite(v))
         return false;
     valeur = v;
     return true;
@@ -234,11 +248,16 @@ bool TryStrToFloat(const QString &texte, const FormatSettings &f, double &valeur
 
 double StrToFloat(const QString &texte, const FormatSettings &f)
 {
+    return StrToFloat(QStringView(texte), f);
+}
+
+double StrToFloat(QStringView texte, const FormatSettings &f)
+{
     double v = 0;
     if (!TryStrToFloat(texte, f, v))
         throw ErreurConversion(
             QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte")
-                .arg(CitationEntree(texte)));
+                .arg(CitationEntree(texte.toString())));
     return v;
 }
 

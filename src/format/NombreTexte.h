@@ -3,6 +3,7 @@
 #include "format/FormatSettings.h"
 
 #include <QString>
+#include <QStringView>
 
 namespace talvex
 {
@@ -21,8 +22,10 @@ int StrToInt(const QString &texte);
 // Decimal number with the settings' separator, optional sign and exponent.
 // Throws ErreurConversion with "'%s' n'est pas une valeur en virgule flottante correcte".
 double StrToFloat(const QString &texte, const FormatSettings &f);
+double StrToFloat(QStringView texte, const FormatSettings &f);
 
 // Same grammar; false instead of an exception.
 bool TryStrToFloat(const QString &texte, const FormatSettings &f, double &valeur);
+bool TryStrToFloat(QStringView texte, const FormatSettings &f, double &valeur);
 
 } // namespace talvex

@@ -30,7 +30,7 @@ char versOctet(char16_t c)
 
 } // namespace
 
-QString DepuisWindows1252(const QByteArray &octets)
+QString DepuisWindows1252(QByteArrayView octets)
 {
     QString texte(octets.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < octets.size(); ++i)

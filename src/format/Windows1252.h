@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace talvex
@@ -8,7 +9,7 @@ namespace talvex
 
 // The 8-bit code page of survey files. Bytes 0x80-0x9F map to their typographic
 // characters; the five undefined ones pass through as the control code of the same value.
-QString DepuisWindows1252(const QByteArray &octets);
+QString DepuisWindows1252(QByteArrayView octets);
 // Characters outside the code page are written as '?'.
 QByteArray VersWindows1252(const QString &texte);
 

@@ -1,5 +1,6 @@
 #include "files/ChampsReleve.h"
 #include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -32,4 +33,25 @@ TEST(ChampsReleve, NumeroEntreDeuxPointsEtPointVirgule)
     EXPECT_EQ(LectureNumFrontTrou(QStringLiteral(";x:;")), QString());
     for (const char *faux : {"Front 12;", "Front :12", "Front ;12:", ""})
         EXPECT_THROW(LectureNumFrontTrou(QString::fromLatin1(faux)), ErreurConversion) << faux;
+}
+
+// Reading a field as a number is StrToFloat of the field as LectureDonnee gives it, under
+// either settings: the same values, the same refusals, the same position after it.
+TEST(ChampsReleve, NombreCommeLeChampLu)
+{
+    const QString ligne = QStringLiteral("3.5; -4,25 ;1e3;+0,5E-2;;1,2.3;12,5x;,5;5.;-;");
+    for (const FormatSettings &f : {FormatSettings::francais(), FormatSettings::anglais()}) {
+        int pChamp = 1, pNombre = 1;
+        while (pChamp <= ligne.size()) {
+            const QString champ = LectureDonnee(ligne, pChamp, f);
+            double attendu = 0;
+            if (TryStrToFloat(champ, f, attendu))
+                EXPECT_EQ(LectureNombre(ligne, pNombre, f), attendu) << champ.toStdString();
+            else
+                EXPECT_THROW(LectureNombre(ligne, pNombre, f), ErreurConversion)
+                    << champ.toStdString();
+            EXPECT_EQ(pNombre, pChamp);
+            pNombre = pChamp;
+        }
+    }
 }
