@@ -1,7 +1,6 @@
 #include "files/EcriturePossible.h"
 
-#include "format/ErreurConversion.h"
-#include "format/RaisonSysteme.h"
+#include "files/EchecEcriture.h"
 
 #include <QFileInfo>
 #include <cerrno>
@@ -38,8 +37,7 @@ int CodeEcriture(const QFileInfo &cible)
 void VerifieEcriturePossible(const QString &nomFichier)
 {
     if (const int code = CodeEcriture(QFileInfo(nomFichier)))
-        throw ErreurConversion(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2")
-                                   .arg(nomFichier, RaisonSysteme(code)));
+        EchecEcriture(nomFichier, code);
 }
 
 } // namespace talvex
