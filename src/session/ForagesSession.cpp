@@ -66,17 +66,6 @@ void SessionReleve::videForages()
     emit foragesChange();
 }
 
-// The view shown, drawn again with the tracks held.
-void SessionReleve::redessine()
-{
-    if (VueProfilActive() && releveEnCours())
-        afficheProfilCourant();
-    else if (VueDessusActive() && ReleveCharge_)
-        dessineDessus();
-    else if (VueCarteActive() && ReleveCharge_)
-        dessineCarte();
-}
-
 void SessionReleve::dessineForageCourant()
 {
     if (const ForageMesure *forage = forages_.du(courant()))

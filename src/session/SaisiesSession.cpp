@@ -110,18 +110,23 @@ void SessionReleve::rafraichit(int profil)
 {
     if (profil == 0)
         montreEnTete();
-    if (VueProfilActive() && releveEnCours()) {
-        if (profil != 0 && profil != IndexProfilCourant_) {
-            setIndexProfilCourant(profil);
-            MiseajourCboxnumProfil(courant().NumeroFront);
-        }
-        afficheProfilCourant();
-    } else if (VueDessusActive()) {
-        dessineDessus();
-    } else if (VueCarteActive() && ReleveCharge_) {
-        dessineCarte();
+    if (VueProfilActive() && releveEnCours() && profil != 0 && profil != IndexProfilCourant_) {
+        setIndexProfilCourant(profil);
+        MiseajourCboxnumProfil(courant().NumeroFront);
     }
+    redessine();
     emit releveModifie();
+}
+
+// The view shown, drawn again from the survey and the tracks held.
+void SessionReleve::redessine()
+{
+    if (VueProfilActive() && releveEnCours())
+        afficheProfilCourant();
+    else if (VueDessusActive() && ReleveCharge_)
+        dessineDessus();
+    else if (VueCarteActive() && ReleveCharge_)
+        dessineCarte();
 }
 
 void SessionReleve::afficheProfilCourant()

@@ -49,11 +49,11 @@ std::vector<TrouCharge> TrousCharges(const TReleve &releve, const std::vector<in
 }
 
 RepereCarte Repere(const Canvas &canvas, const TReleve &releve, const std::vector<int> &index,
-                   const SurfaceFront &surface, const std::vector<TrouCharge> &trous)
+                   const std::vector<TriangleFace> &triangles, const std::vector<TrouCharge> &trous)
 {
     RepereCarte repere(index.empty() ? 0 : releve.ProfilTrous[index.front()].AngleHorizontal,
                        canvas.Width(), canvas.Height());
-    for (const TriangleFace &t : surface.triangles())
+    for (const TriangleFace &t : triangles)
         for (Vecteur3 v : {t.a, t.b, t.c})
             repere.ajoute(v);
     for (const TrouCharge &trou : trous)
@@ -63,14 +63,15 @@ RepereCarte Repere(const Canvas &canvas, const TReleve &releve, const std::vecto
     return repere;
 }
 
-void DessineSurface(Canvas &canvas, const RepereCarte &repere, const SurfaceFront &surface,
+void DessineSurface(Canvas &canvas, const RepereCarte &repere,
+                    const std::vector<TriangleFace> &triangles,
                     const std::vector<TrouCharge> &trous, double b)
 {
     std::vector<TraceTrou> parties;
     for (const TrouCharge &trou : trous)
         parties.push_back(trou.partie);
     const DistanceAuxTrous distances(std::move(parties));
-    for (const TriangleFace &t : surface.triangles())
+    for (const TriangleFace &t : triangles)
         canvas.Polygon({repere.pixel(t.a), repere.pixel(t.b), repere.pixel(t.c)},
                        CouleurBande(distances.distance(t.centre()), b));
 }
@@ -127,10 +128,10 @@ std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &rel
     canvas.PenColor(clGray);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
     const std::vector<int> index = IndexDuFront(releve, numfront);
-    const SurfaceFront surface = SurfaceDuFront(releve, numfront);
+    const std::vector<TriangleFace> triangles = SurfaceDuFront(releve, numfront).triangles();
     const std::vector<TrouCharge> trous = TrousCharges(releve, index, p, forages);
-    const RepereCarte repere = Repere(canvas, releve, index, surface, trous);
-    DessineSurface(canvas, repere, surface, trous, p.banquettePrevue);
+    const RepereCarte repere = Repere(canvas, releve, index, triangles, trous);
+    DessineSurface(canvas, repere, triangles, trous, p.banquettePrevue);
     std::vector<TrouCarte> dessins = DessineTrous(canvas, repere, trous);
     DessineLegende(canvas, p.banquettePrevue, f);
     return dessins;
