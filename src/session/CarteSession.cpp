@@ -27,18 +27,9 @@ void SessionReleve::carteDesBanquettes(Dialogs &d)
 void SessionReleve::dessineCarte()
 {
     const int front = StrToInt(texteFront_);
-    trousCarte_ = DessineCarteBanquettes(dessin_, *Releve_, front, {BanquettePrevue_, Bourrage_},
+    trousCarte_ = DessineCarteBanquettes(dessin_, *Releve_, front, {BanquettePrevue(), Bourrage()},
                                          forages_, format_);
     montreDetailsFront(front);
-}
-
-void SessionReleve::setBourrage(double bourrage)
-{
-    if (bourrage == Bourrage_)
-        return;
-    Bourrage_ = bourrage;
-    if (VueCarteActive() && ReleveCharge_)
-        dessineCarte();
 }
 
 // The profile of the hole clicked, shown as picking its front and hole in the selectors

@@ -132,7 +132,7 @@ void SessionReleve::redessine()
 void SessionReleve::afficheProfilCourant()
 {
     TProfil &p = courant();
-    afficheprofil(dessin_, p, BanquettePrevue_, format_);
+    afficheprofil(dessin_, p, BanquettePrevue(), format_);
     // A hole without a drilled length is given the depth of its last hole point once shown.
     if (p.LongueurForee == 0)
         p.LongueurForee = LongueurForeeParDefaut(p);
@@ -155,7 +155,7 @@ void SessionReleve::montreSectionVolume(const TProfil &p, double surforation)
 void SessionReleve::montreLongueur(const QString &champ, const QString &texte, double surforation)
 {
     const TProfil &p = courant();
-    afficheprofil(dessin_, p, BanquettePrevue_, format_);
+    afficheprofil(dessin_, p, BanquettePrevue(), format_);
     dessinetrou(dessin_, p, clRed, format_);
     dessineForageCourant();
     montre({{champ, texte}, {QStringLiteral("EdtBanquette"), F3(CalculBanquette(p), format_)}});
@@ -258,22 +258,15 @@ void SessionReleve::EdtEspacementKeyPress(const QString &texte, const QString &t
     });
 }
 
-// The planned burden is the program's, not the survey's: no step, nothing to save.
+// The planned burden is a blast parameter, kept with the survey: a step of its own.
 void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
 {
     saisie(VueProfilActive() || VueCarteActive(), d, [&] {
         // Typed with either separator.
-        BanquettePrevue_ = LongueurSaisie(ConversionSeparateurDecimal(texte, format_),
-                                          QStringLiteral("Banquette"), format_);
-        if (VueCarteActive()) {
-            dessineCarte();
-        } else {
-            afficheprofil(dessin_, courant(), BanquettePrevue_, format_);
-            dessineForageCourant();
-        }
-        montre(
-            {{QStringLiteral("EdtBanquettePrevue"), FloatToStrF(BanquettePrevue_, 3, 2, format_)}});
-        emit banquettePrevueChange(BanquettePrevue_);
+        const double banquette = LongueurSaisie(ConversionSeparateurDecimal(texte, format_),
+                                                QStringLiteral("Banquette"), format_);
+        modifieParametre(&ParametresTir::banquettePrevue, banquette);
+        montreBanquettePrevue();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "session/SessionReleve.h"
 
 #include "files/ChargementReleve.h"
+#include "files/FichierParametres.h"
 #include "files/SauvegardeReleve.h"
 #include "files/SauvegardeReleveVantrel.h"
 #include "format/NombreTexte.h"
@@ -114,8 +115,6 @@ void SessionReleve::choisitReleve(const QString &nomFichier, Dialogs &d,
     setSource(SourceReleve::FichierReleve);
     setVue(VueActive::Aucune);
     MemoireLibre_ = false;
-    BanquettePrevue_ = 0;
-    montre({{QStringLiteral("EdtBanquettePrevue"), FloatToStrF(BanquettePrevue_, 3, 2, format_)}});
     profilDesTrous(d, texteHauteurMire);
 }
 
@@ -164,6 +163,7 @@ void SessionReleve::chargeSource(Dialogs &d, const QString &texteHauteurMire)
         emit fichierReleveUtilise(nomSource_);
     for (const QString &avertissement : avertissements)
         d.message(avertissement);
+    chargeParametresAssocies(d);
     chargeForagesAssocies(d);
 }
 
@@ -288,6 +288,7 @@ void SessionReleve::sauvegarde(const QString &nomFichier)
 {
     try {
         SauvegardeReleve(*Releve_, nomFichier, format_);
+        EnregistrementParametres(NomParametresAssocie(nomFichier), parametres_);
     } catch (...) {
         fichierAJour_ = false;
         emit etatChange();

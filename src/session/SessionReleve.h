@@ -3,6 +3,7 @@
 #include "canvas/Canvas.h"
 #include "format/FormatSettings.h"
 #include "geometry/Forages.h"
+#include "model/ParametresTir.h"
 #include "model/Releve.h"
 #include "model/ReleveBrut.h"
 #include "session/Dialogs.h"
@@ -45,6 +46,7 @@ using TextesChamps = std::vector<std::pair<QString, QString>>;
 //   selector's text, whoever set it.
 // - etatChange: a flag or the saved state changed (captions, menus).
 // - banquettePrevueChange: the planned burden, against which burdens are coloured.
+// - parametresChange: any blast parameter (the planned burden included).
 // - fichierReleveUtilise: a survey file was read whole or written (recent files).
 // - foragesChange: the imported hole tracks changed (import, undo, load, close).
 // The views are drawn on the Canvas given at construction, in the order the commands
@@ -78,9 +80,11 @@ public:
     bool VueDessusActive() const { return vue_ == VueActive::Dessus; }
     bool VueCarteActive() const { return vue_ == VueActive::Carte; }
     int IndexProfilCourant() const { return IndexProfilCourant_; }
-    double BanquettePrevue() const { return BanquettePrevue_; }
-    // The stemming the burden check and the map leave uncharged, m.
-    double Bourrage() const { return Bourrage_; }
+    double BanquettePrevue() const { return parametres_.banquettePrevueEffective(); }
+    // The stemming the burden check, the plan and the map leave uncharged, m.
+    double Bourrage() const { return parametres_.bourrageEffectif(); }
+    // The blast's parameters, kept with the survey.
+    const ParametresTir &parametres() const { return parametres_; }
     // The imported hole tracks; a hole without one is taken as designed.
     const Forages &forages() const { return forages_; }
     // The front selector's text as last typed, picked or shown.
@@ -124,8 +128,6 @@ public:
     // The volume reads the subdrilling field as it stands.
     void EdtEspacementKeyPress(const QString &texte, const QString &texteSurforation, Dialogs &d);
     void EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d);
-    // The stemming as the burden check's field holds it; the program's, not the survey's.
-    void setBourrage(double bourrage);
     void EdtDateKeyPress(const QString &texte, Dialogs &d);
     void EdtChantierKeyPress(const QString &texte, Dialogs &d);
     void EdtEmplacementKeyPress(const QString &texte, Dialogs &d);
@@ -145,9 +147,19 @@ public:
     void modifieReleve(const QString &nom, const std::function<void(TReleve &)> &changement,
                        Dialogs &d);
 
+    // The blast parameters become `nouveaux`: one undoable step named `nom` ("Annuler
+    // Bourrage") that leaves the survey to be saved; without a survey they are only remembered.
+    void modifieParametres(const QString &nom, const ParametresTir &nouveaux);
+    // One parameter, the step named after it.
+    void modifieParametre(std::optional<double> ParametresTir::*valeur,
+                          std::optional<double> nouvelle);
+    // The parameters last used (the user's settings): a survey without its own takes them.
+    void setParametresMemorises(const ParametresTir &p);
+
     // Puts a step's state back and shows it; called by the undo stack.
     void restaure(const EtatReleve &etat);
     void restaureForages(const Forages &forages);
+    void restaureParametres(const ParametresTir &p);
 
 signals:
     void champsChange(const talvex::TextesChamps &champs);
@@ -160,6 +172,9 @@ signals:
     void banquettePrevueChange(double banquettePrevue);
     void fichierReleveUtilise(const QString &chemin);
     void foragesChange();
+    // The blast parameters changed (edit, undo, load); the parameters in force come with it, to
+    // be remembered for the next survey.
+    void parametresChange();
 
 private:
     // Loading and closing (SessionReleve.cpp).
@@ -195,6 +210,10 @@ private:
     void videForages();
     void redessine();
     void dessineForageCourant();
+
+    // Blast parameters (ParametresSession.cpp).
+    void chargeParametresAssocies(Dialogs &d);
+    void montreBanquettePrevue();
 
     // Selectors and shown texts (SelecteursSession.cpp).
     void MiseajourdesCbox();
@@ -236,8 +255,8 @@ private:
     // The survey file holds what the clean state of the stack holds.
     bool fichierAJour_ = false;
     int IndexProfilCourant_ = 0;
-    double BanquettePrevue_ = 0;
-    double Bourrage_ = 0;
+    ParametresTir parametres_;
+    ParametresTir parametresMemorises_;
     Forages forages_;
     // The holes of the map shown, where a click finds them.
     std::vector<TrouCarte> trousCarte_;

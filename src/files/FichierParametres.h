@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/ParametresTir.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace talvex
+{
+
+// The blast parameters kept beside a survey: "chantier.rel" gives "chantier.tir". JSON in
+// UTF-8: {"format": "talvex-tir", "version": 1, "parametres": {"bourrage": 3.5, ...}}, the keys
+// those of DescriptionsParametres(), numbers in full precision, an unset parameter absent.
+QString NomParametresAssocie(const QString &nomReleve);
+
+QByteArray TexteParametres(const ParametresTir &p);
+
+// Throws ErreurConversion naming what is wrong (the key and the value): nothing of a faulty
+// text is used.
+ParametresTir LectureParametres(const QByteArray &texte);
+
+// The same from and to a file; writing goes through EcritureAtomique.
+ParametresTir ChargementParametres(const QString &nomFichier);
+void EnregistrementParametres(const QString &nomFichier, const ParametresTir &p);
+
+} // namespace talvex
