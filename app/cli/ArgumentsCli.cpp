@@ -47,12 +47,4 @@ FormatSettings ReglagesFormat(const ArgumentsCli &arguments)
     return FormatSettings::depuisLocale(locale);
 }
 
-double BanquettePrevue(const ArgumentsCli &arguments, const FormatSettings &f)
-{
-    QString texte = arguments.option(QStringLiteral("--banquette-prevue"), QStringLiteral("0"));
-    texte.replace(QLatin1Char(','), f.separateurDecimal)
-        .replace(QLatin1Char('.'), f.separateurDecimal);
-    return StrToFloat(texte, f);
-}
-
 } // namespace talvex

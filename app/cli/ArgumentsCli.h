@@ -34,8 +34,4 @@ ArgumentsCli LectureArguments(const QStringList &mots, const QStringList &option
 // system's. An unknown name throws ErreurConversion.
 FormatSettings ReglagesFormat(const ArgumentsCli &arguments);
 
-// "--banquette-prevue B" typed like the planned-burden field: "," and "." both stand for
-// the separator; 0 when absent. A malformed B throws ErreurConversion.
-double BanquettePrevue(const ArgumentsCli &arguments, const FormatSettings &f);
-
 } // namespace talvex

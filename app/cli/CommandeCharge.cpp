@@ -4,7 +4,7 @@
 #include "EcritureJson.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
-#include "ParametresChargeCli.h"
+#include "ParametresTirCli.h"
 #include "TableAlignee.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
@@ -112,19 +112,18 @@ PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const 
 
 int CommandeCharge(const QStringList &mots)
 {
-    QStringList reste = mots;
-    const bool json = reste.removeAll(QStringLiteral("--json")) > 0;
     const ArgumentsCli arguments = LectureArguments(
-        reste,
-        OptionsCharge() << QStringLiteral("--front") << QStringLiteral("--forages")
-                        << QStringLiteral("--csv") << QStringLiteral("--from")
-                        << QStringLiteral("--hauteur-mire") << QStringLiteral("--locale"),
-        1);
+        mots,
+        OptionsParametres() << QStringLiteral("--front") << QStringLiteral("--forages")
+                            << QStringLiteral("--csv") << QStringLiteral("--from")
+                            << QStringLiteral("--hauteur-mire") << QStringLiteral("--locale"),
+        1, DrapeauxParametres() << QStringLiteral("--json"));
+    const bool json = arguments.drapeau(QStringLiteral("--json"));
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (json && !csv.isEmpty())
         throw ErreurConversion(QStringLiteral("--json et --csv s'excluent"));
     const FormatSettings f = ReglagesFormat(arguments);
-    const ParametresCharge p = ParametresChargeCli(arguments, f);
+    const ParametresCharge p = ParametresChargeCli(ParametresTirCli(arguments, f).parametres);
     const auto releve = ReleveDesArguments(arguments, f);
     const PlanChargement plan = Plan(arguments, *releve, p, f);
     if (json)

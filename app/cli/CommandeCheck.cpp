@@ -4,6 +4,7 @@
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "JsonControle.h"
+#include "ParametresTirCli.h"
 #include "TableAlignee.h"
 #include "files/ExportControleCsv.h"
 #include "files/TexteControle.h"
@@ -19,30 +20,18 @@ namespace
 
 constexpr int CodeDefaut = 2;
 
-ParametresControle Parametres(const ArgumentsCli &arguments, const FormatSettings &f)
-{
-    ParametresControle p;
-    const QString seuil = arguments.option(QStringLiteral("--seuil"));
-    const QString bourrage = arguments.option(QStringLiteral("--bourrage"));
-    if (!seuil.isEmpty())
-        p.seuil = LongueurControle(seuil, f);
-    if (!bourrage.isEmpty())
-        p.bourrage = LongueurControle(bourrage, f);
-    return p;
-}
-
 } // namespace
 
 int CommandeCheck(const QStringList &mots)
 {
     const ArgumentsCli arguments = LectureArguments(
         mots,
-        {QStringLiteral("--seuil"), QStringLiteral("--bourrage"), QStringLiteral("--csv"),
-         QStringLiteral("--forages"), QStringLiteral("--from"), QStringLiteral("--hauteur-mire"),
-         QStringLiteral("--locale")},
-        1, {QStringLiteral("--json")});
+        OptionsParametres() << QStringLiteral("--csv") << QStringLiteral("--forages")
+                            << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
+                            << QStringLiteral("--locale"),
+        1, DrapeauxParametres() << QStringLiteral("--json"));
     const FormatSettings f = ReglagesFormat(arguments);
-    const ParametresControle p = Parametres(arguments, f);
+    const ParametresControle p = ParametresControleDe(ParametresTirCli(arguments, f).parametres);
     const auto releve = ReleveDesArguments(arguments, f);
     const std::vector<LigneControle> lignes =
         ControleReleve(*releve, p, ForagesCli(arguments, *releve, f));

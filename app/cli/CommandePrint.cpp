@@ -3,7 +3,7 @@
 #include "ArgumentsCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
-#include "ParametresChargeCli.h"
+#include "ParametresTirCli.h"
 #include "ProfilDemande.h"
 #include "canvas/RecordingCanvas.h"
 #include "format/Arrondi.h"
@@ -97,16 +97,14 @@ void EcritPdf(const std::function<void(Page &)> &pages, const QString &fichier)
 
 int CommandePrint(const QStringList &mots)
 {
-    QStringList reste = mots;
-    const bool operations = reste.removeAll(QStringLiteral("--ops")) > 0;
     const ArgumentsCli arguments = LectureArguments(
-        reste,
-        QStringList{QStringLiteral("--page"), QStringLiteral("--front"), QStringLiteral("--profil"),
-                    QStringLiteral("--banquette-prevue"), QStringLiteral("--pdf"),
-                    QStringLiteral("--dpi"), QStringLiteral("--locale"),
-                    QStringLiteral("--forages")}
-            << OptionsCharge(),
-        1);
+        mots,
+        OptionsParametres() << QStringLiteral("--page") << QStringLiteral("--front")
+                            << QStringLiteral("--profil") << QStringLiteral("--pdf")
+                            << QStringLiteral("--dpi") << QStringLiteral("--locale")
+                            << QStringLiteral("--forages"),
+        1, DrapeauxParametres() << QStringLiteral("--ops"));
+    const bool operations = arguments.drapeau(QStringLiteral("--ops"));
     const QString pdf = arguments.option(QStringLiteral("--pdf"));
     if (operations == !pdf.isEmpty())
         throw ErreurConversion(QStringLiteral("il faut --pdf FICHIER ou --ops"));
@@ -119,9 +117,10 @@ int CommandePrint(const QStringList &mots)
         EntierOption(arguments, QStringLiteral("--front"), releve->ProfilTrous[1].NumeroFront);
     if (d.page == QStringLiteral("profil"))
         d.profil = &ProfilDemande(*releve, arguments);
-    d.banquettePrevue = BanquettePrevue(arguments, d.format);
+    const ParametresTir parametres = ParametresTirCli(arguments, d.format).parametres;
+    d.banquettePrevue = parametres.banquettePrevueEffective();
     if (d.page == QStringLiteral("plan")) {
-        d.charge = ParametresChargeCli(arguments, d.format);
+        d.charge = ParametresChargeCli(parametres);
         d.forages = ForagesCli(arguments, *releve, d.format);
     }
     const auto pages = Pages(*releve, d);

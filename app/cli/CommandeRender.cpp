@@ -3,6 +3,7 @@
 #include "ArgumentsCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
+#include "ParametresTirCli.h"
 #include "ProfilDemande.h"
 #include "canvas/RecordingCanvas.h"
 #include "files/EcritureAtomique.h"
@@ -37,8 +38,9 @@ constexpr int hauteur = 718;
 void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
                    const FormatSettings &f)
 {
+    const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
     TProfil &profil = ProfilDemande(releve, arguments);
-    afficheprofil(canvas, profil, BanquettePrevue(arguments, f), f);
+    afficheprofil(canvas, profil, parametres.banquettePrevueEffective(), f);
     Affichedonnee(canvas, AvecLongueurForeeEffective(profil), f);
 }
 
@@ -62,11 +64,7 @@ int FrontDemande(const TReleve &releve, const ArgumentsCli &arguments)
 void DessineCarte(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arguments,
                   const FormatSettings &f)
 {
-    ParametresCarte p;
-    p.banquettePrevue = BanquettePrevue(arguments, f);
-    const QString bourrage = arguments.option(QStringLiteral("--bourrage"));
-    if (!bourrage.isEmpty())
-        p.bourrage = LongueurControle(bourrage, f);
+    const ParametresCarte p = ParametresCarteDe(ParametresTirCli(arguments, f).parametres);
     const int front = FrontDemande(releve, arguments);
     DessineCarteBanquettes(canvas, releve, front, p, ForagesCli(arguments, releve, f), f);
 }
@@ -107,10 +105,10 @@ int CommandeRender(const QStringList &mots)
 {
     const ArgumentsCli arguments = LectureArguments(
         mots,
-        {QStringLiteral("--view"), QStringLiteral("--profil"), QStringLiteral("--front"),
-         QStringLiteral("--banquette-prevue"), QStringLiteral("--bourrage"),
-         QStringLiteral("--forages"), QStringLiteral("--png"), QStringLiteral("--locale")},
-        1, {QStringLiteral("--ops")});
+        OptionsParametres() << QStringLiteral("--view") << QStringLiteral("--profil")
+                            << QStringLiteral("--front") << QStringLiteral("--forages")
+                            << QStringLiteral("--png") << QStringLiteral("--locale"),
+        1, DrapeauxParametres() << QStringLiteral("--ops"));
     const QString png = arguments.option(QStringLiteral("--png"));
     if (png.isEmpty() == !arguments.drapeau(QStringLiteral("--ops")))
         throw ErreurConversion(QStringLiteral("--png FICHIER ou --ops est attendu, pas les deux"));

@@ -5,6 +5,7 @@
 #include "CommandeConvert.h"
 #include "CommandeDetails.h"
 #include "CommandeJson.h"
+#include "CommandeParametres.h"
 #include "CommandePrint.h"
 #include "CommandeReceive.h"
 #include "CommandeRender.h"
@@ -27,7 +28,9 @@ struct Commande {
     int (*executer)(const QStringList &mots);
 };
 
-// One row per subcommand, in alphabetical order.
+// One row per subcommand, in alphabetical order. The commands that compute from the blast
+// parameters read FICHIER's parameters file (FICHIER.tir beside it) unless --sans-parametres is
+// given; each parameter's option overrides it (see "parametres").
 const Commande commandes[] = {
     {"charge",
      "charge FICHIER --diametre D --densite R [--bourrage St] [--densite-roche R] [--k K] "
@@ -45,6 +48,9 @@ const Commande commandes[] = {
     {"details", "details FICHIER --profil N [--locale NOM]", CommandeDetails},
     {"json", "json FICHIER [--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeJson},
+    {"parametres",
+     "parametres FICHIER [options des paramètres] [--sans-parametres] [--json] [--locale NOM]",
+     CommandeParametres},
     {"print",
      "print FICHIER (--page profil --profil N | --page dessus|tableau|profils [--front F] | "
      "--page plan [--front F] --diametre D --densite R [options de charge] [--forages F]) "

@@ -19,6 +19,7 @@ constexpr Couleur clBlue = 0xFF0000;
 constexpr Couleur clWhite = 0xFFFFFF;
 constexpr Couleur clOrange = 0x008CFF;
 constexpr Couleur clMagenta = 0xFF00FF;
+constexpr Couleur clPurple = 0x800080;
 
 // The drawing surface shared by the screen views and the printed pages, in device pixels.
 class Canvas

@@ -1,5 +1,6 @@
 #include "geometry/BanquetteMinimale3D.h"
 
+#include "geometry/CoteFace.h"
 #include "geometry/SegmentTrianglePlusProches.h"
 
 #include <algorithm>
@@ -110,6 +111,12 @@ std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &pa
 {
     if (partieChargee.points.size() < 2 || surface.vide())
         return std::nullopt;
+    // Charged from the air side: out of the rock from its top, whatever the distance to the face.
+    const Vecteur3 haut = partieChargee.points.front();
+    if (DansLAir(haut, surface).value_or(false)) {
+        const double profondeur = partieChargee.profondeurs.front();
+        return BanquetteMinimale3D{0, profondeur, haut, profondeur};
+    }
     const std::vector<Morceau> morceaux = Morceaux(partieChargee);
     if (auto traversee = PremiereTraversee(morceaux, surface))
         return traversee;

@@ -10,8 +10,9 @@ namespace talvex
 
 // The least distance in space between the charged part of a hole and the face surface of
 // its front, the depth along the hole of the hole point where it occurs and the face point
-// it reaches. A charged part that meets the surface is out of the rock: distance 0 at the
-// depth where it first does, which is also `sortieMassif`.
+// it reaches. A charged part out of the rock has distance 0 at the depth where it first is,
+// which is also `sortieMassif`: its top when that stands in the air (DansLAir), else where it
+// first meets the surface.
 struct BanquetteMinimale3D {
     double banquette = 0;
     double profondeur = 0;

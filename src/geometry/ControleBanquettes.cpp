@@ -14,14 +14,13 @@ namespace talvex
 namespace
 {
 
-constexpr double DemiBandeVerte = 0.5;
-
 EtatBanquette Etat(const LigneControle &ligne, double seuil)
 {
     const auto &plan = ligne.minimum;
     const auto &espace = ligne.minimum3D;
     // Figures out of range make a NaN, which no comparison would call weak.
-    if (plan && (!std::isfinite(plan->banquette) || !std::isfinite(plan->profondeur)))
+    if (!ligne.foreMesure && plan &&
+        (!std::isfinite(plan->banquette) || !std::isfinite(plan->profondeur)))
         return EtatBanquette::NonCalculable;
     if (espace && (!std::isfinite(espace->banquette) || !std::isfinite(espace->profondeur)))
         return EtatBanquette::NonCalculable;
@@ -62,6 +61,9 @@ std::optional<double> BanquetteRetenue(const LigneControle &ligne)
 {
     const auto &plan = ligne.minimum;
     const auto &espace = ligne.minimum3D;
+    // A hole as drilled is judged on its track alone; the in-plane figure is the design's.
+    if (ligne.foreMesure)
+        return espace ? std::optional<double>(espace->banquette) : std::nullopt;
     if (plan && espace)
         return std::min(plan->banquette, espace->banquette);
     if (plan)
@@ -73,8 +75,10 @@ std::optional<double> BanquetteRetenue(const LigneControle &ligne)
 
 bool SortDuMassif(const LigneControle &ligne)
 {
-    return (ligne.minimum && ligne.minimum->horsMassif) ||
-           (ligne.minimum3D && ligne.minimum3D->sortieMassif);
+    const bool espace = ligne.minimum3D && ligne.minimum3D->sortieMassif;
+    if (ligne.foreMesure)
+        return espace;
+    return (ligne.minimum && ligne.minimum->horsMassif) || espace;
 }
 
 LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p,
@@ -121,11 +125,9 @@ TraceTrou PartieChargee(const TProfil &profil, const ForageMesure *forage, doubl
         .troncon(std::max(0.0, bourrage), LongueurForeeEffective(profil));
 }
 
-double SeuilParDefaut(double banquettePrevue)
+ParametresControle ParametresControleDe(const ParametresTir &p)
 {
-    if (banquettePrevue == 0)
-        return 0;
-    return std::max(0.0, banquettePrevue - DemiBandeVerte);
+    return {p.seuilEffectif(), p.bourrageEffectif()};
 }
 
 } // namespace talvex

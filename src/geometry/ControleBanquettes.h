@@ -3,6 +3,7 @@
 #include "geometry/BanquetteMinimale.h"
 #include "geometry/BanquetteMinimale3D.h"
 #include "geometry/Forages.h"
+#include "model/ParametresTir.h"
 #include "model/Releve.h"
 
 #include <optional>
@@ -52,10 +53,12 @@ struct LigneControle {
     }
 };
 
-// The burden a hole's status goes by: the smaller of the in-plane and 3-D minima present.
+// The burden a hole's status goes by: the smaller of the in-plane and 3-D minima present;
+// for a hole with a track, its 3-D minimum alone.
 std::optional<double> BanquetteRetenue(const LigneControle &ligne);
 
-// The charged part leaves the rock, in its plane or in space.
+// The charged part leaves the rock, in its plane or in space; along its track alone for a hole
+// with one.
 bool SortDuMassif(const LigneControle &ligne);
 
 // One hole against the face surface of its front (SurfaceDuFront of its front number). A
@@ -76,8 +79,7 @@ std::vector<LigneControle> ControleFront(const TReleve &releve, int numeroFront,
 // along its track or its designed axis.
 TraceTrou PartieChargee(const TProfil &profil, const ForageMesure *forage, double bourrage);
 
-// The threshold a check starts from: the lower bound of the profile view's green band
-// around the planned burden, never below 0; 0 when no planned burden is set.
-double SeuilParDefaut(double banquettePrevue);
+// The check's threshold and stemming from the blast's parameters.
+ParametresControle ParametresControleDe(const ParametresTir &p);
 
 } // namespace talvex

@@ -24,6 +24,8 @@ public:
     // The triangles, strip by strip.
     std::vector<TriangleFace> triangles() const;
     bool vide() const { return triangles_.empty(); }
+    // The box of the whole surface; empty (inverted) for an empty one.
+    Boite etendue() const { return noeuds_.empty() ? Boite{} : noeuds_.front().boite; }
 
     // Calls visite(triangle) for the triangles whose box, and the leaf box holding it,
     // are within squared distance `borne2` of `zone`, nearer leaves first. `borne2` is read again

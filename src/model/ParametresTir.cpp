@@ -1,5 +1,7 @@
 #include "model/ParametresTir.h"
 
+#include "model/BandeBanquette.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +12,6 @@ namespace
 {
 
 constexpr double DiametresDeBourrage = 25;
-constexpr double DemiBandeVerte = 0.5;
 constexpr double BanquettesDeReculMaximal = 3;
 constexpr int InclinaisonMaximaleParDefaut = 20;
 
@@ -28,8 +29,9 @@ double ParametresTir::seuilEffectif() const
 {
     if (seuil)
         return *seuil;
-    const double b = banquettePrevueEffective();
-    return b == 0 ? 0 : std::max(0.0, b - DemiBandeVerte);
+    if (banquettePrevueEffective() > 0)
+        return SeuilParDefaut(banquettePrevueEffective());
+    return DiametresDeBourrage * diametre.value_or(0) / 1000;
 }
 
 double ParametresTir::reculMaximalEffectif() const
@@ -58,11 +60,11 @@ const std::vector<DescriptionParametre> &DescriptionsParametres()
         {&P::banquettePrevue, "banquette_prevue", "--banquette-prevue",
          QStringLiteral("Banquette prévue"), QStringLiteral("m"), D::PositifOuNul},
         {&P::bourrage, "bourrage", "--bourrage", QStringLiteral("Bourrage"), QStringLiteral("m"),
-         D::StrictementPositif},
+         D::PositifOuNul},
         {&P::seuil, "seuil_banquette", "--seuil", QStringLiteral("Banquette minimale admise"),
          QStringLiteral("m"), D::PositifOuNul},
-        {&P::diametre, "diametre", "--diametre", QStringLiteral("Diamètre"),
-         QStringLiteral("mm"), D::StrictementPositif},
+        {&P::diametre, "diametre", "--diametre", QStringLiteral("Diamètre"), QStringLiteral("mm"),
+         D::StrictementPositif},
         {&P::densite, "densite_explosif", "--densite", QStringLiteral("Densité de l'explosif"),
          QStringLiteral("g/cm³"), D::StrictementPositif},
         {&P::densiteRoche, "densite_roche", "--densite-roche",
@@ -71,8 +73,8 @@ const std::vector<DescriptionParametre> &DescriptionsParametres()
          D::StrictementPositif},
         {&P::securite, "facteur_securite", "--securite", QStringLiteral("Facteur de sécurité"),
          QString(), D::StrictementPositif},
-        {&P::est, "station_est", "--est", QStringLiteral("Est de la station"),
-         QStringLiteral("m"), D::Quelconque},
+        {&P::est, "station_est", "--est", QStringLiteral("Est de la station"), QStringLiteral("m"),
+         D::Quelconque},
         {&P::nord, "station_nord", "--nord", QStringLiteral("Nord de la station"),
          QStringLiteral("m"), D::Quelconque},
         {&P::altitude, "station_altitude", "--altitude", QStringLiteral("Altitude de la station"),
@@ -87,8 +89,8 @@ const std::vector<DescriptionParametre> &DescriptionsParametres()
          QStringLiteral("Inclinaison minimale"), QStringLiteral("°"), D::Inclinaison},
         {&P::inclinaisonMaximale, "inclinaison_maximale", "--inclinaison-max",
          QStringLiteral("Inclinaison maximale"), QStringLiteral("°"), D::Inclinaison},
-        {&P::loiK, "loi_k", "--loi-k", QStringLiteral("Constante K de la loi de site"),
-         QString(), D::StrictementPositif},
+        {&P::loiK, "loi_k", "--loi-k", QStringLiteral("Constante K de la loi de site"), QString(),
+         D::StrictementPositif},
         {&P::loiBeta, "loi_beta", "--loi-beta", QStringLiteral("Exposant β de la loi de site"),
          QString(), D::StrictementPositif},
         {&P::distanceOuvrage, "distance_ouvrage", "--distance-ouvrage",
@@ -108,6 +110,27 @@ const DescriptionParametre &DescriptionDe(std::optional<double> ParametresTir::*
     const auto &toutes = DescriptionsParametres();
     return *std::find_if(toutes.begin(), toutes.end(),
                          [valeur](const DescriptionParametre &d) { return d.valeur == valeur; });
+}
+
+std::optional<double> ValeurEffective(const ParametresTir &p, const DescriptionParametre &d)
+{
+    const std::pair<std::optional<double> P::*, double> effectives[] = {
+        {&P::banquettePrevue, p.banquettePrevueEffective()},
+        {&P::bourrage, p.bourrageEffectif()},
+        {&P::seuil, p.seuilEffectif()},
+        {&P::densiteRoche, p.densiteRocheEffective()},
+        {&P::k, p.kEffectif()},
+        {&P::securite, p.securiteEffective()},
+        {&P::reculMinimal, p.reculMinimalEffectif()},
+        {&P::reculMaximal, p.reculMaximalEffectif()},
+        {&P::inclinaisonMinimale, p.inclinaisonMinimaleEffective()},
+        {&P::inclinaisonMaximale, p.inclinaisonMaximaleEffective()},
+        {&P::trousParRetard, p.trousParRetardEffectif()},
+    };
+    for (const auto &[valeur, effective] : effectives)
+        if (valeur == d.valeur)
+            return effective;
+    return p.*d.valeur;
 }
 
 QString RefusParametre(const DescriptionParametre &d, double valeur)

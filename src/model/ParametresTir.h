@@ -15,7 +15,7 @@ struct ParametresTir {
     // Burdens, stemming and charging.
     std::optional<double> banquettePrevue; // m; unset or 0: no planned burden
     std::optional<double> bourrage;        // m; unset: 25 hole diameters
-    std::optional<double> seuil;           // m; unset: the planned burden less 0.5 m
+    std::optional<double> seuil;           // m; unset: see seuilEffectif
     std::optional<double> diametre;        // mm
     std::optional<double> densite;         // explosive, g/cm3
     std::optional<double> densiteRoche;    // t/m3
@@ -28,24 +28,24 @@ struct ParametresTir {
     std::optional<double> altitude;
     std::optional<double> gisement;
     // Limits of the front design.
-    std::optional<double> reculMinimal;       // m; unset: 1.5
-    std::optional<double> reculMaximal;       // m; unset: 3 planned burdens
+    std::optional<double> reculMinimal;        // m; unset: 1.5
+    std::optional<double> reculMaximal;        // m; unset: 3 planned burdens
     std::optional<double> inclinaisonMinimale; // degrees; unset: 0
     std::optional<double> inclinaisonMaximale; // degrees; unset: 20
     // Ground vibration by the site law PPV = K (D / sqrt(Q))^-beta.
     std::optional<double> loiK;
     std::optional<double> loiBeta;
-    std::optional<double> distanceOuvrage;  // m
-    std::optional<double> trousParRetard;   // unset: 1
-    std::optional<double> vitesseLimite;    // mm/s
+    std::optional<double> distanceOuvrage; // m
+    std::optional<double> trousParRetard;  // unset: 1
+    std::optional<double> vitesseLimite;   // mm/s
 
     bool operator==(const ParametresTir &) const = default;
 
     double banquettePrevueEffective() const { return banquettePrevue.value_or(0); }
     // 25 hole diameters when unset; 0 when the diameter is unknown too.
     double bourrageEffectif() const;
-    // The lower bound of the planned burden's green band when unset, never below 0; 0 without
-    // a planned burden.
+    // When unset: the lower bound of the planned burden's green band (never below 0); without
+    // a planned burden, 25 hole diameters; 0 when the diameter is unknown too.
     double seuilEffectif() const;
     double densiteRocheEffective() const { return densiteRoche.value_or(2.6); }
     double kEffectif() const { return k.value_or(27); }
@@ -62,7 +62,7 @@ struct ParametresTir {
 enum class DomaineParametre {
     StrictementPositif,
     PositifOuNul,
-    Quelconque, // any finite number (coordinates)
+    Quelconque,  // any finite number (coordinates)
     Inclinaison, // whole degrees, 0-89
     Gisement,    // 0 to 360 excluded
     EntierPositif,
@@ -88,6 +88,9 @@ const std::vector<DescriptionParametre> &DescriptionsParametres();
 
 // The description of a parameter, by its place in ParametresTir.
 const DescriptionParametre &DescriptionDe(std::optional<double> ParametresTir::*valeur);
+
+// The value a consumer uses: the parameter's, or its default; none when it has neither.
+std::optional<double> ValeurEffective(const ParametresTir &p, const DescriptionParametre &d);
 
 // Empty when `valeur` belongs to the parameter's domain, else the French reason
 // ("doit être strictement positif").

@@ -1,6 +1,7 @@
 #include "print/PagePlanTir.h"
 
 #include "format/DateTexte.h"
+#include "model/SaisieParametre.h"
 #include "print/TexteImprime.h"
 #include "tir/ColonnesCharge.h"
 #include "tir/TextesTotaux.h"

@@ -27,7 +27,7 @@ void SessionReleve::carteDesBanquettes(Dialogs &d)
 void SessionReleve::dessineCarte()
 {
     const int front = StrToInt(texteFront_);
-    trousCarte_ = DessineCarteBanquettes(dessin_, *Releve_, front, {BanquettePrevue(), Bourrage()},
+    trousCarte_ = DessineCarteBanquettes(dessin_, *Releve_, front, ParametresCarteDe(parametres_),
                                          forages_, format_);
     montreDetailsFront(front);
 }

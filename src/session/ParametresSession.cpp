@@ -3,6 +3,7 @@
 #include "format/NombreTexte.h"
 #include "session/EtapeParametres.h"
 #include "session/SessionReleve.h"
+#include "views/VueProfil.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,12 +43,24 @@ void SessionReleve::restaureParametres(const ParametresTir &p)
     const bool banquette = p.banquettePrevue != parametres_.banquettePrevue;
     parametres_ = p;
     parametresMemorises_ = p;
-    if (ReleveCharge_)
-        redessine();
-    montreBanquettePrevue();
+    redessineParametres();
     emit parametresChange();
-    if (banquette)
+    if (banquette) {
+        montreBanquettePrevue();
         emit banquettePrevueChange(BanquettePrevue());
+    }
+}
+
+// Only the drawings read the parameters: the planned burden's colours, the map's bands and
+// stemming. The fields and selectors stay as they are.
+void SessionReleve::redessineParametres()
+{
+    if (VueCarteActive() && ReleveCharge_) {
+        dessineCarte();
+    } else if (VueProfilActive() && releveEnCours()) {
+        afficheprofil(dessin_, courant(), BanquettePrevue(), format_);
+        dessineForageCourant();
+    }
 }
 
 void SessionReleve::montreBanquettePrevue()
@@ -67,8 +80,8 @@ void SessionReleve::chargeParametresAssocies(Dialogs &d)
         const QString affiche = QDir::toNativeSeparators(nom);
         try {
             parametres_ = ChargementParametres(nom);
-            d.message(QStringLiteral("Paramètres de tir chargés avec le relevé : « %1 ».")
-                          .arg(affiche));
+            d.message(
+                QStringLiteral("Paramètres de tir chargés avec le relevé : « %1 ».").arg(affiche));
         } catch (const ErreurConversion &e) {
             d.message(QStringLiteral("Les paramètres de tir de « %1 » n'ont pas été chargés ; "
                                      "ceux utilisés en dernier restent en vigueur. %2")

@@ -214,6 +214,7 @@ private:
     // Blast parameters (ParametresSession.cpp).
     void chargeParametresAssocies(Dialogs &d);
     void montreBanquettePrevue();
+    void redessineParametres();
 
     // Selectors and shown texts (SelecteursSession.cpp).
     void MiseajourdesCbox();

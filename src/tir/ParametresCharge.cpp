@@ -1,10 +1,6 @@
 #include "tir/ParametresCharge.h"
 
-#include "files/ChampsReleve.h"
 #include "format/ErreurConversion.h"
-#include "format/NombreTexte.h"
-
-#include <cmath>
 
 namespace talvex
 {
@@ -24,31 +20,24 @@ ParametresCharge ParametresParDefaut(double diametreMm, double densite)
     return p;
 }
 
-double LectureParametreCharge(const QString &nom, const QString &texte, const FormatSettings &f,
-                              bool zeroAdmis)
+ParametresCharge ParametresChargeDe(const ParametresTir &p)
 {
-    double valeur = 0;
-    if (!TryStrToFloat(ConversionSeparateurDecimal(texte.trimmed(), f), f, valeur) ||
-        !std::isfinite(valeur))
+    for (auto requis : {&ParametresTir::diametre, &ParametresTir::densite})
+        if (!(p.*requis))
+            throw ErreurConversion(QStringLiteral("%1 : une valeur est nécessaire")
+                                       .arg(DescriptionDe(requis).libelleAvecUnite()));
+    // No stemming would make every throw distance infinite.
+    if (p.bourrage == 0.0)
         throw ErreurConversion(
-            QStringLiteral("%1 : '%2' n'est pas une valeur en virgule flottante correcte")
-                .arg(nom, texte));
-    if (valeur < 0 || (valeur == 0 && !zeroAdmis))
-        throw ErreurConversion(QStringLiteral("%1 : '%2' doit être %3")
-                                   .arg(nom, texte)
-                                   .arg(zeroAdmis ? QStringLiteral("positif ou nul")
-                                                  : QStringLiteral("strictement positif")));
-    return valeur;
-}
-
-QString TexteParametre(double valeur, const FormatSettings &f)
-{
-    QString texte = FloatToStrF(valeur, 15, 3, f);
-    while (texte.endsWith(QLatin1Char('0')))
-        texte.chop(1);
-    if (texte.endsWith(f.separateurDecimal))
-        texte.chop(1);
-    return texte;
+            QStringLiteral("%1 : '0' doit être strictement positif pour le plan de chargement")
+                .arg(DescriptionDe(&ParametresTir::bourrage).libelleAvecUnite()));
+    ParametresCharge c = ParametresParDefaut(*p.diametre, *p.densite);
+    c.bourrage = p.bourrageEffectif();
+    c.seuil = p.seuilEffectif();
+    c.densiteRoche = p.densiteRocheEffective();
+    c.k = p.kEffectif();
+    c.securite = p.securiteEffective();
+    return c;
 }
 
 } // namespace talvex

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/FormatSettings.h"
+#include "model/ParametresTir.h"
 
 #include <QString>
 
@@ -27,14 +27,8 @@ double VingtCinqDiametres(double diametreMm);
 // The given diameter and density with every other input at its default.
 ParametresCharge ParametresParDefaut(double diametreMm, double densite);
 
-// A value typed for one of the inputs, "," and "." both taken as the decimal separator.
-// Every input but the threshold must be strictly positive: a zero stemming or diameter
-// would make the throw distances infinite. Throws ErreurConversion naming the input.
-double LectureParametreCharge(const QString &nom, const QString &texte, const FormatSettings &f,
-                              bool zeroAdmis = false);
-
-// An input as its field and the printed plan write it: up to three decimals, no trailing
-// zeros ("115", "2,875").
-QString TexteParametre(double valeur, const FormatSettings &f);
+// The plan's inputs from the blast's parameters. The diameter and the explosive density have
+// no default: without them, throws ErreurConversion naming the first one missing.
+ParametresCharge ParametresChargeDe(const ParametresTir &p);
 
 } // namespace talvex

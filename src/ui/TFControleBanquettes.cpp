@@ -7,6 +7,7 @@
 #include "session/ExecuteCommande.h"
 #include "session/MessagesPrincipale.h"
 #include "session/SessionReleve.h"
+#include "ui/ChampParametre.h"
 #include "ui/TableLignes.h"
 
 #include <QHBoxLayout>
@@ -41,14 +42,6 @@ QColor CouleurEtat(EtatBanquette etat)
     return QColor(Qt::black); // nothing measured: neither verdict
 }
 
-QLineEdit *Champ(QWidget *parent, const char *nom, const QString &texte)
-{
-    auto *edit = new QLineEdit(texte, parent);
-    edit->setObjectName(QString::fromLatin1(nom));
-    edit->setMaximumWidth(80);
-    return edit;
-}
-
 } // namespace
 
 TFControleBanquettes::TFControleBanquettes(SessionReleve &session, Dialogs &dialogs,
@@ -61,8 +54,7 @@ TFControleBanquettes::TFControleBanquettes(SessionReleve &session, Dialogs &dial
     connect(&session_, &SessionReleve::releveModifie, this, &TFControleBanquettes::MiseAJour);
     connect(&session_, &SessionReleve::frontChange, this, &TFControleBanquettes::MiseAJour);
     connect(&session_, &SessionReleve::foragesChange, this, &TFControleBanquettes::MiseAJour);
-    for (QLineEdit *edit : {EdtSeuil, EdtBourrage})
-        connect(edit, &QLineEdit::returnPressed, this, &TFControleBanquettes::MiseAJour);
+    connect(&session_, &SessionReleve::parametresChange, this, &TFControleBanquettes::MiseAJour);
     connect(BtnExporterCsv, &QPushButton::clicked, this,
             &TFControleBanquettes::BtnExporterCsvClick);
     connect(TableControle, &QTableWidget::cellDoubleClicked, this,
@@ -72,12 +64,11 @@ TFControleBanquettes::TFControleBanquettes(SessionReleve &session, Dialogs &dial
 
 void TFControleBanquettes::creeControles()
 {
-    const FormatSettings &f = session_.format();
     LabelFront = new QLabel(this);
     LabelFront->setObjectName(QStringLiteral("LabelFront"));
-    EdtSeuil =
-        Champ(this, "EdtSeuil", FloatToStrF(SeuilParDefaut(session_.BanquettePrevue()), 15, 2, f));
-    EdtBourrage = Champ(this, "EdtBourrage", FloatToStrF(session_.Bourrage(), 15, 2, f));
+    EdtSeuil = new ChampParametre("EdtSeuil", &ParametresTir::seuil, session_, dialogs_, this);
+    EdtBourrage =
+        new ChampParametre("EdtBourrage", &ParametresTir::bourrage, session_, dialogs_, this);
     BtnExporterCsv = new QPushButton(QStringLiteral("Exporter CSV…"), this);
     BtnExporterCsv->setObjectName(QStringLiteral("BtnExporterCsv"));
 
@@ -101,8 +92,7 @@ void TFControleBanquettes::creeControles()
 
 ParametresControle TFControleBanquettes::parametres() const
 {
-    const FormatSettings &f = session_.format();
-    return {LongueurControle(EdtSeuil->text(), f), LongueurControle(EdtBourrage->text(), f)};
+    return ParametresControleDe(session_.parametres());
 }
 
 void TFControleBanquettes::MiseAJour()
@@ -112,8 +102,6 @@ void TFControleBanquettes::MiseAJour()
     const int front = session_.texteFront().toInt(&nombre);
     ExecuteCommande(dialogs_, [&] {
         const ParametresControle p = parametres();
-        // The burden map leaves the same stemming uncharged.
-        session_.setBourrage(p.bourrage);
         remplitTable(nombre && session_.ReleveCharge() ? front : 0, p);
     });
 }

@@ -10,16 +10,15 @@
 #include "tir/ColonnesCharge.h"
 #include "tir/ExportPlanCsv.h"
 #include "tir/TextesTotaux.h"
+#include "ui/ChampParametre.h"
 #include "ui/ChampsCharge.h"
 #include "ui/TableLignes.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -28,13 +27,6 @@ namespace talvex
 
 namespace
 {
-
-const QString GroupeReglages = QStringLiteral("PlanChargement");
-
-QSettings Reglages()
-{
-    return QSettings(QStringLiteral("Talvex"), QStringLiteral("Talvex"));
-}
 
 QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte)
 {
@@ -67,14 +59,8 @@ TFPlanChargement::TFPlanChargement(SessionReleve &session, Dialogs &dialogs, QWi
     setObjectName(QStringLiteral("FPlanChargement"));
     setWindowTitle(QStringLiteral("Plan de chargement"));
     creeControles();
-    // Remembered texts that no longer read give way to the first run's.
-    if (!ExecuteCommande(dialogs_, [this] { valideChamps(); })) {
-        const QStringList initiaux = TextesChargeInitiaux(session_.format());
-        for (size_t k = 0; k < champs_.size(); ++k)
-            champs_[k]->setText(initiaux[static_cast<qsizetype>(k)]);
-        parametres_ = LectureChampsCharge(initiaux, session_.format());
-    }
-    for (auto signal : {&SessionReleve::releveModifie, &SessionReleve::foragesChange})
+    for (auto signal : {&SessionReleve::releveModifie, &SessionReleve::foragesChange,
+                        &SessionReleve::parametresChange})
         connect(&session_, signal, this, &TFPlanChargement::MiseAJour);
     connect(&session_, &SessionReleve::frontChange, this, &TFPlanChargement::MiseAJour);
     MiseAJour();
@@ -110,46 +96,13 @@ QWidget *TFPlanChargement::creeChamps()
 {
     auto *cadre = new QWidget(this);
     auto *grille = new QFormLayout(cadre);
-    QSettings reglages = Reglages();
-    reglages.beginGroup(GroupeReglages);
-    const QStringList initiaux = TextesChargeInitiaux(session_.format());
-    for (size_t k = 0; k < ChampsCharge().size(); ++k) {
-        const ChampCharge &c = ChampsCharge()[k];
-        auto *edit = new QLineEdit(
-            reglages.value(QString::fromLatin1(c.nom), initiaux[static_cast<qsizetype>(k)])
-                .toString(),
-            cadre);
-        edit->setObjectName(QString::fromLatin1(c.nom));
-        edit->setMaximumWidth(80);
-        if (!c.requis)
-            edit->setPlaceholderText(QStringLiteral("par défaut"));
-        connect(edit, &QLineEdit::returnPressed, this, [this] {
-            if (ExecuteCommande(dialogs_, [this] { valideChamps(); }))
-                MiseAJour();
-        });
-        grille->addRow(c.libelle, edit);
-        champs_.push_back(edit);
+    for (const ChampCharge &c : ChampsCharge()) {
+        const bool requis =
+            c.valeur == &ParametresTir::diametre || c.valeur == &ParametresTir::densite;
+        grille->addRow(DescriptionDe(c.valeur).libelleAvecUnite(),
+                       new ChampParametre(c.nom, c.valeur, session_, dialogs_, cadre, requis));
     }
     return cadre;
-}
-
-QStringList TFPlanChargement::textesChamps() const
-{
-    QStringList textes;
-    for (const QLineEdit *edit : champs_)
-        textes << edit->text();
-    return textes;
-}
-
-void TFPlanChargement::valideChamps()
-{
-    const QStringList textes = textesChamps();
-    parametres_ = LectureChampsCharge(textes, session_.format());
-    QSettings reglages = Reglages();
-    reglages.beginGroup(GroupeReglages);
-    for (size_t k = 0; k < ChampsCharge().size(); ++k)
-        reglages.setValue(QString::fromLatin1(ChampsCharge()[k].nom),
-                          textes[static_cast<qsizetype>(k)]);
 }
 
 void TFPlanChargement::MiseAJour()
@@ -162,7 +115,7 @@ void TFPlanChargement::MiseAJour()
     ExecuteCommande(dialogs_, [this] {
         if (front_ != 0)
             plan_ =
-                CalculPlanChargement(*session_.Releve(), parametres_, front_, session_.forages());
+                CalculPlanChargement(*session_.Releve(), parametres(), front_, session_.forages());
     });
     remplitTable();
 }
@@ -182,6 +135,11 @@ void TFPlanChargement::remplitTable()
                                               : (TextesTotaux(plan_.fronts.front(), f)
                                                  << TexteDistanceSecurite(plan_.fronts.front(), f))
                                                     .join(QStringLiteral("    ")));
+}
+
+ParametresCharge TFPlanChargement::parametres() const
+{
+    return ParametresChargeDe(session_.parametres());
 }
 
 // A front with holes, or the reason there is none.
@@ -217,7 +175,7 @@ void TFPlanChargement::BtnImprimerPlanClick()
         if (!dialogs_.printSetup(imprimante))
             return;
         ImprimeTravail(imprimante, [this](Page &page) {
-            ImprimePlanTir(page, *session_.Releve(), plan_, parametres_, session_.format());
+            ImprimePlanTir(page, *session_.Releve(), plan_, parametres(), session_.format());
         });
     });
 }

@@ -5,10 +5,7 @@
 
 #include <QWidget>
 
-#include <vector>
-
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -20,8 +17,8 @@ class SessionReleve;
 
 // "Plan de chargement": the charge of every hole of the front chosen in the main window and
 // the distances its rock may be thrown, rows with an alert in red, the front's totals below.
-// Modeless; it follows the session's survey, front and tracks. The inputs are committed with
-// Enter and remembered from one run to the next.
+// Modeless; it follows the session's survey, front, tracks and blast parameters, whose
+// charging inputs it shows as fields.
 class TFPlanChargement : public QWidget
 {
     Q_OBJECT
@@ -39,18 +36,14 @@ public slots:
 private:
     void creeControles();
     QWidget *creeChamps();
-    // Reads every field; on an error the inputs in force stay and the box says why.
-    void valideChamps();
-    QStringList textesChamps() const;
+    ParametresCharge parametres() const;
     void remplitTable();
     bool planARetenir();
 
     SessionReleve &session_;
     Dialogs &dialogs_;
-    ParametresCharge parametres_;
     int front_ = 0;
     PlanChargement plan_;
-    std::vector<QLineEdit *> champs_;
     QLabel *LabelFront = nullptr;
     QLabel *LabelTotaux = nullptr;
     QTableWidget *TablePlan = nullptr;

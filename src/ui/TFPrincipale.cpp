@@ -1,6 +1,7 @@
 #include "ui/TFPrincipale.h"
 
 #include "ui/PaintBoxRetenue.h"
+#include "ui/ParametresMemorises.h"
 #include "ui/PolicePrincipale.h"
 #include "ui/QtDialogs.h"
 #include "ui/TFtransfertKorvane.h"
@@ -327,6 +328,9 @@ void TFPrincipale::relieSession()
     connect(&pile, &QUndoStack::indexChanged, this, &TFPrincipale::montrePile);
     connect(&pile, &QUndoStack::cleanChanged, this, &TFPrincipale::montrePile);
     connect(&s, &SessionReleve::etatChange, this, &TFPrincipale::montreTitre);
+    s.setParametresMemorises(ParametresMemorises());
+    connect(&s, &SessionReleve::parametresChange, this,
+            [&s] { MemoriseParametres(s.parametres()); });
 }
 
 void TFPrincipale::closeEvent(QCloseEvent *event)

@@ -1,4 +1,5 @@
 #include "views/CarteBanquettes.h"
+#include "views/DessinProfil.h"
 
 #include "format/NombreTexte.h"
 #include "geometry/ControleBanquettes.h"
@@ -15,18 +16,15 @@ namespace talvex
 namespace
 {
 
-constexpr double DemiBande = 0.5;
 constexpr int CoteLegende = 12;
 constexpr int PasLegende = 200;
 
 // The profile view's bands; a piece with no hole to measure from stays silver.
-Couleur CouleurBande(double distance, double b)
+Couleur CouleurBande(double distance, const LimitesBande &limites)
 {
     if (std::isinf(distance))
         return clSilver;
-    if (distance < b - DemiBande)
-        return clRed;
-    return distance > b + DemiBande ? clBlue : clGreen;
+    return CouleurDeBande(Bande(distance, limites));
 }
 
 struct TrouCharge {
@@ -65,7 +63,7 @@ RepereCarte Repere(const Canvas &canvas, const TReleve &releve, const std::vecto
 
 void DessineSurface(Canvas &canvas, const RepereCarte &repere,
                     const std::vector<TriangleFace> &triangles,
-                    const std::vector<TrouCharge> &trous, double b)
+                    const std::vector<TrouCharge> &trous, const LimitesBande &limites)
 {
     std::vector<TraceTrou> parties;
     for (const TrouCharge &trou : trous)
@@ -73,7 +71,7 @@ void DessineSurface(Canvas &canvas, const RepereCarte &repere,
     const DistanceAuxTrous distances(std::move(parties));
     for (const TriangleFace &t : triangles)
         canvas.Polygon({repere.pixel(t.a), repere.pixel(t.b), repere.pixel(t.c)},
-                       CouleurBande(distances.distance(t.centre()), b));
+                       CouleurBande(distances.distance(t.centre()), limites));
 }
 
 std::vector<TrouCarte> DessineTrous(Canvas &canvas, const RepereCarte &repere,
@@ -98,11 +96,11 @@ std::vector<TrouCarte> DessineTrous(Canvas &canvas, const RepereCarte &repere,
     return dessins;
 }
 
-void DessineLegende(Canvas &canvas, double b, const FormatSettings &f)
+void DessineLegende(Canvas &canvas, const LimitesBande &limites, const FormatSettings &f)
 {
     auto metres = [&f](double v) { return FloatToStrF(v, 15, 1, f); };
-    const QString bas = metres(b - DemiBande);
-    const QString haut = metres(b + DemiBande);
+    const QString bas = metres(limites.bas);
+    const QString haut = metres(limites.haut);
     const struct {
         Couleur couleur;
         QString texte;
@@ -121,6 +119,17 @@ void DessineLegende(Canvas &canvas, double b, const FormatSettings &f)
 
 } // namespace
 
+LimitesBande ParametresCarte::bande() const
+{
+    const LimitesBande autour = BandeAutourDe(banquettePrevue);
+    return {seuil.value_or(autour.bas), autour.haut};
+}
+
+ParametresCarte ParametresCarteDe(const ParametresTir &p)
+{
+    return {p.banquettePrevueEffective(), p.bourrageEffectif(), p.seuilEffectif()};
+}
+
 std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
                                               const ParametresCarte &p, const Forages &forages,
                                               const FormatSettings &f)
@@ -131,9 +140,9 @@ std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &rel
     const std::vector<TriangleFace> triangles = SurfaceDuFront(releve, numfront).triangles();
     const std::vector<TrouCharge> trous = TrousCharges(releve, index, p, forages);
     const RepereCarte repere = Repere(canvas, releve, index, triangles, trous);
-    DessineSurface(canvas, repere, triangles, trous, p.banquettePrevue);
+    DessineSurface(canvas, repere, triangles, trous, p.bande());
     std::vector<TrouCarte> dessins = DessineTrous(canvas, repere, trous);
-    DessineLegende(canvas, p.banquettePrevue, f);
+    DessineLegende(canvas, p.bande(), f);
     return dessins;
 }
 

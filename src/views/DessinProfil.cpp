@@ -121,13 +121,24 @@ void BanquettesNiveaux(Canvas &canvas, const RepereVue &r, const TProfil &profil
 
 } // namespace
 
+Couleur CouleurDeBande(BandeBanquette bande)
+{
+    switch (bande) {
+    case BandeBanquette::Faible:
+        return clRed;
+    case BandeBanquette::Forte:
+        return clBlue;
+    case BandeBanquette::NonCalculable:
+        return clPurple;
+    case BandeBanquette::Conforme:
+        break;
+    }
+    return clGreen;
+}
+
 Couleur CouleurBanquette(double banquette, double banquettePrevue)
 {
-    if (banquette < banquettePrevue - 0.5)
-        return clRed;
-    if (banquette > banquettePrevue + 0.5)
-        return clBlue;
-    return clGreen;
+    return CouleurDeBande(Bande(banquette, BandeAutourDe(banquettePrevue)));
 }
 
 void DessineTrou(Canvas &canvas, const RepereVue &r, const TProfil &profil, Couleur couleur,

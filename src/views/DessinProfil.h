@@ -2,6 +2,7 @@
 
 #include "canvas/Canvas.h"
 #include "format/FormatSettings.h"
+#include "model/BandeBanquette.h"
 #include "model/Releve.h"
 
 #include <optional>
@@ -51,5 +52,8 @@ void DessineTrou(Canvas &canvas, const RepereVue &r, const TProfil &profil, Coul
 
 // Green within half a metre of the planned burden, bounds included; red below, blue above.
 Couleur CouleurBanquette(double banquette, double banquettePrevue);
+
+// The colour of a band: red, green, blue, and purple for a burden that is no finite number.
+Couleur CouleurDeBande(BandeBanquette bande);
 
 } // namespace talvex

@@ -44,7 +44,7 @@ TEST(FichierParametres, FichiersFautifsNommesEnFrancais)
         {R"({"format": "talvex-tir", "version": 1})", "« parametres » manque"},
         {avec(R"({"bourage": 3})"), "clé « bourage » inconnue"},
         {avec(R"({"bourrage": "3,5"})"), "« bourrage » : « 3,5 » n'est pas un nombre"},
-        {avec(R"({"bourrage": -2})"), "« bourrage » : « -2 » doit être strictement positif"},
+        {avec(R"({"bourrage": -2})"), "« bourrage » : « -2 » doit être positif ou nul"},
         {avec(R"({"inclinaison_maximale": 12.5})"),
          "« inclinaison_maximale » : « 12.5 » doit être un nombre entier de degrés"},
         {avec(R"({"trous_par_retard": 0})"), "« trous_par_retard » : « 0 » doit être un nombre"},
@@ -69,6 +69,7 @@ TEST(ParametresTir, ValeursEffectives)
     EXPECT_EQ(p.seuilEffectif(), 0);
     p.diametre = 115;
     EXPECT_DOUBLE_EQ(p.bourrageEffectif(), 2.875);
+    EXPECT_DOUBLE_EQ(p.seuilEffectif(), 2.875); // no planned burden: 25 diameters
     p.banquettePrevue = 0.3;
     EXPECT_EQ(p.seuilEffectif(), 0); // never below 0
     p.banquettePrevue = 4;

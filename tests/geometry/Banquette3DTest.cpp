@@ -234,9 +234,22 @@ TEST(Banquette3D, FrontsIrreguliersContreEchantillonnage)
             const TProfil &p = r->ProfilTrous[l.indexProfil];
             const TraceTrou partie = PartieChargee(p, forages.du(p), 1);
             ASSERT_TRUE(l.minimum3D);
-            // Every pair, in depth order; the first meeting or the least distance.
+            // Every pair, in depth order; the first meeting or the least distance. A charged
+            // part whose top stands in the air is out of the rock from its top: the horizontal
+            // ray from the instrument's vertical meets the face beyond it, every triangle tried.
             double exact2 = INFINITY;
             std::optional<double> sortie;
+            const Vecteur3 haut = partie.points.front();
+            const double rayon = std::hypot(haut.x, haut.y);
+            const Vecteur3 axe{0, 0, haut.z};
+            const Vecteur3 loin{haut.x * 200 / rayon, haut.y * 200 / rayon, haut.z};
+            double face = INFINITY;
+            for (const TriangleFace &t : triangles)
+                if (const auto c = SegmentTrianglePlusProches(axe, loin, t); c.distance2 <= 1e-18)
+                    face = std::min(face, c.s * 200);
+            if (std::isfinite(face) && face > rayon)
+                sortie = partie.profondeurs.front();
+
             for (size_t k = 0; k + 1 < partie.points.size() && !sortie; ++k)
                 for (const TriangleFace &t : triangles) {
                     const auto c =
@@ -291,4 +304,38 @@ TEST(Banquette3D, PointTrianglePlusProcheContreEchantillonnage)
         EXPECT_LE(exact, echantillon + 1e-12);
         EXPECT_GE(exact, echantillon - 0.03);
     }
+}
+
+// A track that leaves the face inside the stemming: its whole charged part stands in the air.
+// Measured from the air side it would be some distance from the face; it is out of the rock
+// from its top, and the hole is judged on its track alone, whatever its design gives.
+TEST(Banquette3D, ChargeEnLAirHorsDuMassifDesSonHaut)
+{
+    const auto r = FacePlane();
+    const Forages forages{{ForageMesure{1, 3, {{0, 70, 180}, {14.5, 70, 180}}}}};
+    // Where the track crosses the face plane, from the rock side of the head.
+    const TraceTrou trace = TraceDuTrou(r->ProfilTrous[3], &forages.trous[0]);
+    const auto point = [&trace](double s) { return trace.troncon(0, s).points.back(); };
+    double sortie = 0;
+    while (DistancePlan(point(sortie + 1e-3)) * DistancePlan(point(1e-3)) > 0)
+        sortie += 1e-3;
+    ASSERT_GT(sortie, 3);
+    const double bourrage = std::ceil(sortie) + 0.5;
+
+    const auto lignes = ControleFront(*r, 1, {1, bourrage}, forages);
+    const LigneControle &l = lignes[2];
+    ASSERT_TRUE(l.minimum3D && l.minimum);
+    EXPECT_TRUE(l.foreMesure);
+    EXPECT_FALSE(l.minimum->horsMassif); // the design stands in the rock
+    EXPECT_EQ(l.minimum3D->banquette, 0);
+    EXPECT_EQ(l.minimum3D->sortieMassif, bourrage);
+    EXPECT_EQ(l.etat, EtatBanquette::HorsMassif);
+    EXPECT_EQ(BanquetteRetenue(l), 0.0);
+    EXPECT_TRUE(SortDuMassif(l));
+    // Charged from above the crossing, it leaves the rock where it crosses.
+    const auto avant = ControleFront(*r, 1, {1, sortie - 1}, forages);
+    EXPECT_NEAR(*avant[2].minimum3D->sortieMassif, sortie, 2e-3);
+    // A designed hole in the rock keeps the smaller of its two figures.
+    EXPECT_EQ(BanquetteRetenue(lignes[1]),
+              std::min(lignes[1].minimum->banquette, lignes[1].minimum3D->banquette));
 }

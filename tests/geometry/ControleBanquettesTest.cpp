@@ -2,6 +2,7 @@
 #include "format/ErreurConversion.h"
 #include "geometry/BanquetteProfondeur.h"
 #include "geometry/GeometrieTrou.h"
+#include "model/BandeBanquette.h"
 
 #include <gtest/gtest.h>
 

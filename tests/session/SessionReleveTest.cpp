@@ -5,6 +5,7 @@
 #include "session/MessagesPrincipale.h"
 #include "session/SessionReleve.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -178,6 +179,69 @@ TEST_F(Session, UneEtapeVenueDAilleursSAnnule)
     EXPECT_TRUE(session.ReleveEnregistre());
     EXPECT_EQ(modifications, 2);
     EXPECT_TRUE(dialogs.pris().isEmpty());
+}
+
+} // namespace
+} // namespace talvex
+
+namespace talvex
+{
+namespace
+{
+
+// The blast parameters: a survey without its own file takes those last used; each change is a
+// step named after the parameter that leaves the survey to be saved; saving writes them beside
+// it; reopening reads them and says so; a faulty file is named and the last used stay.
+TEST_F(Session, ParametresDeTirGardesAvecLeReleve)
+{
+    const QString nom = dossier.filePath(QStringLiteral("chantier.rel"));
+    ASSERT_TRUE(QFile::copy(Echantillon, nom));
+    ParametresTir derniers;
+    derniers.banquettePrevue = 3;
+    session.setParametresMemorises(derniers);
+    session.OuvrirFichier(nom, dialogs, QString());
+    EXPECT_EQ(dialogs.pris(), QStringList());
+    EXPECT_EQ(session.BanquettePrevue(), 3);
+    EXPECT_EQ(champs[QStringLiteral("EdtBanquettePrevue")], QStringLiteral("3,00"));
+
+    session.modifieParametre(&ParametresTir::bourrage, 2.5);
+    EXPECT_EQ(session.pile().undoText(), QStringLiteral("Bourrage"));
+    EXPECT_FALSE(session.ReleveEnregistre());
+    session.Annuler(dialogs);
+    EXPECT_FALSE(session.parametres().bourrage);
+    EXPECT_TRUE(session.ReleveEnregistre());
+    session.Retablir(dialogs);
+    EXPECT_EQ(session.Bourrage(), 2.5);
+
+    dialogs.fichiers.push_back(nom);
+    session.EnregistrerSous(dialogs);
+    EXPECT_TRUE(session.ReleveEnregistre());
+    ASSERT_TRUE(session.Fermer(dialogs));
+    session.setParametresMemorises({});
+    dialogs.pris();
+    session.OuvrirFichier(nom, dialogs, QString());
+    const QString tir = dossier.filePath(QStringLiteral("chantier.tir"));
+    EXPECT_EQ(
+        dialogs.pris(),
+        QStringList{QStringLiteral("message: Paramètres de tir chargés avec le relevé : « %1 ».")
+                        .arg(QDir::toNativeSeparators(tir))});
+    EXPECT_EQ(session.Bourrage(), 2.5);
+    EXPECT_EQ(session.BanquettePrevue(), 3);
+    EXPECT_TRUE(session.ReleveEnregistre());
+
+    ASSERT_TRUE(session.Fermer(dialogs));
+    QFile fichier(tir);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fichier.write(R"({"format": "talvex-tir", "version": 1, "parametres": {"bourrage": -1}})");
+    fichier.close();
+    session.setParametresMemorises(derniers);
+    session.OuvrirFichier(nom, dialogs, QString());
+    const QStringList vus = dialogs.pris();
+    ASSERT_EQ(vus.size(), 1);
+    EXPECT_TRUE(vus[0].contains(QStringLiteral("« bourrage » : « -1 » doit être positif ou nul")))
+        << vus[0].toStdString();
+    EXPECT_EQ(session.parametres(), derniers);
+    EXPECT_TRUE(session.profilCourant());
 }
 
 } // namespace

@@ -81,6 +81,7 @@ TEST_F(CarteFenetre, SuitLeBourrageEtLeReleve)
     ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {2, 4}});
     session().ChoisitProfil(1, 2, dialogs);
     tape(edit("EdtRecul"), QStringLiteral("5"));
+    session().modifieParametre(&ParametresTir::bourrage, 0.0);
     action("Cartedesbanquettes1")->trigger();
     const QPoint recule = *numero(2);
 

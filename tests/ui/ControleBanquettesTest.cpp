@@ -30,6 +30,8 @@ protected:
         ouvre(ecrit(r));
         dialogs.pris();
         tape(edit("EdtBanquettePrevue"), QStringLiteral("3.5"));
+        // Charged from the head: the minimum is the head's distance.
+        session().modifieParametre(&ParametresTir::bourrage, 0.0);
         action("Controledesbanquettes1")->trigger();
         controle =
             fenetre->findChild<TFControleBanquettes *>(QStringLiteral("FControleBanquettes"));
@@ -64,8 +66,9 @@ TEST_F(ControleBanquettes, LignesCouleursEtEtatsDuFrontChoisi)
     EXPECT_TRUE(controle->isVisible());
     EXPECT_FALSE(controle->isModal());
     EXPECT_EQ(controle->windowTitle(), QStringLiteral("Contrôle des banquettes"));
-    // The lower bound of the profile view's green band.
-    EXPECT_EQ(controle->EdtSeuil->text(), QStringLiteral("3,00"));
+    // Unset, the threshold is the lower bound of the profile view's green band.
+    EXPECT_EQ(controle->EdtSeuil->text(), QString());
+    EXPECT_EQ(controle->EdtSeuil->placeholderText(), QStringLiteral("par défaut : 3"));
     EXPECT_EQ(controle->LabelFront->text(), QStringLiteral("Front 1"));
     ASSERT_EQ(controle->TableControle->rowCount(), 3);
     EXPECT_EQ(etats(), QStringList({"Conforme", "Banquette faible", "Trou hors du massif"}));
@@ -85,7 +88,8 @@ TEST_F(ControleBanquettes, LignesCouleursEtEtatsDuFrontChoisi)
     EXPECT_EQ(couleur(0), Rouge);
     tape(controle->EdtSeuil, QStringLiteral("cinq"));
     EXPECT_EQ(dialogs.pris(),
-              QStringList({"error: 'cinq' n'est pas une valeur en virgule flottante correcte"}));
+              QStringList({"error: Banquette minimale admise (m) : 'cinq' n'est pas une valeur en "
+                           "virgule flottante correcte"}));
     EXPECT_EQ(etats(), QStringList({"Banquette faible"}));
 }
 
@@ -170,6 +174,7 @@ TEST_F(ControleBanquettes, ExportCsvDeToutLeReleve)
     controle->BtnExporterCsv->click();
     EXPECT_EQ(dialogs.pris(), QStringList({"save"}));
 
+    dialogs.questions.push_back(Reponse::Non);
     action("Fermer1")->trigger();
     dialogs.pris();
     controle->BtnExporterCsv->click();

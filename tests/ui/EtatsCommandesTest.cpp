@@ -120,10 +120,13 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
          [](E &e) {
              e.ouvreEssai();
              E::tape(e.edit("EdtBanquettePrevue"), QStringLiteral("2"));
+             e.dialogs.questions.push_back(Reponse::Non);
              e.action("Fermer1")->trigger();
+             e.dialogs.pris();
              e.ouvreEssai();
-             EXPECT_EQ(e.session().BanquettePrevue(), 0);
-             EXPECT_EQ(e.edit("EdtBanquettePrevue")->text(), "0,00");
+             // A survey without its parameters file opens with the parameters last used.
+             EXPECT_EQ(e.session().BanquettePrevue(), 2);
+             EXPECT_EQ(e.edit("EdtBanquettePrevue")->text(), "2,00");
          },
          "01100110",
          {}},

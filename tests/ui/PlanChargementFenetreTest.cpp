@@ -1,6 +1,7 @@
 #include "FenetreEssai.h"
 
 #include "PdfLu.h"
+#include "session/MessagesPrincipale.h"
 #include "ui/TFPlanChargement.h"
 
 #include <QDir>
@@ -108,10 +109,12 @@ TEST_F(PlanChargementFenetre, LignesDuFrontChoisiEtRafraichissement)
     EXPECT_TRUE(texte("LabelTotaux").endsWith(QStringLiteral("Distance de sécurité : 365 m")))
         << texte("LabelTotaux").toStdString();
 
+    // The stemming is kept with the survey: closing asks.
+    dialogs.questions.push_back(Reponse::Non);
     action("Fermer1")->trigger();
     EXPECT_EQ(texte("LabelFront"), QStringLiteral("Aucun front"));
     EXPECT_EQ(table->rowCount(), 0);
-    EXPECT_EQ(dialogs.pris(), QStringList());
+    EXPECT_EQ(dialogs.pris(), QStringList{"question: " + MessagesPrincipale::Q2});
 }
 
 TEST_F(PlanChargementFenetre, ChampsRetenusEtRefuses)
@@ -124,6 +127,7 @@ TEST_F(PlanChargementFenetre, ChampsRetenusEtRefuses)
     tape(champ("EdtK"), QStringLiteral("x"));
     EXPECT_EQ(dialogs.pris(), QStringList{"error: Constante k : 'x' n'est pas une valeur en "
                                           "virgule flottante correcte"});
+    EXPECT_EQ(champ("EdtK")->text(), QString()); // given back the value held
     EXPECT_EQ(colonne(QStringLiteral("Charge (kg)")), charges);
     tape(champ("EdtK"), QStringLiteral("27"));
 
@@ -131,7 +135,7 @@ TEST_F(PlanChargementFenetre, ChampsRetenusEtRefuses)
     delete plan;
     montrePlan();
     EXPECT_EQ(champ("EdtDiametre")->text(), QStringLiteral("89"));
-    EXPECT_EQ(champ("EdtDensite")->text(), QStringLiteral("0.85"));
+    EXPECT_EQ(champ("EdtDensite")->text(), QStringLiteral("0,85"));
     EXPECT_EQ(colonne(QStringLiteral("Charge (kg)")), charges);
     EXPECT_EQ(dialogs.pris(), QStringList());
 }

@@ -142,8 +142,8 @@ TEST_F(SelecteursChamps, LaBanquettePrevueAccepteLesDeuxSeparateurs)
         EXPECT_DOUBLE_EQ(session().BanquettePrevue(), 3.5) << texte;
         EXPECT_EQ(edit("EdtBanquettePrevue")->text(), "3,50");
     }
-    // The planned burden is not part of the survey: nothing to save.
-    EXPECT_TRUE(session().ReleveEnregistre());
+    // The planned burden is kept with the survey: there is something to save.
+    EXPECT_FALSE(session().ReleveEnregistre());
 }
 
 TEST_F(SelecteursChamps, UneSaisieIlliblEstSignaleeEtNeChangeRien)

@@ -1,0 +1,61 @@
+#include "ui/ChampParametre.h"
+
+#include "format/ErreurConversion.h"
+#include "model/SaisieParametre.h"
+#include "session/ExecuteCommande.h"
+#include "session/SessionReleve.h"
+
+namespace talvex
+{
+
+namespace
+{
+
+constexpr int LargeurChamp = 80;
+
+} // namespace
+
+ChampParametre::ChampParametre(const char *nom, std::optional<double> ParametresTir::*valeur,
+                               SessionReleve &session, Dialogs &dialogs, QWidget *parent,
+                               bool requis)
+    : QLineEdit(parent), valeur_(valeur), requis_(requis), session_(session), dialogs_(dialogs)
+{
+    setObjectName(QString::fromLatin1(nom));
+    setMaximumWidth(LargeurChamp);
+    setToolTip(DescriptionDe(valeur).libelleAvecUnite());
+    montre();
+    connect(&session_, &SessionReleve::parametresChange, this, &ChampParametre::montre);
+    connect(this, &QLineEdit::editingFinished, this, &ChampParametre::valide);
+}
+
+void ChampParametre::montre()
+{
+    const ParametresTir &p = session_.parametres();
+    const std::optional<double> v = p.*valeur_;
+    texteMontre_ = v ? TexteParametre(*v, session_.format()) : QString();
+    setText(texteMontre_);
+    if (requis_)
+        return;
+    const std::optional<double> defaut = ValeurEffective(p, DescriptionDe(valeur_));
+    setPlaceholderText(
+        defaut ? QStringLiteral("par défaut : %1").arg(TexteParametre(*defaut, session_.format()))
+               : QStringLiteral("par défaut"));
+}
+
+void ChampParametre::valide()
+{
+    if (text() == texteMontre_)
+        return;
+    const DescriptionParametre &d = DescriptionDe(valeur_);
+    ExecuteCommande(dialogs_, [&] {
+        if (requis_ && text().trimmed().isEmpty())
+            throw ErreurConversion(
+                QStringLiteral("%1 : une valeur est nécessaire").arg(d.libelleAvecUnite()));
+        session_.modifieParametre(
+            valeur_, LectureParametre(d, text(), session_.format(), d.libelleAvecUnite()));
+    });
+    // Refused, or the same value typed otherwise: the field shows the value held.
+    montre();
+}
+
+} // namespace talvex

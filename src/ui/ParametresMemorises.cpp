@@ -1,0 +1,44 @@
+#include "ui/ParametresMemorises.h"
+
+#include "files/FichierParametres.h"
+#include "format/ErreurConversion.h"
+
+#include <QSettings>
+
+namespace talvex
+{
+
+namespace
+{
+
+const QString Cle = QStringLiteral("ParametresTir");
+
+QSettings reglages()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("Talvex"), QStringLiteral("Talvex"));
+}
+
+} // namespace
+
+ParametresTir ParametresMemorises()
+{
+    const QByteArray texte = reglages().value(Cle).toByteArray();
+    if (!texte.isEmpty()) {
+        try {
+            return LectureParametres(texte);
+        } catch (const ErreurConversion &) {
+            // Settings spoilt by hand or by another version: the first run's values.
+        }
+    }
+    ParametresTir p;
+    p.diametre = 115;
+    p.densite = 1.2;
+    return p;
+}
+
+void MemoriseParametres(const ParametresTir &p)
+{
+    reglages().setValue(Cle, TexteParametres(p));
+}
+
+} // namespace talvex
