@@ -26,6 +26,18 @@ SessionReleve::SessionReleve(const FormatSettings &format, Canvas &dessin,
     : QObject(parent), format_(format), dessin_(dessin), transfert_(transfert)
 {
     connect(&pile_, &QUndoStack::cleanChanged, this, &SessionReleve::etatChange);
+    // Connected first, so that every window reading the results after a change gets new ones.
+    for (auto signal : {&SessionReleve::releveModifie, &SessionReleve::foragesChange,
+                        &SessionReleve::parametresChange})
+        connect(this, signal, this, [this] { resultats_.reset(); });
+}
+
+const ResultatsTir &SessionReleve::resultats() const
+{
+    if (!resultats_)
+        resultats_ =
+            ReleveCharge_ ? CalculResultats(*Releve_, parametres_, forages_) : ResultatsTir{};
+    return *resultats_;
 }
 
 SessionReleve::~SessionReleve() = default;

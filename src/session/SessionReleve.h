@@ -7,6 +7,7 @@
 #include "model/Releve.h"
 #include "model/ReleveBrut.h"
 #include "session/Dialogs.h"
+#include "session/ResultatsTir.h"
 #include "session/SourceTransfert.h"
 #include "views/CarteBanquettes.h"
 
@@ -85,6 +86,9 @@ public:
     double Bourrage() const { return parametres_.bourrageEffectif(); }
     // The blast's parameters, kept with the survey.
     const ParametresTir &parametres() const { return parametres_; }
+    // The burden check and the charging plan of the survey held, with its tracks and
+    // parameters: computed once after each change, when first asked for; empty without a survey.
+    const ResultatsTir &resultats() const;
     // The imported hole tracks; a hole without one is taken as designed.
     const Forages &forages() const { return forages_; }
     // The front selector's text as last typed, picked or shown.
@@ -258,6 +262,7 @@ private:
     int IndexProfilCourant_ = 0;
     ParametresTir parametres_;
     ParametresTir parametresMemorises_;
+    mutable std::optional<ResultatsTir> resultats_;
     Forages forages_;
     // The holes of the map shown, where a click finds them.
     std::vector<TrouCarte> trousCarte_;

@@ -70,7 +70,12 @@ bool PlanChargement::enDefaut() const
 PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharge &p,
                                     int numeroFront, const Forages &forages)
 {
-    const std::vector<LigneControle> lignes = Controles(releve, p, numeroFront, forages);
+    return PlanDesLignes(releve, Controles(releve, p, numeroFront, forages), p);
+}
+
+PlanChargement PlanDesLignes(const TReleve &releve, const std::vector<LigneControle> &lignes,
+                             const ParametresCharge &p)
+{
     PlanChargement plan;
     plan.trous.reserve(lignes.size());
     for (const LigneControle &ligne : lignes) {
@@ -83,6 +88,18 @@ PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharg
     for (const int front : Fronts(plan.trous))
         plan.fronts.push_back(Totaux(plan.trous, front));
     return plan;
+}
+
+PlanChargement PlanDuFront(const PlanChargement &plan, int numeroFront)
+{
+    PlanChargement front;
+    for (const LigneCharge &l : plan.trous)
+        if (l.numeroFront == numeroFront)
+            front.trous.push_back(l);
+    for (const TotauxFront &t : plan.fronts)
+        if (t.numeroFront == numeroFront)
+            front.fronts.push_back(t);
+    return front;
 }
 
 } // namespace talvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/ControleBanquettes.h"
 #include "geometry/Forages.h"
 #include "model/Releve.h"
 #include "tir/ChargeTrou.h"
@@ -38,5 +39,13 @@ struct PlanChargement {
 // check says so. A hole longer than LongueurForeeMaximale throws ErreurConversion.
 PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharge &p,
                                     int numeroFront = 0, const Forages &forages = {});
+
+// The plan of the holes of a burden check already made (its rows, in survey order), whose
+// threshold and stemming must be those of `p`.
+PlanChargement PlanDesLignes(const TReleve &releve, const std::vector<LigneControle> &lignes,
+                             const ParametresCharge &p);
+
+// The holes and the totals of one front of a plan.
+PlanChargement PlanDuFront(const PlanChargement &plan, int numeroFront);
 
 } // namespace talvex

@@ -90,28 +90,21 @@ void TFControleBanquettes::creeControles()
     resize(800, 400);
 }
 
-ParametresControle TFControleBanquettes::parametres() const
-{
-    return ParametresControleDe(session_.parametres());
-}
-
 void TFControleBanquettes::MiseAJour()
 {
     // While the user types a front number, a partial text shows no front rather than an error.
     bool nombre = false;
     const int front = session_.texteFront().toInt(&nombre);
-    ExecuteCommande(dialogs_, [&] {
-        const ParametresControle p = parametres();
-        remplitTable(nombre && session_.ReleveCharge() ? front : 0, p);
-    });
+    remplitTable(nombre && session_.ReleveCharge() ? front : 0);
 }
 
-void TFControleBanquettes::remplitTable(int numeroFront, const ParametresControle &p)
+void TFControleBanquettes::remplitTable(int numeroFront)
 {
-    LabelFront->setText(numeroFront ? QStringLiteral("Front %1").arg(numeroFront)
-                                    : QStringLiteral("Aucun front"));
-    lignes_ = numeroFront ? ControleFront(*session_.Releve(), numeroFront, p, session_.forages())
-                          : std::vector<LigneControle>{};
+    const ResultatsTir &r = session_.resultats();
+    LabelFront->setText(!r.erreurControle.isEmpty() ? r.erreurControle
+                        : numeroFront               ? QStringLiteral("Front %1").arg(numeroFront)
+                                                    : QStringLiteral("Aucun front"));
+    lignes_ = numeroFront ? r.controleDuFront(numeroFront) : std::vector<LigneControle>{};
     TableControle->setRowCount(static_cast<int>(lignes_.size()));
     for (int rang = 0; rang < static_cast<int>(lignes_.size()); ++rang) {
         const LigneControle &ligne = lignes_[static_cast<size_t>(rang)];
@@ -133,11 +126,9 @@ void TFControleBanquettes::BtnExporterCsvClick()
             dialogs_.message(MessagesPrincipale::M4);
             return;
         }
-        const ParametresControle p = parametres();
         const auto nom = dialogs_.saveFileTypes(FiltreCsv);
         if (nom)
-            ExportControleCsv(*nom, *session_.Releve(),
-                              ControleReleve(*session_.Releve(), p, session_.forages()),
+            ExportControleCsv(*nom, *session_.Releve(), session_.resultats().controle,
                               session_.format());
     });
 }

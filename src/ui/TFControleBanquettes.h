@@ -43,8 +43,7 @@ public slots:
 private:
     void creeControles();
     // The two fields as numbers; an unreadable one throws ErreurConversion.
-    ParametresControle parametres() const;
-    void remplitTable(int numeroFront, const ParametresControle &p);
+    void remplitTable(int numeroFront);
     void ligneDoubleClic(int rang);
 
     SessionReleve &session_;

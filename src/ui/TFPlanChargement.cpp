@@ -111,20 +111,18 @@ void TFPlanChargement::MiseAJour()
     bool nombre = false;
     const int front = session_.texteFront().toInt(&nombre);
     front_ = nombre && session_.ReleveCharge() ? front : 0;
-    plan_ = {};
-    ExecuteCommande(dialogs_, [this] {
-        if (front_ != 0)
-            plan_ =
-                CalculPlanChargement(*session_.Releve(), parametres(), front_, session_.forages());
-    });
+    const ResultatsTir &r = session_.resultats();
+    plan_ = front_ != 0 && r.plan ? PlanDuFront(*r.plan, front_) : PlanChargement{};
     remplitTable();
 }
 
 void TFPlanChargement::remplitTable()
 {
     const FormatSettings &f = session_.format();
-    LabelFront->setText(front_ ? QStringLiteral("Front %1").arg(front_)
-                               : QStringLiteral("Aucun front"));
+    const QString &erreur = session_.resultats().erreurPlan;
+    LabelFront->setText(!erreur.isEmpty() ? erreur
+                        : front_          ? QStringLiteral("Front %1").arg(front_)
+                                          : QStringLiteral("Aucun front"));
     TablePlan->setRowCount(static_cast<int>(plan_.trous.size()));
     for (int rang = 0; rang < TablePlan->rowCount(); ++rang) {
         const LigneCharge &ligne = plan_.trous[static_cast<size_t>(rang)];

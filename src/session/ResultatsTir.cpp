@@ -1,0 +1,36 @@
+#include "session/ResultatsTir.h"
+
+#include "format/ErreurConversion.h"
+
+namespace talvex
+{
+
+std::vector<LigneControle> ResultatsTir::controleDuFront(int numeroFront) const
+{
+    std::vector<LigneControle> lignes;
+    for (const LigneControle &l : controle)
+        if (l.numeroFront == numeroFront)
+            lignes.push_back(l);
+    return lignes;
+}
+
+ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages)
+{
+    ResultatsTir r;
+    // One place that turns a failed computation into a text the windows show, rather than a
+    // box at each of their refreshes.
+    try {
+        r.controle = ControleReleve(releve, ParametresControleDe(p), forages);
+    } catch (const ErreurConversion &e) {
+        r.erreurControle = r.erreurPlan = e.message();
+        return r;
+    }
+    try {
+        r.plan = PlanDesLignes(releve, r.controle, ParametresChargeDe(p));
+    } catch (const ErreurConversion &e) {
+        r.erreurPlan = e.message();
+    }
+    return r;
+}
+
+} // namespace talvex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "geometry/ControleBanquettes.h"
+#include "model/ParametresTir.h"
+#include "tir/PlanChargement.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace talvex
+{
+
+// The figures of the blast, computed once for a state of the survey, its tracks and its
+// parameters, and read by every window: the burden check of every hole and the charging plan.
+struct ResultatsTir {
+    std::vector<LigneControle> controle; // every hole, survey order
+    QString erreurControle;              // why the check could not be made, or empty
+    std::optional<PlanChargement> plan;  // none while the charging inputs are incomplete
+    QString erreurPlan;                  // why there is no plan, or empty
+
+    std::vector<LigneControle> controleDuFront(int numeroFront) const;
+};
+
+// Never throws: a figure that cannot be computed gives its reason instead.
+ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages);
+
+} // namespace talvex
