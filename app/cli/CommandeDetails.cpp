@@ -4,7 +4,6 @@
 #include "FormatsFichier.h"
 #include "ProfilDemande.h"
 #include "canvas/RecordingCanvas.h"
-#include "geometry/MesuresTir.h"
 #include "views/DetailsProfil.h"
 
 #include <cstdio>
@@ -22,7 +21,7 @@ int CommandeDetails(const QStringList &mots)
     ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, f);
     TProfil &profil = ProfilDemande(*releve, arguments);
     RecordingCanvas dessin(772, 718); // the hole drawn over the view is not shown here
-    const DonneesProfil donnees = Affichedonnee(dessin, AvecLongueurForeeEffective(profil), f);
+    const DonneesProfil donnees = Affichedonnee(dessin, profil, f);
     QString sortie;
     for (const auto &[nom, texte] : donnees.champs())
         sortie += nom + QStringLiteral(": ") + texte + QLatin1Char('\n');

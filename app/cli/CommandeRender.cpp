@@ -10,7 +10,6 @@
 #include "files/TexteControle.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
-#include "geometry/MesuresTir.h"
 #include "painter/PainterCanvas.h"
 #include "print/PageTableau.h"
 #include "views/CarteBanquettes.h"
@@ -41,7 +40,7 @@ void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &argument
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
     TProfil &profil = ProfilDemande(releve, arguments);
     afficheprofil(canvas, profil, parametres.banquettePrevueEffective(), f);
-    Affichedonnee(canvas, AvecLongueurForeeEffective(profil), f);
+    Affichedonnee(canvas, profil, f);
 }
 
 // The top view or the map of a front no profile belongs to would be a blank drawing.

@@ -21,13 +21,14 @@ void points(EcritureJson &json, const char *nom, const Tableau1<TPoint, Capacite
     json.finTableau();
 }
 
-void parametres(EcritureJson &json, const TProfil &p)
+void parametres(EcritureJson &json, const MesuresAffichees &m)
 {
+    const TProfil &p = m.Profil;
     json.champ("NumeroFront", p.NumeroFront);
     json.champ("NumeroTrou", p.NumeroTrou);
     json.champ("Inclinaison", p.Inclinaison);
     json.champ("Recul", p.Recul);
-    json.champ("LongueurForee", p.LongueurForee);
+    json.champ("LongueurForee", m.LongueurForee); // as the details show it
     json.champ("Espacement", p.Espacement);
     json.champ("AngleHorizontal", p.AngleHorizontal);
     json.champ("CoteReference", p.CoteReference);
@@ -50,7 +51,7 @@ void profil(EcritureJson &json, int index, const TProfil &p, const FormatSetting
     const MesuresAffichees m = CalculMesuresAffichees(p, f);
     json.debutObjet();
     json.champ("Index", index);
-    parametres(json, m.Profil);
+    parametres(json, m);
     points(json, "PointsFront", m.Profil.PointsFront);
     points(json, "PointsTrou", m.Profil.PointsTrou);
     mesures(json, m);

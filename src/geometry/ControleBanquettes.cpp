@@ -84,8 +84,7 @@ bool SortDuMassif(const LigneControle &ligne)
 LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p,
                            const SurfaceFront &surface, const Forages &forages)
 {
-    // Each hole with its default drilled length when it has none, whether or not its
-    // profile was shown (showing it stores that default in the survey).
+    // Each hole with its default drilled length when it has none, as every view shows it.
     const TProfil profil = AvecLongueurForeeEffective(releve.ProfilTrous[indexProfil]);
     VerifieLongueurForee(profil, profil.LongueurForee);
     LigneControle ligne;

@@ -14,11 +14,13 @@ namespace
 MesuresAffichees SansVolume(const TProfil &profil)
 {
     MesuresAffichees m;
-    m.Profil = AvecLongueurForeeEffective(profil);
-    m.HauteurFront = CalculHauteurFront(m.Profil);
-    m.Surforation = CalculSurforation(m.Profil);
-    m.Banquette = CalculBanquette(m.Profil);
-    m.Section = m.Banquette * m.Profil.LongueurForee; // CalculSection, without a second walk
+    m.Profil = profil;
+    m.LongueurForee = LongueurForeeEffective(profil);
+    m.LongueurParDefaut = SansLongueurForee(profil);
+    m.HauteurFront = CalculHauteurFront(profil);
+    m.Surforation = CalculSurforation(profil);
+    m.Banquette = CalculBanquette(profil);
+    m.Section = m.Banquette * m.LongueurForee; // CalculSection, without a second walk
     return m;
 }
 

@@ -18,9 +18,12 @@ struct NiveauAffiche {
 // A profile's measures as the profile details show them, worked out once for the details,
 // the printed profile page and the companion's JSON.
 struct MesuresAffichees {
-    // The profile as shown: a hole without drilled length carries its default one. The
-    // survey itself is left as is.
+    // The profile as the survey holds it, a hole without drilled length included.
     TProfil Profil;
+    // The drilled length shown: the profile's own, or its default when it has none
+    // (LongueurParDefaut), which pages and lists mark as such.
+    double LongueurForee = 0;
+    bool LongueurParDefaut = false;
     double HauteurFront = 0;
     double Surforation = 0;
     double Banquette = 0;

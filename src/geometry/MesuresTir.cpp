@@ -55,6 +55,7 @@ double DistanceTete(const TProfil &profil, int k)
 
 double CalculBanquette(const TProfil &profil)
 {
+    const double longueur = LongueurForeeEffective(profil);
     double somme = 0;
     int i = 1;
     for (;;) {
@@ -63,7 +64,7 @@ double CalculBanquette(const TProfil &profil)
         somme +=
             (BanquetteNiveau(profil, i) + BanquetteNiveau(profil, i + 1)) / 2 * Distance(haut, bas);
         // The segment that crosses the hole bottom still counts whole.
-        const bool auFond = ProfondeurTrou(profil, bas) > profil.LongueurForee;
+        const bool auFond = ProfondeurTrou(profil, bas) > longueur;
         const bool dernier = i + 2 > CapaciteListe || profil.PointsTrou[i + 2].estVide();
         if (auFond || dernier)
             break;
@@ -84,12 +85,12 @@ double CalculHauteurFront(const TProfil &profil)
 
 double CalculSection(const TProfil &profil)
 {
-    return CalculBanquette(profil) * profil.LongueurForee;
+    return CalculBanquette(profil) * LongueurForeeEffective(profil);
 }
 
 double CalculSurforation(const TProfil &profil)
 {
-    return profil.LongueurForee * CosInclinaison(profil) - CalculHauteurFront(profil);
+    return LongueurForeeEffective(profil) * CosInclinaison(profil) - CalculHauteurFront(profil);
 }
 
 double CalculVolume(const TProfil &profil, double surforation)
@@ -99,9 +100,10 @@ double CalculVolume(const TProfil &profil, double surforation)
 
 double CalculVolume(const TProfil &profil, double surforation, double banquette)
 {
+    const double longueur = LongueurForeeEffective(profil);
     if (surforation > 0)
-        return (profil.LongueurForee - surforation) * banquette * profil.Espacement;
-    return banquette * profil.LongueurForee * profil.Espacement;
+        return (longueur - surforation) * banquette * profil.Espacement;
+    return banquette * longueur * profil.Espacement;
 }
 
 double LongueurForeeParDefaut(const TProfil &profil)
@@ -111,7 +113,12 @@ double LongueurForeeParDefaut(const TProfil &profil)
 
 double LongueurForeeEffective(const TProfil &profil)
 {
-    return profil.LongueurForee != 0 ? profil.LongueurForee : LongueurForeeParDefaut(profil);
+    return SansLongueurForee(profil) ? LongueurForeeParDefaut(profil) : profil.LongueurForee;
+}
+
+bool SansLongueurForee(const TProfil &profil)
+{
+    return profil.LongueurForee == 0;
 }
 
 TProfil AvecLongueurForeeEffective(const TProfil &profil)

@@ -14,6 +14,9 @@ double ProfondeurTrou(const TProfil &profil, const TPoint &pointTrou);
 // Straight distance from the hole head to hole point k, never negative (the details' depth).
 double DistanceTete(const TProfil &profil, int k);
 
+// The measures below work with the effective drilled length (LongueurForeeEffective), so a
+// hole without one gives the same figures wherever it is shown.
+
 // Length-weighted mean burden from the crest down to the drilled length.
 double CalculBanquette(const TProfil &profil);
 
@@ -35,8 +38,12 @@ double CalculVolume(const TProfil &profil, double surforation, double banquette)
 // The drilled length a profile without one is given: the depth of its last listed hole point.
 double LongueurForeeParDefaut(const TProfil &profil);
 
+// The survey holds no drilled length for this hole (0): its default stands in for it.
+bool SansLongueurForee(const TProfil &profil);
+
 // The drilled length the measures work with: the profile's own, or its default when it has
-// none. Our own checks use it so that their answers never depend on which profiles were shown.
+// none. Showing a profile never writes the default into the survey, so every view, page and
+// check asks this.
 double LongueurForeeEffective(const TProfil &profil);
 
 // A copy of the profile carrying its effective drilled length; the survey itself is left as is.

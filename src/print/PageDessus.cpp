@@ -5,6 +5,7 @@
 #include "print/PageProfil.h"
 #include "print/TexteImprime.h"
 #include "views/FrontDessus.h"
+#include "views/TexteLongueurForee.h"
 
 #include <algorithm>
 
@@ -30,12 +31,20 @@ void ListeTrous(Page &page, const TReleve &releve, int numfront, const FormatSet
     for (const TrouListe &trou : liste.trous) {
         QString ligne =
             IntToStr(trou.profil->NumeroTrou) + QStringLiteral("    ") + F3(trou.section, f);
+        if (trou.longueurParDefaut)
+            ligne += RenvoiLongueurParDefaut;
         if (trou.distance)
             ligne += QStringLiteral("   ") + F3(*trou.distance, f);
         page.TextOut(colonneListe, YRang(trou.index - premier + 1), ligne);
     }
     page.TextOut(colonneListe, YRang(liste.dernier - premier + 2),
                  QStringLiteral("Longueur totale : ") + F3(liste.total, f));
+    // The note on two rows, so as to stay inside the list's column.
+    if (liste.longueurParDefaut) {
+        const double y = YRang(liste.dernier - premier + 3);
+        page.TextOut(colonneListe, y, QStringLiteral("* longueur forée"));
+        page.TextOut(colonneListe, y + 0.5, QStringLiteral("  par défaut"));
+    }
 }
 
 // Centimetres per metre and the plan to page transform: X up, Y to the left.

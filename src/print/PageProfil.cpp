@@ -3,6 +3,7 @@
 #include "format/DateTexte.h"
 #include "print/RepereProfilImprime.h"
 #include "print/TexteImprime.h"
+#include "views/TexteLongueurForee.h"
 
 namespace talvex
 {
@@ -53,7 +54,7 @@ void ImprimeInfosVuedeProfil(Page &page, const TReleve &releve, const MesuresAff
                  QStringLiteral("Recul : ") + F3(profil.Recul, f) +
                      QStringLiteral(" m    Incl. : ") + IntToStr(profil.Inclinaison) +
                      QStringLiteral(" °    Hauteur Front : ") + F3(mesures.HauteurFront, f) +
-                     QStringLiteral(" m    Long Forée : ") + F3(profil.LongueurForee, f) +
+                     QStringLiteral(" m    Long Forée : ") + TexteLongueurForee(profil, 3, f) +
                      QStringLiteral(" m    Surforation : ") + F3(mesures.Surforation, f) + m);
     page.TextOut(colonneTextes, 4.0,
                  QStringLiteral("Esp : ") + F3(profil.Espacement, f) +

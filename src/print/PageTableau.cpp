@@ -3,6 +3,7 @@
 #include "format/DateTexte.h"
 #include "geometry/MesuresTir.h"
 #include "print/TexteImprime.h"
+#include "views/TexteLongueurForee.h"
 
 namespace talvex
 {
@@ -78,7 +79,7 @@ void ImprimeInfosTableau(Page &page, const TReleve &releve, int NumProfil, int p
     page.TextOut(4.1, y, F4(CalculHauteurFront(p), f));
     page.TextOut(6.6, y, F4(p.Recul, f));
     page.TextOut(9.1, y, IntToStr(p.Inclinaison));
-    page.TextOut(11.6, y, F4(p.LongueurForee, f));
+    page.TextOut(11.6, y, TexteLongueurForee(p, 4, f));
     BordsColonnes(page, position + 4.5, position + 5.5);
     page.Ligne(1.5, position + 5.5, droiteTableau, position + 5.5);
 }

@@ -131,11 +131,9 @@ void SessionReleve::redessine()
 
 void SessionReleve::afficheProfilCourant()
 {
-    TProfil &p = courant();
+    // A hole without drilled length is shown with its default one; the survey keeps none.
+    const TProfil &p = courant();
     afficheprofil(dessin_, p, BanquettePrevue(), format_);
-    // A hole without a drilled length is given the depth of its last hole point once shown.
-    if (p.LongueurForee == 0)
-        p.LongueurForee = LongueurForeeParDefaut(p);
     const DonneesProfil donnees = Affichedonnee(dessin_, p, format_);
     dessineForageCourant();
     TextesChamps champs = donnees.champs();
@@ -224,6 +222,10 @@ void SessionReleve::EdtLongueurForationKeyPress(const QString &texte, Dialogs &d
                 const QString surforation = F3(CalculSurforation(courant()), format_);
                 montreLongueur(QStringLiteral("Edtsurforation"), surforation,
                                StrToFloat(surforation, format_));
+                // A length of 0 is none: the field shows the default the measures take.
+                if (SansLongueurForee(courant()))
+                    montre({{QStringLiteral("EdtLongueurForation"),
+                             F3(LongueurForeeEffective(courant()), format_)}});
             });
     });
 }
@@ -241,7 +243,7 @@ void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
             },
             [this, surforation] {
                 montreLongueur(QStringLiteral("EdtLongueurForation"),
-                               F3(courant().LongueurForee, format_), surforation);
+                               F3(LongueurForeeEffective(courant()), format_), surforation);
             });
     });
 }

@@ -5,6 +5,7 @@
 #include "geometry/MesuresTir.h"
 #include "model/Parcours.h"
 #include "views/GeometrieVue.h"
+#include "views/TexteLongueurForee.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ void LigneBanquettePrevue(Canvas &canvas, const RepereVue &r, const TProfil &pro
 
 QString TexteFond(const TProfil &profil, const StyleDessinProfil &style, const FormatSettings &f)
 {
-    const QString longueur = F3(profil.LongueurForee, f);
+    const QString longueur = TexteLongueurForee(profil, 3, f);
     if (!style.coteFond)
         return longueur;
     return longueur + QStringLiteral(" / ") + FloatToStrF(FondTrou(profil).z, 4, 1, f) +

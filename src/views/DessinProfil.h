@@ -46,7 +46,8 @@ struct StyleDessinProfil {
 void DessineProfil(Canvas &canvas, const RepereVue &r, const TProfil &profil,
                    double banquettePrevue, const StyleDessinProfil &style, const FormatSettings &f);
 
-// The hole line in `couleur` and its length label, in red.
+// The hole line in `couleur` and its length label, in red. A hole without drilled length
+// is drawn with its default one, its label marked as such.
 void DessineTrou(Canvas &canvas, const RepereVue &r, const TProfil &profil, Couleur couleur,
                  const StyleDessinProfil &style, const FormatSettings &f);
 

@@ -61,10 +61,10 @@ DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatS
     d.EdtEspacement = F3(profil.Espacement, f);
     d.EdtHauteurMire = F3(profil.Hauteurmire, f);
     d.MemoProfil = LignesMemo(m, f);
-    dessinetrou(canvas, m.Profil, clRed, f);
+    dessinetrou(canvas, profil, clRed, f);
     d.EdtHfront = F3(m.HauteurFront, f);
     d.Edtsurforation = F3(m.Surforation, f);
-    d.EdtLongueurForation = F3(m.Profil.LongueurForee, f);
+    d.EdtLongueurForation = F3(m.LongueurForee, f);
     d.EdtBanquette = F3(m.Banquette, f);
     d.EdtSection = F3(m.Section, f);
     d.EdtVolume = F3(m.Volume, f);

@@ -35,7 +35,8 @@ struct DonneesProfil {
 
 // Lists the burden and depth at every hole point, draws the hole in red over the profile
 // view and writes the measures as shown (a hole without drilled length shown with its
-// default one; the profile itself is left as is).
+// default one, the field holding the bare number so that it can be edited; the profile
+// itself is left as is).
 // Throws ErreurConversion only if the subdrilling text it wrote cannot be read back.
 DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatSettings &f);
 

@@ -62,13 +62,17 @@ ListeFront ListeDuFront(const TReleve &releve, int numfront)
     liste.dernier = DernierProfilParTrou(releve);
     if (ReleveVide(releve))
         return liste;
-    for (const int i : IndexDuFront(releve, numfront)) {
-        const TProfil &profil = releve.ProfilTrous[i];
-        TrouListe trou{i, &profil, CalculSection(profil), std::nullopt};
-        if (i < liste.dernier) {
-            trou.distance = DistanceTetes(profil, releve.ProfilTrous[i + 1]);
+    const std::vector<int> index = IndexDuFront(releve, numfront);
+    for (size_t k = 0; k < index.size(); ++k) {
+        const TProfil &profil = releve.ProfilTrous[index[k]];
+        TrouListe trou{index[k], &profil, CalculSection(profil), SansLongueurForee(profil),
+                       std::nullopt};
+        // The front's length runs through its own holes only.
+        if (k + 1 < index.size()) {
+            trou.distance = DistanceTetes(profil, releve.ProfilTrous[index[k + 1]]);
             liste.total += *trou.distance;
         }
+        liste.longueurParDefaut = liste.longueurParDefaut || trou.longueurParDefaut;
         liste.trous.push_back(trou);
     }
     return liste;

@@ -22,19 +22,22 @@ struct EtenduesFront {
 };
 EtenduesFront EtenduesDuFront(const TReleve &releve, int numfront);
 
-// One listed hole: its section and the distance from its head to the head of the next
-// profile of the survey, whatever that profile's front; the last profile has none.
+// One listed hole: its section and the distance in space from its head to the head of the
+// next hole of the same front; the front's last hole has none. A section worked out over a
+// default drilled length (the survey holding none) is marked so where it is listed.
 struct TrouListe {
     int index = 0;
     const TProfil *profil = nullptr;
     double section = 0;
+    bool longueurParDefaut = false;
     std::optional<double> distance;
 };
 
 struct ListeFront {
     std::vector<TrouListe> trous;
-    double total = 0; // the sum of the distances
-    int dernier = 1;  // the last profile of the survey
+    double total = 0;               // the sum of the distances: the front's length
+    int dernier = 1;                // the last profile of the survey
+    bool longueurParDefaut = false; // some hole is listed with its default drilled length
 };
 
 // The holes of the front as the top view lists them, on screen and on paper.

@@ -1,6 +1,7 @@
 #include "views/GeometrieVue.h"
 
 #include "geometry/Angles.h"
+#include "geometry/MesuresTir.h"
 
 #include <cmath>
 
@@ -20,8 +21,9 @@ PointPlan EnPlan(const TPoint &p)
 PointPlan FondTrou(const TProfil &profil)
 {
     const double inclinaison = EnRadians(profil.Inclinaison);
-    return {DistanceOrigine(profil.TeteTrou) - std::sin(inclinaison) * profil.LongueurForee,
-            profil.TeteTrou.Z - std::cos(inclinaison) * profil.LongueurForee};
+    const double longueur = LongueurForeeEffective(profil);
+    return {DistanceOrigine(profil.TeteTrou) - std::sin(inclinaison) * longueur,
+            profil.TeteTrou.Z - std::cos(inclinaison) * longueur};
 }
 
 double EcartHorizontal(const TProfil &profil, int i)

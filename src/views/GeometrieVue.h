@@ -16,7 +16,7 @@ double DistanceOrigine(const TPoint &p);
 
 PointPlan EnPlan(const TPoint &p);
 
-// The hole bottom: the drilled length from the head, leaning towards the face.
+// The hole bottom: the effective drilled length from the head, leaning towards the face.
 PointPlan FondTrou(const TProfil &profil);
 
 // Horizontal gap between hole point i and face point i.

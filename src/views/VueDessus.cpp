@@ -4,6 +4,7 @@
 #include "model/Parcours.h"
 #include "views/FrontDessus.h"
 #include "views/RepereDessus.h"
+#include "views/TexteLongueurForee.h"
 #include "views/VueProfil.h"
 
 #include <algorithm>
@@ -88,11 +89,15 @@ QStringList AfficheDonneesVuedeDessus(const TReleve &releve, int numfront, const
     for (const TrouListe &trou : liste.trous) {
         QString ligne =
             IntToStr(trou.profil->NumeroTrou) + blancsSection + FloatToStrF(trou.section, 3, 1, f);
+        if (trou.longueurParDefaut)
+            ligne += RenvoiLongueurParDefaut;
         if (trou.distance)
             ligne += blancsDistance + FloatToStrF(*trou.distance, 3, 1, f);
         lignes << ligne;
     }
     lignes << QString() << QStringLiteral("Longueur totale : ") + FloatToStrF(liste.total, 3, 1, f);
+    if (liste.longueurParDefaut)
+        lignes << NoteLongueurParDefaut;
     return lignes;
 }
 

@@ -15,7 +15,7 @@ namespace talvex
 void DessineVuededessus(Canvas &canvas, const TReleve &releve, int numfront);
 
 // The lines of MemoProfil for front `numfront`: section and distance from each hole head
-// to the head of the next profile of the survey, and the total of those distances.
+// to the head of the front's next hole, and the total of those distances (ListeDuFront).
 QStringList AfficheDonneesVuedeDessus(const TReleve &releve, int numfront, const FormatSettings &f);
 
 } // namespace talvex

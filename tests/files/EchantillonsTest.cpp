@@ -1,4 +1,6 @@
+#include "files/FichierParametres.h"
 #include "files/LectureFichierDonneesTraitees.h"
+#include "files/LectureForages.h"
 #include "files/MiseEnFormeDonneesBrutes.h"
 #include "geometry/GeometrieTrou.h"
 #include "model/Parcours.h"
@@ -7,6 +9,7 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <memory>
 
 using namespace talvex;
@@ -40,4 +43,30 @@ TEST(Echantillons, LeTexteEtLeReleveSontLeMemeLeve)
         EXPECT_NEAR(b.PointsFront[n].X, a.PointsFront[n].X, 5e-4);
         EXPECT_NEAR(b.PointsFront[n].Z, a.PointsFront[n].Z, 5e-4);
     }
+}
+
+// Beside the .rel, its blast parameters and the tracks of three holes, both loaded with it;
+// every hole has its drilled length and the spacing its head stands from the next one at.
+TEST(Echantillons, LeReleveASesLongueursSesParametresEtSesForages)
+{
+    const QString rel = QStringLiteral(TALVEX_SAMPLES "/sample.rel");
+    const FormatSettings f = FormatSettings::francais();
+    auto releve = std::make_unique<TReleve>();
+    LectureFichierDonneesTraitees(rel, *releve, f);
+    const int profils = DernierProfilParFront(*releve);
+    for (int i = 1; i <= profils; ++i) {
+        const TProfil &p = releve->ProfilTrous[i];
+        EXPECT_GT(p.LongueurForee, 15) << "profil " << i;
+        EXPECT_EQ(p.Espacement, 3.5) << "profil " << i;
+        const TProfil &suivant = releve->ProfilTrous[i + 1];
+        if (i < profils && suivant.NumeroFront == p.NumeroFront) {
+            EXPECT_NEAR(
+                std::hypot(suivant.TeteTrou.X - p.TeteTrou.X, suivant.TeteTrou.Y - p.TeteTrou.Y),
+                3.5, 0.5)
+                << "profil " << i;
+        }
+    }
+    const ParametresTir tir = ChargementParametres(NomParametresAssocie(rel));
+    EXPECT_TRUE(tir.banquettePrevue && tir.bourrage && tir.diametre && tir.densite);
+    EXPECT_EQ(ChargementForages(NomForagesAssocie(rel), *releve, f).trous.size(), 3u);
 }

@@ -41,6 +41,7 @@ TEST(CalculBanquette, ArretDeLaMarcheAuFondDuTrou)
         {4, (7 + 5 + 3) / 6.0},         // exactly at point 3: does not end the walk there
         {5, (7 + 5 + 3) / 6.0},         // inside segment 3-4: that segment counts whole
         {1, 7 / 2.0},                   // shorter than the depth of point 2: first segment only
+        {0, (7 + 5 + 3 + 1.5) / 8.0},   // none: its default, the depth of the last point
     };
     for (const Cas &c : cas) {
         auto p = TrouVertical(5, c.longueur);
@@ -82,14 +83,21 @@ TEST(MesuresTir, HauteurSurforationSectionVolume)
     EXPECT_NEAR(DistanceTete(*p, 2), 2, 1e-12);
 }
 
-TEST(MesuresAffichees, LongueurParDefautSurUneCopieEtSurforationArrondie)
+// A hole without drilled length is measured over its default one by every measure, the
+// profile itself left without one.
+TEST(MesuresAffichees, LongueurParDefautSansToucherAuProfilEtSurforationArrondie)
 {
     const FormatSettings fr = FormatSettings::francais();
     auto p = TrouVertical(6, 0);
     const MesuresAffichees parDefaut = CalculMesuresAffichees(*p, fr);
     EXPECT_EQ(p->LongueurForee, 0);
-    EXPECT_NEAR(parDefaut.Profil.LongueurForee, 10, 1e-12);
+    EXPECT_EQ(parDefaut.Profil.LongueurForee, 0);
+    EXPECT_TRUE(parDefaut.LongueurParDefaut);
+    EXPECT_NEAR(parDefaut.LongueurForee, 10, 1e-12);
     EXPECT_NEAR(parDefaut.Section, 40, 1e-12);
+    EXPECT_NEAR(CalculSection(*p), parDefaut.Section, 1e-12);
+    EXPECT_NEAR(CalculSurforation(*p), 0, 1e-12);
+    EXPECT_NEAR(CalculVolume(*p, 0), parDefaut.Volume, 1e-12);
     const std::vector<NiveauAffiche> niveaux = NiveauxAffiches(*p);
     ASSERT_EQ(niveaux.size(), 6u);
     EXPECT_NEAR(niveaux[5].Banquette, 4, 1e-12);
@@ -98,6 +106,7 @@ TEST(MesuresAffichees, LongueurParDefautSurUneCopieEtSurforationArrondie)
     // Subdrilling 0.46 m is shown "0,5", and the volume takes 0.5 off the drilled length.
     p->LongueurForee = 10.46;
     const MesuresAffichees m = CalculMesuresAffichees(*p, fr);
+    EXPECT_FALSE(m.LongueurParDefaut);
     EXPECT_NEAR(m.Surforation, 0.46, 1e-12);
     EXPECT_NEAR(m.Volume, (10.46 - 0.5) * 4 * 3, 1e-9);
     EXPECT_NEAR(CalculMesuresAffichees(*p, QStringLiteral("2"), fr).Volume, 8.46 * 4 * 3, 1e-9);

@@ -8,6 +8,7 @@
 #include "print/PageTableau.h"
 
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace talvex;
@@ -182,9 +183,9 @@ TEST(ImprimeInfosVuedeDessus, LignesPlaceesParIndexDansLeReleve)
           {307, 1677, "2    28,0   3,0"},
           {307, 1866, "3    28,0   3,0"},
           {307, 2055, "4    28,0   3,0"},
-          // Hole 5 measures to profile 6, of the other front, and counts in the total.
-          {307, 2244, "5    28,0   3,0"},
-          {307, 3189, "Longueur totale : 15,0"}}},
+          // Hole 5 ends the front: profile 6, of the other front, is not measured to.
+          {307, 2244, "5    28,0"},
+          {307, 3189, "Longueur totale : 12,0"}}},
         {2,
          {{307, 1299, "Prof   Sect   Dist"},
           {307, 1488, "6    28,0   3,0"},
@@ -349,6 +350,60 @@ TEST(ImprimeVuedeProfil_4trous, QuartsAuxQuatreCoins)
     EXPECT_EQ(textes.mid(textes.indexOf("Trou : 2"), 5),
               QStringList({"Trou : 2", "Inclinaison : 0 °", "Hauteur Front : 6,0 m",
                            "Banq Moy : 4,0 m", "Banq Prevue : 3,5 m"}));
+}
+
+// Pages of a survey without drilled lengths are those of the same survey with its default
+// lengths typed in (the depth of the last hole point, 6 m), but for the marks of the default:
+// what is printed never depends on which profiles were shown.
+TEST(PagesImprimees, LongueurParDefautCommeSaisieEtMarquee)
+{
+    const auto sans = ReleveUnFront(3);
+    const auto avec = ReleveUnFront(3);
+    for (int j = 1; j <= 3; ++j) {
+        sans->ProfilTrous[j].LongueurForee = 0;
+        avec->ProfilTrous[j].LongueurForee = 6;
+    }
+    using Imprime = std::function<void(Page &, const TReleve &)>;
+    const struct {
+        const char *nom;
+        Imprime imprime;
+        int marques; // lines that mark a default length
+    } cas[] = {
+        {"tableau", [](Page &page, const TReleve &r) { ImprimeTableau(page, r, 1, fr); }, 3},
+        {"quatre profils",
+         [](Page &page, const TReleve &r) { ImprimeProfilsFront(page, r, 1, 3.5, fr); }, 3},
+        {"vue de dessus", [](Page &page, const TReleve &r) { ImprimePageDessus(page, r, 1, fr); },
+         5},
+        {"profil",
+         [](Page &page, const TReleve &r) {
+             ImprimePageProfil(page, r, CalculMesuresAffichees(r.ProfilTrous[2], fr), 3.5, fr);
+         },
+         2},
+    };
+    const auto lignes = [](const Imprime &imprime, const TReleve &r) {
+        RecordingCanvas canvas(0, 0);
+        Page page(canvas, ppc600, ppc600);
+        imprime(page, r);
+        return canvas.lignes();
+    };
+    static const QRegularExpression note(QStringLiteral("\"(\\* longueur forée|  par défaut)\"$"));
+    static const QRegularExpression marque(QStringLiteral(" \\(défaut\\)|(?<=\\d)\\*"));
+    for (const auto &c : cas) {
+        QStringList vues;
+        int marques = 0;
+        for (const QString &ligne : lignes(c.imprime, *sans)) {
+            if (ligne.contains(note)) {
+                ++marques; // the note under the list of sections, on two rows
+                continue;
+            }
+            QString sansMarque = ligne;
+            sansMarque.remove(marque);
+            marques += sansMarque != ligne;
+            vues << sansMarque;
+        }
+        EXPECT_EQ(vues, lignes(c.imprime, *avec)) << c.nom;
+        EXPECT_EQ(marques, c.marques) << c.nom;
+    }
 }
 
 // 45 holes: 40 on the first page, 5 on the second, which alone carries the totals.

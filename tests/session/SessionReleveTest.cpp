@@ -2,14 +2,19 @@
 
 #include "canvas/RecordingCanvas.h"
 #include "files/ContenuFichier.h"
+#include "format/NombreTexte.h"
+#include "geometry/MesuresTir.h"
+#include "model/Parcours.h"
 #include "session/MessagesPrincipale.h"
 #include "session/SessionReleve.h"
+#include "views/DessinProfil.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace talvex
 {
@@ -44,6 +49,16 @@ protected:
     }
 
     const TProfil &courant() const { return *session.profilCourant(); }
+
+    // The sample comes with its blast parameters and the tracks of three holes, each load told.
+    void ouvreEchantillon()
+    {
+        session.OuvrirFichier(Echantillon, dialogs, QString());
+        ASSERT_TRUE(session.ReleveCharge());
+        EXPECT_EQ(session.BanquettePrevue(), 3.3);
+        EXPECT_EQ(session.forages().trous.size(), 3u);
+        EXPECT_EQ(dialogs.pris().size(), 2);
+    }
 
     FormatSettings f = FormatSettings::francais();
     RecordingCanvas dessin{772, 718};
@@ -95,8 +110,7 @@ using Saisie = void (SessionReleve::*)(const QString &, Dialogs &);
 // the limits themselves are taken, and a negative subdrilling is a real one.
 TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
 {
-    session.OuvrirFichier(Echantillon, dialogs, QString());
-    ASSERT_TRUE(session.ReleveCharge());
+    ouvreEchantillon();
     const QString positif =
         QStringLiteral("error: Valeur refusée pour %1 : elle doit être supérieure ou égale à 0.");
     const QString inclinaison = QStringLiteral(
@@ -142,7 +156,7 @@ TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
 // nothing that could be saved: no step, nothing asked on closing.
 TEST_F(Session, RegarderNEstPasModifier)
 {
-    session.OuvrirFichier(Echantillon, dialogs, QString());
+    ouvreEchantillon();
     const TReleve &r = *session.Releve();
     for (int i = 1; r.ProfilTrous[i].NumeroFront != 0; ++i)
         session.ChoisitProfil(r.ProfilTrous[i].NumeroFront, r.ProfilTrous[i].NumeroTrou, dialogs);
@@ -155,10 +169,32 @@ TEST_F(Session, RegarderNEstPasModifier)
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
+// What `make run` first shows means something: the first profile's burdens in the three
+// colours of the planned burden, a volume, and a map of front 1 in the three colours.
+TEST_F(Session, LEchantillonMontreSesCouleursEtSesVolumes)
+{
+    ouvreEchantillon();
+    std::set<Couleur> couleurs;
+    for (int k = 1; k <= DernierPoint(courant().PointsTrou); ++k)
+        couleurs.insert(CouleurBanquette(BanquetteNiveau(courant(), k), session.BanquettePrevue()));
+    EXPECT_EQ(couleurs, std::set<Couleur>({clRed, clGreen, clBlue}));
+    EXPECT_EQ(champs["EdtEspacement"], "3,5");
+    EXPECT_GT(StrToFloat(champs["EdtVolume"], f), 100);
+
+    session.CarteDesBanquettes(dialogs);
+    std::map<QString, int> triangles;
+    for (const QString &ligne : dessin.lignes())
+        if (ligne.startsWith(QStringLiteral("Polygon ")) && ligne.count(QLatin1Char(' ')) == 7)
+            ++triangles[ligne.section(QLatin1Char(' '), 1, 1)];
+    for (const char *couleur : {"0000FF", "008000", "FF0000"})
+        EXPECT_GE(triangles[QString::fromLatin1(couleur)], 5) << couleur;
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+}
+
 // Other code adds its own steps: undo puts every profile back and shows it again.
 TEST_F(Session, UneEtapeVenueDAilleursSAnnule)
 {
-    session.OuvrirFichier(Echantillon, dialogs, QString());
+    ouvreEchantillon();
     int modifications = 0;
     QObject::connect(&session, &SessionReleve::releveModifie, [&] { ++modifications; });
     const double espacement = session.Releve()->ProfilTrous[2].Espacement;

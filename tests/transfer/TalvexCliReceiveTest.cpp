@@ -215,7 +215,7 @@ TEST(TalvexCliReceiveFin, StatusAndOutputFollowTheEndOfTheText)
          releve.left(200),
          incomplet},
         // Bluetooth switched off right after the end mark: the survey is whole.
-        {chemin("releve.txt"), {}, true, 0, releve, QStringLiteral("V-182:")},
+        {chemin("releve.txt"), {}, true, 0, releve, QString::fromLatin1(releve.trimmed().right(6))},
         // Switched off mid-text: a failure, though what came is kept.
         {chemin("coupe.txt"),
          {},

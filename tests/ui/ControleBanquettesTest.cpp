@@ -111,8 +111,8 @@ TEST_F(ControleBanquettes, SuitLesModificationsDuReleve)
     EXPECT_EQ(controle->LabelFront->text(), QStringLiteral("Aucun front"));
 }
 
-// Showing a profile stores its default drilled length in the survey; the check must not
-// depend on it.
+// Showing a profile leaves its drilled length as the survey holds it; the check gives the
+// same rows before and after.
 TEST_F(ControleBanquettes, MemesLignesAvantEtApresAvoirVuLesProfils)
 {
     TReleve r = ReleveEssai({{1, 1}, {1, 2}, {1, 3}});
@@ -136,7 +136,7 @@ TEST_F(ControleBanquettes, MemesLignesAvantEtApresAvoirVuLesProfils)
 
     session().ChoisitProfil(1, 2, dialogs);
     session().ChoisitProfil(1, 3, dialogs);
-    ASSERT_EQ(session().Releve()->ProfilTrous[3].LongueurForee, 10);
+    ASSERT_EQ(session().Releve()->ProfilTrous[3].LongueurForee, 0);
     tape(controle->EdtSeuil, controle->EdtSeuil->text());
     EXPECT_EQ(lignes(), avant);
 }

@@ -446,7 +446,8 @@ TEST_F(EtatsCommandes, LaLongueurForeeParDefautNeComptePasCommeModification)
     ouvre(ecrit(r));
     enregistreSousLeMemeNom();
     choisit(combo("CBoxProfil"), QStringLiteral("2"));
-    EXPECT_DOUBLE_EQ(courant().LongueurForee, 10);
+    EXPECT_EQ(edit("EdtLongueurForation")->text(), QStringLiteral("10,0"));
+    EXPECT_EQ(courant().LongueurForee, 0); // shown, never written
     EXPECT_TRUE(session().ReleveEnregistre());
     dialogs.pris();
     action("Quitter1")->trigger();

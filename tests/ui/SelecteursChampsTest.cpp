@@ -250,7 +250,8 @@ TEST_F(SelecteursChamps, VueDeDessusPuisRetourAuProfil)
     EXPECT_EQ(controle<QLabel>("Label11")->text(), QStringLiteral("Détail relevé"));
     const QStringList liste = controle<QPlainTextEdit>("MemoProfil")->toPlainText().split('\n');
     EXPECT_EQ(liste.value(0), "Trou     Sect.      Dist");
-    EXPECT_EQ(liste.last(), "Longueur totale : 8,0");
+    // The front's length ends at its last hole, not at hole 3 of front 2.
+    EXPECT_EQ(liste.last(), "Longueur totale : 4,0");
 
     // Another front while the top view is shown draws that front.
     choisit(combo("CBoxFront"), QStringLiteral("2"));

@@ -61,15 +61,16 @@ TEST(DetailsProfil, ChampsEtMemo)
     EXPECT_EQ(canvas.lignes().first(), QStringLiteral("PenColor 0000FF"));
 }
 
-// A drilled length of exactly 0 is shown as the depth of the last listed hole point, and
-// the profile is left as is; any other length, however small, is kept.
+// A drilled length of exactly 0 is shown as the depth of the last listed hole point, the
+// field bare and the hole's label marked, and the profile is left as is; any other length,
+// however small, is kept.
 TEST(DetailsProfil, LongueurForeeParDefaut)
 {
     RecordingCanvas canvas(772, 718);
     const TProfil p = ProfilDetaille(0);
     EXPECT_EQ(Affichedonnee(canvas, p, fr).EdtLongueurForation, QStringLiteral("7,5"));
     EXPECT_EQ(p.LongueurForee, 0);
-    EXPECT_EQ(canvas.lignes().last(), QStringLiteral("TextOut 355 600 \"7,5\""));
+    EXPECT_EQ(canvas.lignes().last(), QStringLiteral("TextOut 355 600 \"7,5 (défaut)\""));
     EXPECT_EQ(Affichedonnee(canvas, ProfilDetaille(0.001), fr).EdtLongueurForation,
               QStringLiteral("0,0"));
 }

@@ -8,7 +8,6 @@
 #include "files/LectureFichierDonneesTraitees.h"
 #include "format/FormatSettings.h"
 #include "geometry/GeometrieTrou.h"
-#include "geometry/MesuresTir.h"
 #include "views/DetailsProfil.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
@@ -57,14 +56,14 @@ void CompareAuFichier(const QString &obtenu, const QString &nom)
 } // namespace
 
 // Profile 3 as the window shows it once chosen: the view, then the details over it.
-// Its drilled length is 0 in the file, so the details give it its default.
+// Its drilled length is 0 in the file: both draw it with its default, marked.
 TEST(ReferencesVues, ProfilEtDetails)
 {
-    auto releve = Releve();
-    TProfil &profil = releve->ProfilTrous[3];
+    const auto releve = Releve();
+    const TProfil &profil = releve->ProfilTrous[3];
     RecordingCanvas canvas(772, 718);
     afficheprofil(canvas, profil, 3.5, fr);
-    const DonneesProfil donnees = Affichedonnee(canvas, AvecLongueurForeeEffective(profil), fr);
+    const DonneesProfil donnees = Affichedonnee(canvas, profil, fr);
     CompareAuFichier(canvas.texte(), QStringLiteral("profil-3.ops"));
     QStringList details;
     for (const auto &[nom, texte] : donnees.champs())

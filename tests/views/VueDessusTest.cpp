@@ -73,25 +73,47 @@ TEST(VueDessus, FrontNonContigu)
         MoveTo 602 550
         LineTo 102 550
     )"));
-    // Each distance goes to the head of the next profile of the survey, whatever its front.
+    // Each distance goes to the head of the front's next hole, in space; the front's last
+    // hole has none, whatever profile follows it in the survey.
     EXPECT_EQ(AfficheDonneesVuedeDessus(*releve, 1, fr),
               Lignes(R"(
         Trou     Sect.      Dist
-        1          25,0      5,0
-        3          20,1      13,0
+        1          25,0      15,6
+        3          20,1
         #
-        Longueur totale : 18,0
+        Longueur totale : 15,6
     )")
                   .replaceInStrings(QStringLiteral("#"), QString()));
     EXPECT_EQ(AfficheDonneesVuedeDessus(*releve, 2, fr),
               Lignes(R"(
         Trou     Sect.      Dist
-        2          25,0      13,0
+        2          25,0      10,0
         4          25,0
         #
-        Longueur totale : 13,0
+        Longueur totale : 10,0
     )")
                   .replaceInStrings(QStringLiteral("#"), QString()));
+}
+
+// A hole without drilled length is listed with the section over its default one (here its
+// 10 m), marked, and a note says what the mark means; the survey keeps no length.
+TEST(VueDessus, SectionSurLaLongueurParDefautMarquee)
+{
+    auto releve = std::make_unique<TReleve>();
+    releve->ProfilTrous[1] = Trou(1, 1, 0, 10);
+    releve->ProfilTrous[1].LongueurForee = 0;
+    releve->ProfilTrous[2] = Trou(2, 1, 5, 10);
+    EXPECT_EQ(AfficheDonneesVuedeDessus(*releve, 1, fr),
+              Lignes(R"(
+        Trou     Sect.      Dist
+        1          25,0*      5,0
+        2          25,0
+        #
+        Longueur totale : 5,0
+        * longueur forée par défaut
+    )")
+                  .replaceInStrings(QStringLiteral("#"), QString()));
+    EXPECT_EQ(releve->ProfilTrous[1].LongueurForee, 0);
 }
 
 TEST(VueDessus, FrontSansProfil)

@@ -1,5 +1,8 @@
 #include "GenerateurReleve.h"
 
+#include "geometry/MesuresTir.h"
+#include "model/Parcours.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,7 +15,7 @@ namespace
 {
 
 constexpr double hauteurStation = 1.6; // the instrument stands this high above the floor
-constexpr double espacementTrous = 4;  // m along a face
+constexpr double espacementTrous = 4;  // m along a face's toe, without a spacing asked for
 constexpr double talus = 0.2;          // face batter: horizontal metres per metre of height
 
 double enRadians(double degres)
@@ -103,7 +106,12 @@ QByteArray TexteInstrumentSimule(const ParametresReleve &p)
     for (int f = 1; f <= fronts; ++f) {
         const int trous = p.trous / fronts + (f <= p.trous % fronts ? 1 : 0);
         const double distance = 35 + 12 * (f - 1);
-        const double pas = std::min(enDegres(std::atan(espacementTrous / distance)), 60.0 / trous);
+        // A spacing asked for is kept between the heads, which stand behind the crest.
+        const double pas =
+            p.espacement > 0
+                ? enDegres(
+                      std::atan(p.espacement / (distance + talus * p.hauteurFront + 0.4 + p.recul)))
+                : std::min(enDegres(std::atan(espacementTrous / distance)), 60.0 / trous);
         const double centre = 40 + 70.0 * (f - 0.5) / fronts;
         for (int t = 0; t < trous; ++t, ++numero) {
             const double azimut = centre + (t - (trous - 1) / 2.0) * pas;
@@ -113,6 +121,61 @@ QByteArray TexteInstrumentSimule(const ParametresReleve &p)
         }
     }
     return texte + ':';
+}
+
+void PlanDeForation(TReleve &releve, const ParametresReleve &p)
+{
+    const int dernier = DernierProfilParFront(releve);
+    for (int i = 1; i <= dernier; ++i) {
+        TProfil &profil = releve.ProfilTrous[i];
+        profil.Espacement = p.espacement;
+        if (p.surforation)
+            profil.LongueurForee = std::round((CalculHauteurFront(profil) + *p.surforation) /
+                                              std::cos(enRadians(profil.Inclinaison)) * 10) /
+                                   10;
+    }
+}
+
+namespace
+{
+
+QByteArray Decimal(double valeur)
+{
+    return QByteArray::number(valeur, 'f', 2).replace('.', ',');
+}
+
+// One hole as a probe reads it: the inclination and the azimuth drift steadily away from the
+// design as the hole goes down, each reading with a little noise of its own.
+void AjouteForage(QByteArray &texte, const TProfil &profil, Hasard &hasard)
+{
+    const double longueur = LongueurForeeEffective(profil);
+    const double derivePente = hasard.normal(0.12); // degrees per metre
+    const double deriveAzimut = hasard.normal(0.3); // degrees per metre
+    for (int k = 0; k <= static_cast<int>(std::ceil(longueur)); ++k) {
+        const double profondeur = std::min(static_cast<double>(k), longueur);
+        const double inclinaison =
+            std::max(0.0, profil.Inclinaison + derivePente * profondeur + hasard.normal(0.1));
+        const double azimut = std::fmod(profil.AngleHorizontal + 180 + deriveAzimut * profondeur +
+                                            hasard.normal(0.1) + 720,
+                                        360);
+        texte += QByteArray::number(profil.NumeroFront) + ';' +
+                 QByteArray::number(profil.NumeroTrou) + ';' + Decimal(profondeur) + ';' +
+                 Decimal(inclinaison) + ';' + Decimal(azimut) + "\r\n";
+    }
+}
+
+} // namespace
+
+QByteArray TexteForagesSimule(const TReleve &releve, int trous, unsigned graine)
+{
+    Hasard hasard(graine);
+    QByteArray texte = "Front;Trou;Profondeur;Inclinaison;Azimut\r\n";
+    const int profils = DernierProfilParFront(releve);
+    const int n = std::clamp(trous, 0, profils);
+    // Spread over the survey: the middle hole of each of n equal runs.
+    for (int k = 0; k < n; ++k)
+        AjouteForage(texte, releve.ProfilTrous[1 + (2 * k + 1) * profils / (2 * n)], hasard);
+    return texte;
 }
 
 } // namespace talvex

@@ -1,11 +1,16 @@
 // generer-releve: writes a made-up but realistic Korvane survey text for samples, tests and
-// benchmarks, and the same survey as a .rel. The samples are made with
-//   generer-releve --texte samples/sample.txt --rel samples/sample.rel
+// benchmarks, and the same survey as a .rel, with its blast parameters (.tir) and a track
+// file for a few holes (.forages.csv) if asked. The samples are made with
+//   generer-releve --graine 3 --espacement 3,5 --surforation 1 --banquette-prevue 3,3
+//                  --bourrage 2,8 --diametre 115 --densite 1,2 --texte samples/sample.txt
+//                  --rel samples/sample.rel --tir samples/sample.tir
+//                  --forages samples/sample.forages.csv
 //   generer-releve --trous 100 --fronts 4 --points 99 --hauteur 18 --graine 7
 //                  --texte samples/largest.txt
 #include "GenerateurReleve.h"
 
 #include "files/EcritureAtomique.h"
+#include "files/FichierParametres.h"
 #include "files/MiseEnFormeDonneesBrutes.h"
 #include "files/SauvegardeReleve.h"
 #include "format/DateTexte.h"
@@ -39,8 +44,13 @@ constexpr Option options[] = {
     {"inclinaison", "inclinaison des trous, degrés"},
     {"recul", "recul, m"},
     {"hauteur-mire", "hauteur de la mire, m"},
+    {"espacement", "espacement des trous en tête, m, écrit dans le relevé"},
+    {"surforation", "surforation, m : chaque trou reçoit la longueur forée qui l'atteint"},
     {"texte", "fichier du texte de l'instrument à écrire"},
     {"rel", "fichier de relevé (.rel) à écrire pour le même relevé"},
+    {"tir", "fichier des paramètres de tir (.tir) à écrire, des options ci-dessous"},
+    {"forages", "fichier de forages (.forages.csv) à écrire pour le même relevé"},
+    {"traces", "nombre de trous du fichier de forages (3)"},
 };
 
 [[noreturn]] void echec(const QString &message)
@@ -49,15 +59,42 @@ constexpr Option options[] = {
     std::exit(1);
 }
 
-double nombre(const QCommandLineParser &ligne, const char *nom, double defaut)
+// Either decimal separator.
+double nombre(const QCommandLineParser &ligne, const QString &nom, double defaut)
 {
-    if (!ligne.isSet(QString::fromLatin1(nom)))
+    if (!ligne.isSet(nom))
         return defaut;
     bool ok = false;
-    const double v = ligne.value(QString::fromLatin1(nom)).toDouble(&ok);
+    const double v = ligne.value(nom).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok)
-        echec(QStringLiteral("--%1 attend un nombre").arg(QString::fromLatin1(nom)));
+        echec(QStringLiteral("--%1 attend un nombre").arg(nom));
     return v;
+}
+
+double nombre(const QCommandLineParser &ligne, const char *nom, double defaut)
+{
+    return nombre(ligne, QString::fromLatin1(nom), defaut);
+}
+
+// A blast parameter's option, "--" left out.
+QString nomOption(const DescriptionParametre &d)
+{
+    return QString::fromLatin1(d.option).mid(2);
+}
+
+// The blast parameters given on the command line, each checked against its domain.
+ParametresTir parametresTir(const QCommandLineParser &ligne)
+{
+    ParametresTir p;
+    for (const DescriptionParametre &d : DescriptionsParametres()) {
+        if (!ligne.isSet(nomOption(d)))
+            continue;
+        const double valeur = nombre(ligne, nomOption(d), 0);
+        if (const QString refus = RefusParametre(d, valeur); !refus.isEmpty())
+            echec(QStringLiteral("%1 %2").arg(QString::fromLatin1(d.option), refus));
+        p.*d.valeur = valeur;
+    }
+    return p;
 }
 
 ParametresReleve parametres(const QCommandLineParser &l)
@@ -72,15 +109,21 @@ ParametresReleve parametres(const QCommandLineParser &l)
     p.inclinaison = static_cast<int>(nombre(l, "inclinaison", p.inclinaison));
     p.recul = nombre(l, "recul", p.recul);
     p.hauteurMire = nombre(l, "hauteur-mire", p.hauteurMire);
+    p.espacement = nombre(l, "espacement", p.espacement);
+    if (l.isSet(QStringLiteral("surforation")))
+        p.surforation = nombre(l, "surforation", 0);
     if (p.trous < 1 || p.trous > 100 || p.pointsParProfil < 0 || p.pointsParProfil > 99)
         echec(QStringLiteral("de 1 à 100 trous et de 0 à 99 points par profil"));
+    if (p.espacement < 0)
+        echec(QStringLiteral("--espacement doit être positif ou nul"));
     return p;
 }
 
-// The survey as "Profil des trous" builds it from the text, saved on a French system.
-void ecrisReleve(const QString &nom, const QByteArray &texte, const ParametresReleve &p)
+// The survey as "Profil des trous" builds it from the text, with the spacing and drilled
+// lengths asked for.
+std::unique_ptr<TReleve> releveCalcule(const QByteArray &texte, const ParametresReleve &p,
+                                       const FormatSettings &f)
 {
-    const FormatSettings f = FormatSettings::francais();
     auto brut = std::make_unique<TReleveBrut>();
     auto releve = std::make_unique<TReleve>();
     MiseEnFormeDonneesBrutes(texte, *brut);
@@ -90,7 +133,26 @@ void ecrisReleve(const QString &nom, const QByteArray &texte, const ParametresRe
     releve->Emplacement = QStringLiteral("Fronts nord");
     releve->Orientation = QStringLiteral("Nord-est");
     releve->Date = JourDepuisDate(QDate(2024, 5, 14));
-    SauvegardeReleve(*releve, nom, f);
+    PlanDeForation(*releve, p);
+    return releve;
+}
+
+// Every file asked for; the survey saved on a French system.
+void ecrisFichiers(const QCommandLineParser &ligne, const ParametresReleve &p)
+{
+    const QByteArray texte = TexteInstrumentSimule(p);
+    EcritureAtomique(ligne.value(QStringLiteral("texte")), texte);
+    const FormatSettings f = FormatSettings::francais();
+    const auto releve = releveCalcule(texte, p, f);
+    if (ligne.isSet(QStringLiteral("rel")))
+        SauvegardeReleve(*releve, ligne.value(QStringLiteral("rel")), f);
+    if (ligne.isSet(QStringLiteral("tir")))
+        EnregistrementParametres(ligne.value(QStringLiteral("tir")), parametresTir(ligne));
+    if (ligne.isSet(QStringLiteral("forages"))) {
+        const int traces = static_cast<int>(nombre(ligne, "traces", 3));
+        EcritureAtomique(ligne.value(QStringLiteral("forages")),
+                         TexteForagesSimule(*releve, traces, p.graine + 1));
+    }
 }
 
 } // namespace
@@ -104,15 +166,16 @@ int main(int argc, char *argv[])
     for (const Option &o : options)
         ligne.addOption(
             {QString::fromLatin1(o.nom), QString::fromUtf8(o.aide), QStringLiteral("valeur")});
+    for (const DescriptionParametre &d : DescriptionsParametres())
+        ligne.addOption({nomOption(d), d.libelleAvecUnite(), QStringLiteral("valeur")});
     ligne.process(application);
     if (!ligne.isSet(QStringLiteral("texte")))
         echec(QStringLiteral("--texte FICHIER manquant"));
     const ParametresReleve p = parametres(ligne);
-    const QByteArray texte = TexteInstrumentSimule(p);
+    // Options are checked before any file is written.
+    parametresTir(ligne);
     try {
-        EcritureAtomique(ligne.value(QStringLiteral("texte")), texte);
-        if (ligne.isSet(QStringLiteral("rel")))
-            ecrisReleve(ligne.value(QStringLiteral("rel")), texte, p);
+        ecrisFichiers(ligne, p);
     } catch (const ErreurConversion &e) {
         echec(e.message());
     }
