@@ -36,26 +36,25 @@ void SessionReleve::restaureForages(const Forages &forages)
 }
 
 // The track file beside a survey file comes with it. One that cannot be used is told and
-// left aside: the survey is loaded all the same.
-void SessionReleve::chargeForagesAssocies(Dialogs &d)
+// left aside: the survey is loaded all the same. Returns what to tell, or nothing.
+QString SessionReleve::chargeForagesAssocies()
 {
     if (source_ != SourceReleve::FichierReleve && source_ != SourceReleve::FichierVantrel)
-        return;
+        return {};
     const QString nom = NomForagesAssocie(nomSource_);
     if (!QFileInfo(nom).isFile())
-        return;
+        return {};
     const QString affiche = QDir::toNativeSeparators(nom);
     try {
         forages_ = ChargementForages(nom, *Releve_, format_);
     } catch (const ErreurConversion &e) {
-        d.message(QStringLiteral("Les forages de « %1 » n'ont pas été chargés. %2")
-                      .arg(affiche, e.message()));
-        return;
+        return QStringLiteral("Les forages de « %1 » n'ont pas été chargés. %2")
+            .arg(affiche, e.message());
     }
     emit foragesChange();
-    d.message(QStringLiteral("Forages chargés avec le relevé : « %1 », %2 trou(s).")
-                  .arg(affiche)
-                  .arg(forages_.trous.size()));
+    return QStringLiteral("Forages chargés avec le relevé : « %1 », %2 trou(s).")
+        .arg(affiche)
+        .arg(forages_.trous.size());
 }
 
 void SessionReleve::videForages()

@@ -69,10 +69,11 @@ void SessionReleve::montreBanquettePrevue()
 }
 
 // The parameters file beside a survey file comes with it; without one, or with one that cannot
-// be used (told), the survey takes the parameters last used.
-void SessionReleve::chargeParametresAssocies(Dialogs &d)
+// be used (told), the survey takes the parameters last used. Returns what to tell, or nothing.
+QString SessionReleve::chargeParametresAssocies()
 {
     parametres_ = parametresMemorises_;
+    QString annonce;
     const bool fichier =
         source_ == SourceReleve::FichierReleve || source_ == SourceReleve::FichierVantrel;
     const QString nom = fichier ? NomParametresAssocie(nomSource_) : QString();
@@ -80,18 +81,19 @@ void SessionReleve::chargeParametresAssocies(Dialogs &d)
         const QString affiche = QDir::toNativeSeparators(nom);
         try {
             parametres_ = ChargementParametres(nom);
-            d.message(
-                QStringLiteral("Paramètres de tir chargés avec le relevé : « %1 ».").arg(affiche));
+            annonce =
+                QStringLiteral("Paramètres de tir chargés avec le relevé : « %1 ».").arg(affiche);
         } catch (const ErreurConversion &e) {
-            d.message(QStringLiteral("Les paramètres de tir de « %1 » n'ont pas été chargés ; "
+            annonce = QStringLiteral("Les paramètres de tir de « %1 » n'ont pas été chargés ; "
                                      "ceux utilisés en dernier restent en vigueur. %2")
-                          .arg(affiche, e.message()));
+                          .arg(affiche, e.message());
         }
     }
     parametresMemorises_ = parametres_;
     montreBanquettePrevue();
     emit parametresChange();
     emit banquettePrevueChange(BanquettePrevue());
+    return annonce;
 }
 
 } // namespace talvex

@@ -175,8 +175,11 @@ void SessionReleve::chargeSource(Dialogs &d, const QString &texteHauteurMire)
         emit fichierReleveUtilise(nomSource_);
     for (const QString &avertissement : avertissements)
         d.message(avertissement);
-    chargeParametresAssocies(d);
-    chargeForagesAssocies(d);
+    // What came with the survey, told in one box rather than one box each.
+    QStringList annonces{chargeParametresAssocies(), chargeForagesAssocies()};
+    annonces.removeAll(QString());
+    if (!annonces.isEmpty())
+        d.message(annonces.join(QLatin1Char('\n')));
 }
 
 QStringList SessionReleve::litSource(const QString &texteHauteurMire)

@@ -210,13 +210,13 @@ private:
     bool pileAuReleveEnregistre() const;
 
     // Hole tracks (ForagesSession.cpp).
-    void chargeForagesAssocies(Dialogs &d);
+    QString chargeForagesAssocies();
     void videForages();
     void redessine();
     void dessineForageCourant();
 
     // Blast parameters (ParametresSession.cpp).
-    void chargeParametresAssocies(Dialogs &d);
+    QString chargeParametresAssocies();
     void montreBanquettePrevue();
     void redessineParametres();
 

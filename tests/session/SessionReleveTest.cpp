@@ -50,14 +50,18 @@ protected:
 
     const TProfil &courant() const { return *session.profilCourant(); }
 
-    // The sample comes with its blast parameters and the tracks of three holes, each load told.
+    // The sample comes with its blast parameters and the tracks of three holes, both told in
+    // one box.
     void ouvreEchantillon()
     {
         session.OuvrirFichier(Echantillon, dialogs, QString());
         ASSERT_TRUE(session.ReleveCharge());
         EXPECT_EQ(session.BanquettePrevue(), 3.3);
         EXPECT_EQ(session.forages().trous.size(), 3u);
-        EXPECT_EQ(dialogs.pris().size(), 2);
+        const QStringList vus = dialogs.pris();
+        ASSERT_EQ(vus.size(), 1);
+        EXPECT_TRUE(vus[0].startsWith(QStringLiteral("message: Paramètres de tir chargés")));
+        EXPECT_TRUE(vus[0].contains(QStringLiteral("\nForages chargés avec le relevé")));
     }
 
     FormatSettings f = FormatSettings::francais();
