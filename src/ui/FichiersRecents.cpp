@@ -1,7 +1,8 @@
 #include "ui/FichiersRecents.h"
 
+#include "ui/ReglagesUtilisateur.h"
+
 #include <QFileInfo>
-#include <QSettings>
 
 namespace talvex
 {
@@ -11,16 +12,11 @@ namespace
 
 const QString Cle = QStringLiteral("fichiersRecents");
 
-QSettings reglages()
-{
-    return QSettings(QSettings::UserScope, QStringLiteral("Talvex"), QStringLiteral("Talvex"));
-}
-
 } // namespace
 
 QStringList FichiersRecents::liste() const
 {
-    return reglages().value(Cle).toStringList().mid(0, Nombre);
+    return ReglagesUtilisateur().value(Cle).toStringList().mid(0, Nombre);
 }
 
 void FichiersRecents::ajoute(const QString &chemin)
@@ -41,7 +37,7 @@ void FichiersRecents::retire(const QString &chemin)
 
 void FichiersRecents::ecrit(const QStringList &chemins)
 {
-    reglages().setValue(Cle, chemins);
+    ReglagesUtilisateur().setValue(Cle, chemins);
 }
 
 } // namespace talvex

@@ -2,8 +2,7 @@
 
 #include "files/FichierParametres.h"
 #include "format/ErreurConversion.h"
-
-#include <QSettings>
+#include "ui/ReglagesUtilisateur.h"
 
 namespace talvex
 {
@@ -13,16 +12,11 @@ namespace
 
 const QString Cle = QStringLiteral("ParametresTir");
 
-QSettings reglages()
-{
-    return QSettings(QSettings::UserScope, QStringLiteral("Talvex"), QStringLiteral("Talvex"));
-}
-
 } // namespace
 
 ParametresTir ParametresMemorises()
 {
-    const QByteArray texte = reglages().value(Cle).toByteArray();
+    const QByteArray texte = ReglagesUtilisateur().value(Cle).toByteArray();
     if (!texte.isEmpty()) {
         try {
             return LectureParametres(texte);
@@ -38,7 +32,7 @@ ParametresTir ParametresMemorises()
 
 void MemoriseParametres(const ParametresTir &p)
 {
-    reglages().setValue(Cle, TexteParametres(p));
+    ReglagesUtilisateur().setValue(Cle, TexteParametres(p));
 }
 
 } // namespace talvex
