@@ -11,6 +11,7 @@
 #include "tir/ColonnesCharge.h"
 #include "tir/ExportPlanCsv.h"
 #include "tir/TextesTotaux.h"
+#include "tir/Vibration.h"
 
 #include <cstdio>
 #include <string>
@@ -55,7 +56,19 @@ void FrontJson(EcritureJson &json, const TotauxFront &t)
     json.finObjet();
 }
 
-std::string PlanJson(const PlanChargement &plan)
+void VibrationJson(EcritureJson &json, const EstimationVibration &v)
+{
+    json.debutObjet();
+    json.champ("charge_instantanee", v.chargeInstantanee);
+    json.champ("distance_reduite", v.distanceReduite);
+    json.champ("vitesse", v.vitesse);
+    json.champ("distance_limite", v.distanceLimite);
+    json.finObjet();
+}
+
+// The vibration from the largest hole charge of the holes listed: the front asked for, or
+// every front.
+std::string PlanJson(const PlanChargement &plan, const ParametresTir &p)
 {
     EcritureJson json(4096 + plan.trous.size() * 1024);
     json.debutObjet();
@@ -69,6 +82,8 @@ std::string PlanJson(const PlanChargement &plan)
     for (const TotauxFront &t : plan.fronts)
         FrontJson(json, t);
     json.finTableau();
+    json.cle("vibration");
+    VibrationJson(json, EstimeVibration(plan, p));
     json.finObjet();
     return json.termine();
 }
@@ -123,11 +138,12 @@ int CommandeCharge(const QStringList &mots)
     if (json && !csv.isEmpty())
         throw ErreurConversion(QStringLiteral("--json et --csv s'excluent"));
     const FormatSettings f = ReglagesFormat(arguments);
-    const ParametresCharge p = ParametresChargeCli(ParametresTirCli(arguments, f).parametres);
+    const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
+    const ParametresCharge p = ParametresChargeCli(parametres);
     const auto releve = ReleveDesArguments(arguments, f);
     const PlanChargement plan = Plan(arguments, *releve, p, f);
     if (json)
-        EcritSortie(PlanJson(plan));
+        EcritSortie(PlanJson(plan, parametres));
     else if (!csv.isEmpty())
         ExportPlanCsv(csv, plan, f);
     else

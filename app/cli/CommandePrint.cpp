@@ -10,11 +10,13 @@
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "geometry/MesuresAffichees.h"
+#include "print/PageCarte.h"
 #include "print/PageDessus.h"
 #include "print/PagePlanTir.h"
 #include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
+#include "print/RapportTir.h"
 #include "printjob/TravailImpression.h"
 
 #include <cstdio>
@@ -31,11 +33,22 @@ struct Demande {
     QString page;
     int front = 0;
     TProfil *profil = nullptr; // the profile page's
-    double banquettePrevue = 0;
+    ParametresTir parametres;
     ParametresCharge charge; // the plan page's
-    Forages forages;         // the plan page's
+    Forages forages;         // the plan, map and report pages'
+    QString fichier;         // the survey file, named on the report
     FormatSettings format;
 };
+
+// The pages that need the charging plan's inputs, and those drawn from the hole tracks.
+bool AvecCharge(const QString &page)
+{
+    return page == QStringLiteral("plan") || page == QStringLiteral("rapport");
+}
+bool AvecForages(const QString &page)
+{
+    return AvecCharge(page) || page == QStringLiteral("carte");
+}
 
 int EntierOption(const ArgumentsCli &arguments, const QString &nom, int defaut)
 {
@@ -45,16 +58,17 @@ int EntierOption(const ArgumentsCli &arguments, const QString &nom, int defaut)
 
 std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
 {
+    const double banquettePrevue = d.parametres.banquettePrevueEffective();
     if (d.page == QStringLiteral("profil"))
-        return [&releve, d, m = CalculMesuresAffichees(*d.profil, d.format)](Page &page) {
-            ImprimePageProfil(page, releve, m, d.banquettePrevue, d.format);
-        };
-    const QStringList pagesDeFront = {QStringLiteral("dessus"), QStringLiteral("tableau"),
-                                      QStringLiteral("profils"), QStringLiteral("plan")};
+        return [&releve, d, banquettePrevue, m = CalculMesuresAffichees(*d.profil, d.format)](
+                   Page &page) { ImprimePageProfil(page, releve, m, banquettePrevue, d.format); };
+    const QStringList pagesDeFront = {QStringLiteral("dessus"),  QStringLiteral("tableau"),
+                                      QStringLiteral("profils"), QStringLiteral("plan"),
+                                      QStringLiteral("carte"),   QStringLiteral("rapport")};
     if (!pagesDeFront.contains(d.page))
-        throw ErreurConversion(
-            QStringLiteral("page inconnue : %1 (profil, dessus, tableau, profils ou plan)")
-                .arg(d.page));
+        throw ErreurConversion(QStringLiteral("page inconnue : %1 (profil, dessus, tableau, "
+                                              "profils, plan, carte ou rapport)")
+                                   .arg(d.page));
     if (PremierProfilDuFront(releve, d.front) == 0)
         throw ErreurConversion(MessageFrontSansProfil(d.front));
     if (d.page == QStringLiteral("dessus"))
@@ -66,8 +80,18 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
             ImprimePlanTir(page, releve, CalculPlanChargement(releve, d.charge, d.front, d.forages),
                            d.charge, d.format);
         };
-    return [&releve, d](Page &page) {
-        ImprimeProfilsFront(page, releve, d.front, d.banquettePrevue, d.format);
+    if (d.page == QStringLiteral("carte"))
+        return [&releve, d](Page &page) {
+            ImprimePageCarte(page, releve, d.front, ParametresCarteDe(d.parametres), d.forages,
+                             d.format);
+        };
+    if (d.page == QStringLiteral("rapport"))
+        return [&releve, d](Page &page) {
+            ImprimeRapportTir(page, {releve, d.front, d.parametres, d.forages, d.fichier},
+                              d.format);
+        };
+    return [&releve, d, banquettePrevue](Page &page) {
+        ImprimeProfilsFront(page, releve, d.front, banquettePrevue, d.format);
     };
 }
 
@@ -84,13 +108,14 @@ void EcritOperations(const std::function<void(Page &)> &pages, int dpi)
     std::fwrite(texte.constData(), 1, static_cast<size_t>(texte.size()), stdout);
 }
 
-void EcritPdf(const std::function<void(Page &)> &pages, const QString &fichier)
+void EcritPdf(const std::function<void(Page &)> &pages, const QString &fichier,
+              Orientation premiere)
 {
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(fichier);
     imprimante.setPageSize(QPageSize(QPageSize::A4));
-    ImprimeTravail(imprimante, pages);
+    ImprimeTravail(imprimante, pages, premiere);
 }
 
 } // namespace
@@ -117,17 +142,19 @@ int CommandePrint(const QStringList &mots)
         EntierOption(arguments, QStringLiteral("--front"), releve->ProfilTrous[1].NumeroFront);
     if (d.page == QStringLiteral("profil"))
         d.profil = &ProfilDemande(*releve, arguments);
-    const ParametresTir parametres = ParametresTirCli(arguments, d.format).parametres;
-    d.banquettePrevue = parametres.banquettePrevueEffective();
-    if (d.page == QStringLiteral("plan")) {
-        d.charge = ParametresChargeCli(parametres);
+    d.parametres = ParametresTirCli(arguments, d.format).parametres;
+    if (AvecCharge(d.page))
+        d.charge = ParametresChargeCli(d.parametres);
+    if (AvecForages(d.page))
         d.forages = ForagesCli(arguments, *releve, d.format);
-    }
+    d.fichier = arguments.positionnels[0];
     const auto pages = Pages(*releve, d);
     if (operations)
         EcritOperations(pages, EntierOption(arguments, QStringLiteral("--dpi"), 600));
     else
-        EcritPdf(pages, pdf);
+        EcritPdf(pages, pdf,
+                 d.page == QStringLiteral("carte") ? Orientation::Landscape
+                                                   : Orientation::Portrait);
     return 0;
 }
 

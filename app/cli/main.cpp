@@ -34,7 +34,9 @@ struct Commande {
 const Commande commandes[] = {
     {"charge",
      "charge FICHIER --diametre D --densite R [--bourrage St] [--densite-roche R] [--k K] "
-     "[--securite F] [--seuil S] [--forages F] [--front N] [--json | --csv SORTIE] "
+     "[--securite F] [--seuil S] [--loi-k K --loi-beta B --distance-ouvrage D "
+     "[--trous-par-retard N] [--vitesse-limite V]] [--forages F] [--front N] "
+     "[--json | --csv SORTIE] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeCharge},
     {"check",
@@ -53,8 +55,9 @@ const Commande commandes[] = {
      CommandeParametres},
     {"print",
      "print FICHIER (--page profil --profil N | --page dessus|tableau|profils [--front F] | "
-     "--page plan [--front F] --diametre D --densite R [options de charge] [--forages F]) "
-     "[--banquette-prevue B] [--locale NOM] (--pdf SORTIE.pdf | --ops [--dpi N])",
+     "--page carte [--front F] [--bourrage St] [--forages F] | "
+     "--page plan|rapport [--front F] --diametre D --densite R [options des paramètres] "
+     "[--forages F]) [--banquette-prevue B] [--locale NOM] (--pdf SORTIE.pdf | --ops [--dpi N])",
      CommandePrint},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},
     {"render",

@@ -21,6 +21,8 @@ constexpr Couleur clOrange = 0x008CFF;
 constexpr Couleur clMagenta = 0xFF00FF;
 constexpr Couleur clPurple = 0x800080;
 
+enum class Orientation { Portrait, Landscape };
+
 // The drawing surface shared by the screen views and the printed pages, in device pixels.
 class Canvas
 {
@@ -43,6 +45,9 @@ public:
     virtual void FontSize(int points) = 0;
     // Ends the printed page and starts the next one.
     virtual void NewPage() = 0;
+    // The orientation of the pages NewPage starts from now on; the page being drawn keeps
+    // its own. A surface of one page keeps its shape.
+    virtual void PageOrientation(Orientation) {}
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;

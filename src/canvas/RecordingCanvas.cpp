@@ -66,6 +66,9 @@ QString OperationCanvas::ligne() const
         return QStringLiteral("FontSize ") + Entiers(valeurs, 1);
     case Type::NewPage:
         return QStringLiteral("NewPage");
+    case Type::PageOrientation:
+        return valeurs[0] ? QStringLiteral("PageOrientation Landscape")
+                          : QStringLiteral("PageOrientation Portrait");
     }
     return {};
 }
@@ -98,6 +101,8 @@ void OperationCanvas::rejoue(Canvas &cible) const
         return cible.FontSize(v[0]);
     case Type::NewPage:
         return cible.NewPage();
+    case Type::PageOrientation:
+        return cible.PageOrientation(v[0] ? Orientation::Landscape : Orientation::Portrait);
     }
 }
 
@@ -154,6 +159,10 @@ void RecordingCanvas::FontSize(int points)
 void RecordingCanvas::NewPage()
 {
     ajoute(Type::NewPage, {});
+}
+void RecordingCanvas::PageOrientation(Orientation orientation)
+{
+    ajoute(Type::PageOrientation, {orientation == Orientation::Landscape ? 1 : 0});
 }
 
 QStringList RecordingCanvas::lignes() const

@@ -25,6 +25,7 @@ struct OperationCanvas {
         FontName,
         FontSize,
         NewPage,
+        PageOrientation,
     };
     Type type = Type::MoveTo;
     std::array<int, 4> valeurs{}; // coordinates, colour, width or size, as the call needs
@@ -55,6 +56,7 @@ public:
     void FontName(const QString &nom) override;
     void FontSize(int points) override;
     void NewPage() override;
+    void PageOrientation(Orientation orientation) override;
 
     int Width() const override { return largeur_; }
     int Height() const override { return hauteur_; }

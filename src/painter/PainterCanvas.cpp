@@ -1,10 +1,13 @@
 #include "painter/PainterCanvas.h"
 
 #include <QFontMetrics>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QRect>
 
 #include <algorithm>
+#include <utility>
 
 namespace talvex
 {
@@ -23,6 +26,9 @@ PainterCanvas::PainterCanvas(QPainter &painter, int largeur, int hauteur, Couleu
     police_.setPointSize(8);
     stylo_.setCapStyle(Qt::FlatCap);
     stylo_.setJoinStyle(Qt::MiterJoin);
+    if (const auto *pages = dynamic_cast<const QPagedPaintDevice *>(painter.device()))
+        if (pages->pageLayout().orientation() == QPageLayout::Landscape)
+            orientation_ = suivante_ = Orientation::Landscape;
 }
 
 void PainterCanvas::MoveTo(int x, int y)
@@ -97,10 +103,36 @@ void PainterCanvas::FontSize(int points)
         police_.setPointSize(points);
 }
 
+// Qt's print preview (a picture engine over the printer) lays every page on the sheet of the
+// printer's last layout, so the printer's layout is left alone there and a page of the other
+// orientation is drawn turned on the sheet; a real printer or a PDF takes the new layout for
+// the next page.
 void PainterCanvas::NewPage()
 {
-    if (auto *pages = dynamic_cast<QPagedPaintDevice *>(painter_.device()))
-        pages->newPage();
+    auto *pages = dynamic_cast<QPagedPaintDevice *>(painter_.device());
+    if (!pages)
+        return;
+    if (suivante_ != orientation_) {
+        const bool apercu = painter_.paintEngine()->type() == QPaintEngine::Picture;
+        if (apercu ||
+            !pages->setPageOrientation(suivante_ == Orientation::Landscape ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait))
+            tournee_ = !tournee_;
+        orientation_ = suivante_;
+        std::swap(largeur_, hauteur_);
+    }
+    pages->newPage();
+    tourne();
+}
+
+void PainterCanvas::tourne()
+{
+    painter_.resetTransform();
+    if (!tournee_)
+        return;
+    // The page's (x, y) at (sheet width - y, x): its top runs down the sheet's right edge.
+    painter_.translate(hauteur_, 0);
+    painter_.rotate(90);
 }
 
 } // namespace talvex

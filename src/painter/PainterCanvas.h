@@ -36,11 +36,15 @@ public:
     void FontSize(int points) override;
     // Starts a new page on a printer; other devices have only one.
     void NewPage() override;
+    void PageOrientation(Orientation orientation) override { suivante_ = orientation; }
 
     int Width() const override { return largeur_; }
     int Height() const override { return hauteur_; }
 
 private:
+    // The painter set to draw a page of the other orientation turned on the sheet, or not.
+    void tourne();
+
     QPainter &painter_;
     int largeur_;
     int hauteur_;
@@ -49,6 +53,9 @@ private:
     QFont police_;
     QColor couleurPolice_;
     QPoint position_;
+    Orientation orientation_ = Orientation::Portrait; // of the page being drawn
+    Orientation suivante_ = Orientation::Portrait;
+    bool tournee_ = false; // the page is drawn turned a quarter on a sheet of the other one
 };
 
 } // namespace talvex

@@ -27,10 +27,10 @@ namespace
 
 enum class Fin { Terminee, NonCommencee, NonTerminee };
 
-Fin Deroule(QPrinter &imprimante, const std::function<void(Page &)> &pages)
+Fin Deroule(QPrinter &imprimante, const std::function<void(Page &)> &pages, Orientation premiere)
 {
     SubstitutionArial();
-    PrepareImprimante(imprimante);
+    PrepareImprimante(imprimante, premiere);
     QPainter peintre;
     if (!peintre.begin(&imprimante))
         return Fin::NonCommencee;
@@ -84,14 +84,15 @@ private:
 
 // Printing to a file writes the document beside it under a temporary name and puts it in
 // place only when whole: a full disk, a failed page or a kill keeps the old file.
-void ImprimeDansFichier(QPrinter &imprimante, const std::function<void(Page &)> &pages)
+void ImprimeDansFichier(QPrinter &imprimante, const std::function<void(Page &)> &pages,
+                        Orientation premiere)
 {
     const QString fichier = imprimante.outputFileName();
     RemplacementFichier remplacement(fichier, CibleDe(fichier));
     const QString &provisoire = remplacement.cheminProvisoire();
     {
         const NomProvisoire nomProvisoire(imprimante, provisoire);
-        const Fin fin = Deroule(imprimante, pages);
+        const Fin fin = Deroule(imprimante, pages, premiere);
         if (fin == Fin::NonCommencee)
             EchecEcriture(fichier, QStringLiteral("l'impression n'a pas pu commencer"));
         if (fin == Fin::NonTerminee)
@@ -112,19 +113,21 @@ void SubstitutionArial()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
-void PrepareImprimante(QPrinter &imprimante)
+void PrepareImprimante(QPrinter &imprimante, Orientation orientation)
 {
-    imprimante.setPageOrientation(QPageLayout::Portrait);
+    imprimante.setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
     imprimante.setFullPage(false);
     const double m = MargeImpressionMm;
     imprimante.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
 }
 
-void ImprimeTravail(QPrinter &imprimante, const std::function<void(Page &)> &pages)
+void ImprimeTravail(QPrinter &imprimante, const std::function<void(Page &)> &pages,
+                    Orientation premiere)
 {
     if (!imprimante.outputFileName().isEmpty())
-        return ImprimeDansFichier(imprimante, pages);
-    const Fin fin = Deroule(imprimante, pages);
+        return ImprimeDansFichier(imprimante, pages, premiere);
+    const Fin fin = Deroule(imprimante, pages, premiere);
     if (fin == Fin::NonCommencee)
         throw ErreurConversion(QStringLiteral("L'impression n'a pas pu commencer."));
     if (fin == Fin::NonTerminee)

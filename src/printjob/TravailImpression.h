@@ -12,17 +12,19 @@ namespace talvex
 // top, on an A4 sheet (29.7 cm).
 constexpr double MargeImpressionMm = 5;
 
-// Portrait, the margins, and the printable area as the page's origin; to be set on the
-// printer after its dialog and before the job begins, so every page of a job keeps them.
-void PrepareImprimante(QPrinter &imprimante);
+// Portrait (or the orientation given), the margins, and the printable area as the page's
+// origin; to be set on the printer after its dialog and before the job begins, so every
+// page of a job keeps them unless the pages turn it (Canvas::PageOrientation).
+void PrepareImprimante(QPrinter &imprimante, Orientation orientation = Orientation::Portrait);
 
-// Runs one job on `imprimante` (made with QPrinter::HighResolution): prepares it, begins,
-// lets `pages` draw in centimetres at the printer's resolution on both axes, and ends it.
-// When drawing fails the job is aborted rather than left open, and the error goes on.
-// Throws ErreurConversion with a French message when the printer cannot start or finish.
-// Printing to a file (the PDF output) replaces it as EcritureAtomique does: only by a whole
+// Runs one job on `imprimante` (made with QPrinter::HighResolution): prepares it with its
+// first page in `premiere`, begins, lets `pages` draw in centimetres at the printer's resolution on
+// both axes, and ends it. When drawing fails the job is aborted rather than left open, and the
+// error goes on. Throws ErreurConversion with a French message when the printer cannot start or
+// finish. Printing to a file (the PDF output) replaces it as EcritureAtomique does: only by a whole
 // document, checked once the printer has ended; the message then names the file.
-void ImprimeTravail(QPrinter &imprimante, const std::function<void(Page &)> &pages);
+void ImprimeTravail(QPrinter &imprimante, const std::function<void(Page &)> &pages,
+                    Orientation premiere = Orientation::Portrait);
 
 // Arial is printed with a metric-compatible font where it is not installed.
 void SubstitutionArial();

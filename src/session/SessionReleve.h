@@ -93,6 +93,8 @@ public:
     const Forages &forages() const { return forages_; }
     // The front selector's text as last typed, picked or shown.
     const QString &texteFront() const { return texteFront_; }
+    // The survey file read or last saved; empty for a survey received and not yet saved.
+    const QString &nomFichier() const { return nomSource_; }
     const FormatSettings &format() const { return format_; }
     QUndoStack &pile() { return pile_; }
 

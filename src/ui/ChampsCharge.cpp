@@ -18,4 +18,17 @@ const std::vector<ChampCharge> &ChampsCharge()
     return champs;
 }
 
+const std::vector<ChampCharge> &ChampsVibration()
+{
+    using P = ParametresTir;
+    static const std::vector<ChampCharge> champs = {
+        {"EdtLoiK", &P::loiK},
+        {"EdtLoiBeta", &P::loiBeta},
+        {"EdtDistanceOuvrage", &P::distanceOuvrage},
+        {"EdtTrousParRetard", &P::trousParRetard},
+        {"EdtVitesseLimite", &P::vitesseLimite},
+    };
+    return champs;
+}
+
 } // namespace talvex

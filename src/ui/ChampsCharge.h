@@ -17,4 +17,8 @@ struct ChampCharge {
 // In the window's order: diameter and density first, which have no default.
 const std::vector<ChampCharge> &ChampsCharge();
 
+// The site law's constants, the distance to the nearest structure, the holes fired together
+// and the velocity limit, in the window's order.
+const std::vector<ChampCharge> &ChampsVibration();
+
 } // namespace talvex

@@ -1,11 +1,14 @@
 #include "format/NombreTexte.h"
 #include "geometry/MesuresAffichees.h"
+#include "print/PageCarte.h"
 #include "print/PageDessus.h"
 #include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
+#include "print/RapportTir.h"
 #include "printjob/TravailImpression.h"
 #include "session/ExecuteCommande.h"
+#include "tir/ParametresCharge.h"
 #include "ui/TFPrincipale.h"
 
 #include <QComboBox>
@@ -64,6 +67,23 @@ TFPrincipale::Travail TFPrincipale::travailVue() const
             });
         };
     }
+    if (s.VueCarteActive()) {
+        const int front = StrToInt(s.texteFront());
+        if (PremierProfilDuFront(*s.Releve(), front) == 0) {
+            dialogs_->message(MessageFrontSansProfil(front));
+            return {};
+        }
+        return [this, front](QPrinter &imprimante) {
+            const SessionReleve &s = *session_;
+            ImprimeTravail(
+                imprimante,
+                [&](Page &page) {
+                    ImprimePageCarte(page, *s.Releve(), front, ParametresCarteDe(s.parametres()),
+                                     s.forages(), format_);
+                },
+                Orientation::Landscape);
+        };
+    }
     return {};
 }
 
@@ -78,6 +98,16 @@ TFPrincipale::Travail TFPrincipale::travailProfils() const
 {
     return travailFront([this](Page &page, int front) {
         ImprimeProfilsFront(page, *session_->Releve(), front, session_->BanquettePrevue(), format_);
+    });
+}
+
+TFPrincipale::Travail TFPrincipale::travailRapport() const
+{
+    ParametresChargeDe(session_->parametres());
+    return travailFront([this](Page &page, int front) {
+        const SessionReleve &s = *session_;
+        ImprimeRapportTir(page, {*s.Releve(), front, s.parametres(), s.forages(), s.nomFichier()},
+                          format_);
     });
 }
 
@@ -105,6 +135,11 @@ void TFPrincipale::BtnImprimeTableauClick()
 void TFPrincipale::BtnImprimeTouslesProfilsClick()
 {
     ExecuteCommande(*dialogs_, [this] { imprime(travailProfils()); });
+}
+
+void TFPrincipale::RapportTir1Click()
+{
+    ExecuteCommande(*dialogs_, [this] { imprime(travailRapport()); });
 }
 
 // A printer of its own: the pages are drawn for the screen, and printing from the preview

@@ -83,6 +83,9 @@ void TFPrincipale::creeMenuFichier()
     ApercuVue1 = commande(Apercu1, "ApercuVue1", QStringLiteral("&Imprimer…"));
     ApercuTableau1 = commande(Apercu1, "ApercuTableau1", QStringLiteral("&Tableau…"));
     ApercuProfils1 = commande(Apercu1, "ApercuProfils1", QStringLiteral("Impression &Profils…"));
+    ApercuRapport1 = commande(Apercu1, "ApercuRapport1", QStringLiteral("&Rapport de tir…"));
+    // The front's whole record in one job, beside the previews of its pages.
+    RapportTir1 = commande(Fichier1, "RapportTir1", QStringLiteral("Rapport de &tir…"));
     Fichier1->addSeparator();
     Fermer1 = commande(Fichier1, "Fermer1", QStringLiteral("&Fermer"),
                        QKeySequence(QStringLiteral("Ctrl+W")));
@@ -124,6 +127,8 @@ void TFPrincipale::relieMenus()
         {ApercuVue1, [this] { apercu([this] { return travailVue(); }); }},
         {ApercuTableau1, [this] { apercu([this] { return travailTableau(); }); }},
         {ApercuProfils1, [this] { apercu([this] { return travailProfils(); }); }},
+        {ApercuRapport1, [this] { apercu([this] { return travailRapport(); }); }},
+        {RapportTir1, [this] { RapportTir1Click(); }},
         {Fermer1, [&s, &d] { s.Fermer(d); }},
         {Quitter1, [this] { Quitter1Click(); }},
         {Annuler1, [&s, &d] { s.Annuler(d); }},

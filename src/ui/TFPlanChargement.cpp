@@ -10,11 +10,13 @@
 #include "tir/ColonnesCharge.h"
 #include "tir/ExportPlanCsv.h"
 #include "tir/TextesTotaux.h"
+#include "tir/Vibration.h"
 #include "ui/ChampParametre.h"
 #include "ui/ChampsCharge.h"
 #include "ui/TableLignes.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
@@ -72,6 +74,8 @@ void TFPlanChargement::creeControles()
     LabelFront->setObjectName(QStringLiteral("LabelFront"));
     LabelTotaux = new QLabel(this);
     LabelTotaux->setObjectName(QStringLiteral("LabelTotaux"));
+    LabelVibration = new QLabel(this);
+    LabelVibration->setObjectName(QStringLiteral("LabelVibration"));
     QPushButton *exporter = Bouton(this, "BtnExporterCsv", QStringLiteral("Exporter CSV…"));
     QPushButton *imprimer = Bouton(this, "BtnImprimerPlan", QStringLiteral("Imprimer le plan…"));
     connect(exporter, &QPushButton::clicked, this, &TFPlanChargement::BtnExporterCsvClick);
@@ -86,9 +90,14 @@ void TFPlanChargement::creeControles()
     boutons->addWidget(imprimer);
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(boutons);
-    colonne->addWidget(creeChamps());
+    auto *champs = new QHBoxLayout;
+    champs->addWidget(creeChamps());
+    champs->addWidget(creeChampsVibration(), 0, Qt::AlignTop);
+    champs->addStretch();
+    colonne->addLayout(champs);
     colonne->addWidget(TablePlan, 1);
     colonne->addWidget(LabelTotaux);
+    colonne->addWidget(LabelVibration);
     resize(1100, 500);
 }
 
@@ -102,6 +111,16 @@ QWidget *TFPlanChargement::creeChamps()
         grille->addRow(DescriptionDe(c.valeur).libelleAvecUnite(),
                        new ChampParametre(c.nom, c.valeur, session_, dialogs_, cadre, requis));
     }
+    return cadre;
+}
+
+QWidget *TFPlanChargement::creeChampsVibration()
+{
+    auto *cadre = new QGroupBox(QStringLiteral("Vibrations (loi de site)"), this);
+    auto *grille = new QFormLayout(cadre);
+    for (const ChampCharge &c : ChampsVibration())
+        grille->addRow(DescriptionDe(c.valeur).libelleAvecUnite(),
+                       new ChampParametre(c.nom, c.valeur, session_, dialogs_, cadre));
     return cadre;
 }
 
@@ -133,6 +152,11 @@ void TFPlanChargement::remplitTable()
                                               : (TextesTotaux(plan_.fronts.front(), f)
                                                  << TexteDistanceSecurite(plan_.fronts.front(), f))
                                                     .join(QStringLiteral("    ")));
+    LabelVibration->setText(plan_.trous.empty()
+                                ? QString()
+                                : TextesVibration(EstimeVibration(plan_, session_.parametres()),
+                                                  session_.parametres(), f)
+                                      .join(QStringLiteral("    ")));
 }
 
 ParametresCharge TFPlanChargement::parametres() const

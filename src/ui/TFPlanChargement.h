@@ -16,9 +16,9 @@ class Dialogs;
 class SessionReleve;
 
 // "Plan de chargement": the charge of every hole of the front chosen in the main window and
-// the distances its rock may be thrown, rows with an alert in red, the front's totals below.
-// Modeless; it follows the session's survey, front, tracks and blast parameters, whose
-// charging inputs it shows as fields.
+// the distances its rock may be thrown, rows with an alert in red, the front's totals and
+// the ground-vibration estimate below. Modeless; it follows the session's survey, front,
+// tracks and blast parameters, whose charging and vibration inputs it shows as fields.
 class TFPlanChargement : public QWidget
 {
     Q_OBJECT
@@ -36,6 +36,7 @@ public slots:
 private:
     void creeControles();
     QWidget *creeChamps();
+    QWidget *creeChampsVibration();
     ParametresCharge parametres() const;
     void remplitTable();
     bool planARetenir();
@@ -46,6 +47,7 @@ private:
     PlanChargement plan_;
     QLabel *LabelFront = nullptr;
     QLabel *LabelTotaux = nullptr;
+    QLabel *LabelVibration = nullptr;
     QTableWidget *TablePlan = nullptr;
 };
 

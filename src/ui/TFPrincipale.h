@@ -100,6 +100,7 @@ private:
     void BtnimprimerClick();
     void BtnImprimeTableauClick();
     void BtnImprimeTouslesProfilsClick();
+    void RapportTir1Click();
     // The printer, and the print dialog; false when the user cancelled it.
     bool choisitImprimante();
     // The view shown, as "Imprimer" prints it; nothing when no view is shown.
@@ -109,6 +110,8 @@ private:
     Travail travailFront(const std::function<void(Page &, int)> &pages) const;
     Travail travailTableau() const;
     Travail travailProfils() const;
+    // "Rapport de tir" of the chosen front; the plan's inputs are checked before any dialog.
+    Travail travailRapport() const;
     // The print dialog, then the job.
     void imprime(const Travail &travail);
     // "Aperçu avant impression…": the pages the command would print, in the preview window.
@@ -144,6 +147,8 @@ private:
     QAction *ApercuVue1 = nullptr;
     QAction *ApercuTableau1 = nullptr;
     QAction *ApercuProfils1 = nullptr;
+    QAction *ApercuRapport1 = nullptr;
+    QAction *RapportTir1 = nullptr;
     QMenu *Aide1 = nullptr;
     QAction *APropos1 = nullptr;
     QMenu *Edition1 = nullptr;

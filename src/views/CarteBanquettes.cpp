@@ -132,17 +132,19 @@ ParametresCarte ParametresCarteDe(const ParametresTir &p)
 
 std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
                                               const ParametresCarte &p, const Forages &forages,
-                                              const FormatSettings &f)
+                                              const FormatSettings &f, RepereCarte *repere)
 {
     canvas.PenColor(clGray);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
     const std::vector<int> index = IndexDuFront(releve, numfront);
     const std::vector<TriangleFace> triangles = SurfaceDuFront(releve, numfront).triangles();
     const std::vector<TrouCharge> trous = TrousCharges(releve, index, p, forages);
-    const RepereCarte repere = Repere(canvas, releve, index, triangles, trous);
-    DessineSurface(canvas, repere, triangles, trous, p.bande());
-    std::vector<TrouCarte> dessins = DessineTrous(canvas, repere, trous);
+    const RepereCarte dessin = Repere(canvas, releve, index, triangles, trous);
+    DessineSurface(canvas, dessin, triangles, trous, p.bande());
+    std::vector<TrouCarte> dessins = DessineTrous(canvas, dessin, trous);
     DessineLegende(canvas, p.bande(), f);
+    if (repere)
+        *repere = dessin;
     return dessins;
 }
 

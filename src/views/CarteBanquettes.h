@@ -6,6 +6,7 @@
 #include "model/BandeBanquette.h"
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
+#include "views/RepereCarte.h"
 
 #include <QPoint>
 
@@ -40,9 +41,11 @@ struct TrouCarte {
 // elevation up), each triangle filled by the distance from its centre to the nearest charged
 // part of the front's holes (as designed, or along their imported track), in the three bands
 // of the profile view; over it, in black, every charged part with its hole number, and the
-// legend of the bands. Returns the holes as drawn.
+// legend of the bands. Returns the holes as drawn; `repere`, when given, receives the
+// metres-to-pixels of the drawing.
 std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
                                               const ParametresCarte &p, const Forages &forages,
-                                              const FormatSettings &f);
+                                              const FormatSettings &f,
+                                              RepereCarte *repere = nullptr);
 
 } // namespace talvex

@@ -43,6 +43,8 @@ void RepereCarte::ajoute(Vecteur3 p)
     angleMax_ = std::max(angleMax_, a);
     zMin_ = std::min(zMin_, p.z);
     zMax_ = std::max(zMax_, p.z);
+    sommeDistances_ += std::hypot(p.x, p.y);
+    ++points_;
 }
 
 void RepereCarte::fixe()

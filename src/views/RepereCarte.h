@@ -29,6 +29,13 @@ public:
 
     QPoint pixel(Vecteur3 p) const;
 
+    // Pixels per degree across and per metre of elevation (0 on a flat extent), and the mean
+    // horizontal distance of the points from the instrument, at which a degree across is
+    // that many metres along the face: for a scale on paper.
+    double pixelsParDegre() const { return echelleAngle_; }
+    double pixelsParMetre() const { return echelleZ_; }
+    double distanceMoyenne() const { return points_ ? sommeDistances_ / points_ : 0; }
+
 private:
     double reference_;
     int largeur_;
@@ -40,6 +47,8 @@ private:
     double echelleAngle_ = 1;
     double echelleZ_ = 1;
     bool versDroite_ = true;
+    double sommeDistances_ = 0;
+    int points_ = 0;
 };
 
 } // namespace talvex

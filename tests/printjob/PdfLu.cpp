@@ -22,17 +22,20 @@ PdfLu LitPdf(const QString &fichier)
     pdftotext.waitForFinished(30000);
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     static const QRegularExpression balise(
-        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"|"
+                       "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
     constexpr double cmParPoint = 2.54 / 72;
     PdfLu pdf;
     for (auto it = balise.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         if (m.captured(0).startsWith(QLatin1String("<page"))) {
             ++pdf.pages;
+            pdf.tailles.push_back(
+                {m.captured(1).toDouble() * cmParPoint, m.captured(2).toDouble() * cmParPoint});
             continue;
         }
-        pdf.mots.push_back({pdf.pages, m.captured(1).toDouble() * cmParPoint,
-                            m.captured(2).toDouble() * cmParPoint, m.captured(3)});
+        pdf.mots.push_back({pdf.pages, m.captured(3).toDouble() * cmParPoint,
+                            m.captured(4).toDouble() * cmParPoint, m.captured(5)});
     }
     return pdf;
 }

@@ -14,9 +14,16 @@ struct MotPdf {
     QString texte;
 };
 
+// A page's size, cm.
+struct TaillePdf {
+    double largeur = 0;
+    double hauteur = 0;
+};
+
 struct PdfLu {
     int pages = 0;
     std::vector<MotPdf> mots;
+    std::vector<TaillePdf> tailles; // one per page
 
     // The first word `texte`, on `page`, or nullptr.
     const MotPdf *mot(const QString &texte, int page = 1) const;

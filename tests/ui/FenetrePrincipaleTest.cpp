@@ -148,7 +148,8 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
     EXPECT_EQ(fichier,
               QStringList({"&Ouvrir relevé Ctrl+O", "Fichiers &récents ", "&Enregistrer Ctrl+S",
                            "Enregistrer &sous Ctrl+Shift+S", "&Importer forages… ", " ",
-                           "&Aperçu avant impression ", " ", "&Fermer Ctrl+W", "&Quitter Ctrl+Q"}));
+                           "&Aperçu avant impression ", "Rapport de &tir… ", " ", "&Fermer Ctrl+W",
+                           "&Quitter Ctrl+Q"}));
     EXPECT_FALSE(menu("ExportationFichierVantrel1")->menuAction()->isVisible());
     EXPECT_EQ(menu("ExportationFichierVantrel1")->title(),
               "Exportation/Importation Fichier Vantrel");

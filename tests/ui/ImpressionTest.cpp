@@ -106,6 +106,65 @@ TEST_F(Impression, LApercuMontreCeQueLaCommandeImprime)
                                          "front 7 : rien n'est imprimé.")});
 }
 
+// With the map shown, "Imprimer" prints the map on one landscape page; its preview shows the
+// same.
+TEST_F(Impression, ImprimerLaCarteEnPaysage)
+{
+    ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {2, 4}});
+    action("Cartedesbanquettes1")->trigger();
+    dialogs.pris();
+    const PdfLu pdf = imprime(bouton("Btnimprimer"));
+    EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
+    ASSERT_EQ(pdf.pages, 1);
+    EXPECT_NEAR(pdf.tailles[0].largeur, 29.7, 0.1);
+    EXPECT_TRUE(mot(pdf, QStringLiteral("Carte"), 1, 1.5, 1.2));
+    EXPECT_NE(pdf.mot(QStringLiteral("hauteur")), nullptr); // the scale bar's
+
+    const QString fichier = dossier.filePath(QStringLiteral("apercu.pdf"));
+    dialogs.apercus.push_back(fichier);
+    action("ApercuVue1")->trigger();
+    const PdfLu vu = LitPdf(fichier);
+    EXPECT_EQ(vu.pages, 1);
+    EXPECT_NEAR(vu.tailles[0].largeur, 29.7, 0.1);
+    EXPECT_EQ(vu.mots.size(), pdf.mots.size());
+}
+
+// "Rapport de tir": one job of the chosen front, every page numbered, the map's page turned;
+// the preview draws the same. Without the plan's inputs, the reason comes before any dialog.
+TEST_F(Impression, RapportDeTirDuFrontChoisi)
+{
+    const QString releve = ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 6}});
+    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
+    dialogs.pdfs.push_back(pdf);
+    action("RapportTir1")->trigger();
+    EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
+    const PdfLu lu = LitPdf(pdf);
+    // Summary, map, check, plan, two pages of four profiles.
+    ASSERT_EQ(lu.pages, 6);
+    for (int page = 1; page <= 6; ++page) {
+        EXPECT_NEAR(lu.tailles[static_cast<size_t>(page - 1)].largeur, page == 2 ? 29.7 : 21, 0.1);
+        EXPECT_TRUE(mot(lu, QString::number(page), page, page == 2 ? 27.17 : 18.47, 0.15)) << page;
+    }
+    EXPECT_TRUE(mot(lu, QStringLiteral("Rapport"), 1, 1.5, 1.2));
+    EXPECT_NE(lu.mot(releve, 1), nullptr); // the survey's file
+    EXPECT_TRUE(mot(lu, QStringLiteral("Carte"), 2, 1.5, 1.2));
+
+    const QString fichier = dossier.filePath(QStringLiteral("apercu.pdf"));
+    dialogs.apercus.push_back(fichier);
+    action("ApercuRapport1")->trigger();
+    EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("preview")});
+    const PdfLu vu = LitPdf(fichier);
+    EXPECT_EQ(vu.pages, 6);
+    EXPECT_EQ(vu.mots.size(), lu.mots.size());
+
+    ParametresTir sansDiametre = session().parametres();
+    sansDiametre.diametre.reset();
+    session().modifieParametres(QStringLiteral("Diamètre"), sansDiametre);
+    action("RapportTir1")->trigger();
+    EXPECT_EQ(dialogs.pris(),
+              QStringList{QStringLiteral("error: Diamètre (mm) : une valeur est nécessaire")});
+}
+
 TEST_F(Impression, AnnulationFrontAbsentEtEchecNImprimentRien)
 {
     ouvreEssai();

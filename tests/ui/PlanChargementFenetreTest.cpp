@@ -170,5 +170,42 @@ TEST_F(PlanChargementFenetre, ExportCsvEtImpression)
     EXPECT_NE(lu.mot(QStringLiteral("tir")), nullptr);
 }
 
+// The vibration figures under the totals follow the fields of the site law: with K and beta
+// the estimate "loi de site", without one of them none, the charge per delay either way.
+TEST_F(PlanChargementFenetre, EstimationDesVibrations)
+{
+    ouvrePlan();
+    tape(champ("EdtBourrage"), QStringLiteral("2,5"));
+    // Each hole of front 1 takes 118.4 kg.
+    EXPECT_EQ(texte("LabelVibration"),
+              QStringLiteral("Charge instantanée : 118,4 kg (1 trou(s) par retard)    "
+                             "Distance réduite : sans distance de l'ouvrage    "
+                             "Vitesse particulaire : non estimée (constantes K et β non "
+                             "renseignées)"));
+    for (const auto &[nom, valeur] :
+         {std::pair{"EdtLoiK", "1140"}, std::pair{"EdtLoiBeta", "1.6"},
+          std::pair{"EdtDistanceOuvrage", "300"}, std::pair{"EdtTrousParRetard", "2"},
+          std::pair{"EdtVitesseLimite", "10"}})
+        tape(champ(nom), QString::fromLatin1(valeur));
+    EXPECT_EQ(dialogs.pris(), QStringList());
+    const QStringList vibration = texte("LabelVibration").split(QStringLiteral("    "));
+    ASSERT_EQ(vibration.size(), 4);
+    EXPECT_EQ(vibration[0], QStringLiteral("Charge instantanée : 236,8 kg (2 trou(s) par retard)"));
+    EXPECT_TRUE(
+        vibration[2].startsWith(QStringLiteral("Vitesse particulaire estimée (loi de site) : ")));
+    EXPECT_TRUE(vibration[3].startsWith(
+        QStringLiteral("Distance où la vitesse atteint 10 mm/s (loi de site) : ")));
+
+    tape(champ("EdtLoiBeta"), QString());
+    EXPECT_FALSE(texte("LabelVibration").contains(QStringLiteral("loi de site")));
+    action("Annuler1")->trigger();
+    EXPECT_TRUE(texte("LabelVibration").contains(QStringLiteral("(loi de site)")));
+    // A fraction of a hole is refused with the parameter's range.
+    tape(champ("EdtTrousParRetard"), QStringLiteral("1,5"));
+    EXPECT_EQ(dialogs.pris(),
+              QStringList{"error: Trous par retard : '1,5' doit être un nombre entier d'au "
+                          "moins 1"});
+}
+
 } // namespace
 } // namespace talvex

@@ -1,0 +1,111 @@
+#include "print/PageControle.h"
+
+#include "files/TexteControle.h"
+#include "format/DateTexte.h"
+#include "format/NombreTexte.h"
+#include "model/SaisieParametre.h"
+#include "print/TexteImprime.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex
+{
+
+namespace
+{
+
+constexpr double Gauche = 1.5;
+constexpr double HautTableau = 4.4;
+constexpr double BasTete = 5.2;
+constexpr double HauteurLigne = 0.45;
+// Front, hole, the six lengths, how it was drilled, the status: the check's columns.
+constexpr std::array<double, 10> Largeurs = {1.1, 1.1, 1.8, 1.8, 1.8, 1.8, 1.8, 1.8, 1.5, 3.5};
+
+constexpr double BordColonne(size_t colonne)
+{
+    double x = Gauche;
+    for (size_t i = 0; i < colonne; ++i)
+        x += Largeurs[i];
+    return x;
+}
+
+constexpr double Droite = BordColonne(Largeurs.size());
+
+void Cellules(Page &page, double y, const QStringList &textes)
+{
+    for (qsizetype i = 0; i < textes.size(); ++i)
+        if (!textes[i].isEmpty())
+            page.TextOut(BordColonne(static_cast<size_t>(i)) + 0.1, y, textes[i]);
+}
+
+// The titles on two lines, cut at their first blank.
+void TeteTableau(Page &page)
+{
+    QStringList hauts;
+    QStringList bas;
+    for (const QString &titre : TitresControle()) {
+        const qsizetype blanc = titre.indexOf(QLatin1Char(' '));
+        hauts << (blanc < 0 ? titre : titre.left(blanc));
+        bas << (blanc < 0 ? QString() : titre.mid(blanc + 1));
+    }
+    page.canvas().FontSize(7);
+    Cellules(page, HautTableau + 0.08, hauts);
+    Cellules(page, HautTableau + 0.4, bas);
+    page.Ligne(Gauche, HautTableau, Droite, HautTableau);
+    page.Ligne(Gauche, BasTete, Droite, BasTete);
+}
+
+void BordsTableau(Page &page, int rangs)
+{
+    const double bas = BasTete + rangs * HauteurLigne;
+    for (size_t c = 0; c <= Largeurs.size(); ++c)
+        page.Ligne(BordColonne(c), HautTableau, BordColonne(c), bas);
+    page.Ligne(Gauche, bas, Droite, bas);
+}
+
+void PageDuControle(Page &page, const TReleve &releve, int numfront,
+                    const std::vector<LigneControle> &lignes, const ParametresControle &p,
+                    const FormatSettings &f, size_t premier)
+{
+    page.Cadre(1, 1, 20, 28, 0.025);
+    page.Police(Arial, 16, clBlack);
+    page.TextOut(1.5, 1.2, QStringLiteral("Contrôle des banquettes"));
+    page.canvas().FontSize(10);
+    page.TextOut(
+        1.5, 2.1,
+        QStringLiteral("Front : %1   Date : %2   Chantier : %3   Palier : %4")
+            .arg(IntToStr(numfront), DateToStr(releve.Date, f), releve.Chantier, releve.Palier));
+    page.canvas().FontSize(9);
+    page.TextOut(1.5, 2.7,
+                 QStringLiteral("%1 : %2 m   %3 : %4 m   Longueurs en mètres ; 3D : la face "
+                                "entière du front")
+                     .arg(DescriptionDe(&ParametresTir::seuil).libelle, TexteParametre(p.seuil, f),
+                          DescriptionDe(&ParametresTir::bourrage).libelle,
+                          TexteParametre(p.bourrage, f)));
+    TeteTableau(page);
+    const size_t fin = std::min(lignes.size(), premier + LignesParPageControle);
+    page.PenWidthY(0.001);
+    BordsTableau(page, static_cast<int>(fin - premier));
+    for (size_t i = premier; i < fin; ++i) {
+        page.canvas().FontColor(lignes[i].enDefaut() ? clRed : clBlack);
+        Cellules(page, BasTete + static_cast<double>(i - premier) * HauteurLigne + 0.08,
+                 CellulesControle(lignes[i], f));
+    }
+}
+
+} // namespace
+
+void ImprimeControle(Page &page, const TReleve &releve, int numfront,
+                     const std::vector<LigneControle> &lignes, const ParametresControle &p,
+                     const FormatSettings &f)
+{
+    for (size_t premier = 0; premier == 0 || premier < lignes.size();
+         premier += LignesParPageControle) {
+        if (premier > 0)
+            page.canvas().NewPage();
+        PageDuControle(page, releve, numfront, lignes, p, f, premier);
+    }
+}
+
+} // namespace talvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+#include "geometry/Forages.h"
+#include "model/ParametresTir.h"
+#include "model/Releve.h"
+#include "print/Page.h"
+
+#include <QString>
+
+namespace talvex
+{
+
+// The blast of one front as a shot-firer files it.
+struct DonneesRapport {
+    const TReleve &releve;
+    int front = 0; // must have a profile (PremierProfilDuFront)
+    const ParametresTir &parametres;
+    const Forages &forages;
+    QString fichier; // the survey file; empty when the survey was never saved
+};
+
+// "Rapport de tir": one document of the front, every page numbered "Page i / n": the
+// summary (ImprimeSyntheseTir), the burden map on a landscape page, the burden check, the
+// "Plan de tir" pages and the four-profile pages, each as printed on its own. Throws
+// ErreurConversion as the charging plan does when its inputs are missing.
+void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings &f);
+
+} // namespace talvex
