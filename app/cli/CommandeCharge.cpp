@@ -9,7 +9,7 @@
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "tir/ColonnesCharge.h"
-#include "tir/ExportPlanCsv.h"
+#include "rapports/ExportPlanCsv.h"
 #include "tir/TextesTotaux.h"
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "JsonControle.h"
 #include "ParametresTirCli.h"
 #include "TableAlignee.h"
-#include "files/ExportControleCsv.h"
+#include "rapports/ExportControleCsv.h"
 #include "files/TexteControle.h"
 
 #include <algorithm>

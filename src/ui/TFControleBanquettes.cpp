@@ -1,7 +1,7 @@
 #include "ui/TFControleBanquettes.h"
 
 #include "canvas/Canvas.h"
-#include "files/ExportControleCsv.h"
+#include "rapports/ExportControleCsv.h"
 #include "files/TexteControle.h"
 #include "format/NombreTexte.h"
 #include "session/ExecuteCommande.h"

@@ -8,7 +8,7 @@
 #include "session/MessagesPrincipale.h"
 #include "session/SessionReleve.h"
 #include "tir/ColonnesCharge.h"
-#include "tir/ExportPlanCsv.h"
+#include "rapports/ExportPlanCsv.h"
 #include "tir/TextesTotaux.h"
 #include "ui/ChampParametre.h"
 #include "ui/ChampsCharge.h"
