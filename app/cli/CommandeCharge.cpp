@@ -8,8 +8,8 @@
 #include "TableAlignee.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
-#include "tir/ColonnesCharge.h"
 #include "rapports/ExportPlanCsv.h"
+#include "tir/ColonnesCharge.h"
 #include "tir/TextesTotaux.h"
 
 #include <cstdio>

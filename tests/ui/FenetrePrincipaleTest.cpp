@@ -147,7 +147,8 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
         fichier << a->text() + QLatin1Char(' ') + a->shortcut().toString();
     EXPECT_EQ(fichier,
               QStringList({"&Ouvrir relevé Ctrl+O", "Fichiers &récents ", "&Enregistrer Ctrl+S",
-                           "Enregistrer &sous Ctrl+Shift+S", "&Importer forages… ", " ",
+                           "Enregistrer &sous Ctrl+Shift+S", "&Importer forages… ",
+                           "&Géoréférence… ", "E&xporter le plan de foration… ", " ",
                            "&Aperçu avant impression ", " ", "&Fermer Ctrl+W", "&Quitter Ctrl+Q"}));
     EXPECT_FALSE(menu("ExportationFichierVantrel1")->menuAction()->isVisible());
     EXPECT_EQ(menu("ExportationFichierVantrel1")->title(),
