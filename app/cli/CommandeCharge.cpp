@@ -8,8 +8,8 @@
 #include "TableAlignee.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
+#include "rapports/ExportPlanCsv.h"
 #include "tir/ColonnesCharge.h"
-#include "tir/ExportPlanCsv.h"
 #include "tir/TextesTotaux.h"
 #include "tir/Vibration.h"
 

@@ -6,8 +6,8 @@
 #include "JsonControle.h"
 #include "ParametresTirCli.h"
 #include "TableAlignee.h"
-#include "files/ExportControleCsv.h"
 #include "files/TexteControle.h"
+#include "rapports/ExportControleCsv.h"
 
 #include <algorithm>
 #include <cstdio>

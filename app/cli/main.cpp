@@ -4,6 +4,7 @@
 #include "CommandeCheck.h"
 #include "CommandeConvert.h"
 #include "CommandeDetails.h"
+#include "CommandeExport.h"
 #include "CommandeJson.h"
 #include "CommandeParametres.h"
 #include "CommandePrint.h"
@@ -48,6 +49,11 @@ const Commande commandes[] = {
      "[--hauteur-mire TEXTE] [--locale NOM]",
      CommandeConvert},
     {"details", "details FICHIER --profil N [--locale NOM]", CommandeDetails},
+    {"export",
+     "export FICHIER --to iredes|csv|dxf --out SORTIE [--front N] [--est E] [--nord N] "
+     "[--altitude Z] [--gisement B] [--iredes-nord-x] [--forages F] [options des paramètres] "
+     "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
+     CommandeExport},
     {"json", "json FICHIER [--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeJson},
     {"parametres",

@@ -94,13 +94,6 @@ int PremierProfilDuFront(const TReleve &releve, int numfront)
     return 0;
 }
 
-QString MessageFrontSansProfil(int numfront)
-{
-    return QStringLiteral(
-               "Aucun profil du relevé ne porte le numéro de front %1 : rien n'est imprimé.")
-        .arg(numfront);
-}
-
 void ImprimeTableau(Page &page, const TReleve &releve, int NumFront, const FormatSettings &f)
 {
     ImprimeInfosGeneralesTableau(page, releve, NumFront, f);

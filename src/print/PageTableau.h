@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/FormatSettings.h"
+#include "model/MessageFrontSansProfil.h" // shown when PremierProfilDuFront finds none
 #include "model/Releve.h"
 #include "print/Page.h"
 
@@ -21,9 +22,6 @@ void ImprimeInfosTableau(Page &page, const TReleve &releve, int NumProfil, int p
 // The index of the first profile that carries `numfront`, or 0 when none does or the number
 // is 0, which only free slots carry.
 int PremierProfilDuFront(const TReleve &releve, int numfront);
-
-// Shown instead of the table or the four-profile pages when PremierProfilDuFront finds none.
-QString MessageFrontSansProfil(int numfront);
 
 // Every page of the table of front `NumFront`, from its first profile on, 23 rows a page;
 // profiles of other fronts in between are skipped and the table ends at the next free slot.

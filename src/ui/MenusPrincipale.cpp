@@ -2,6 +2,8 @@
 #include "ui/TFPrincipale.h"
 
 #include "VersionTalvex.h"
+#include "ui/DialogueExportForation.h"
+#include "ui/DialogueGeoreference.h"
 
 #include <QAction>
 #include <QDir>
@@ -76,6 +78,10 @@ void TFPrincipale::creeMenuFichier()
                                 QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     // With the survey's files: the tracks belong to the survey held.
     ImporterForages1 = commande(Fichier1, "ImporterForages1", QStringLiteral("&Importer forages…"));
+    // The plan leaves for the drill rigs and the drawings in the site's coordinates.
+    Georeference1 = commande(Fichier1, "Georeference1", QStringLiteral("&Géoréférence…"));
+    ExporterForation1 =
+        commande(Fichier1, "ExporterForation1", QStringLiteral("E&xporter le plan de foration…"));
     Fichier1->addSeparator();
     // One entry for each print command, named as its button.
     Apercu1 = sousMenu(Fichier1, "Apercu1", QStringLiteral("&Aperçu avant impression"));
@@ -124,6 +130,8 @@ void TFPrincipale::relieMenus()
         {Enregistrer1, [&s, &d] { s.Enregistrer(d); }},
         {Enregistrersous1, [&s, &d] { s.EnregistrerSous(d); }},
         {ImporterForages1, [&s, &d] { s.ImporterForages(d); }},
+        {Georeference1, [&s, &d, this] { OuvreDialogueGeoreference(this, s, d); }},
+        {ExporterForation1, [&s, &d, this] { ExporterPlanForation(this, s, d); }},
         {ApercuVue1, [this] { apercu([this] { return travailVue(); }); }},
         {ApercuTableau1, [this] { apercu([this] { return travailTableau(); }); }},
         {ApercuProfils1, [this] { apercu([this] { return travailProfils(); }); }},

@@ -1,9 +1,9 @@
 #include "ui/TFControleBanquettes.h"
 
 #include "canvas/Canvas.h"
-#include "files/ExportControleCsv.h"
 #include "files/TexteControle.h"
 #include "format/NombreTexte.h"
+#include "rapports/ExportControleCsv.h"
 #include "session/ExecuteCommande.h"
 #include "session/MessagesPrincipale.h"
 #include "session/SessionReleve.h"

@@ -140,6 +140,8 @@ private:
     QAction *Enregistrer1 = nullptr;
     QAction *Enregistrersous1 = nullptr;
     QAction *ImporterForages1 = nullptr;
+    QAction *Georeference1 = nullptr;
+    QAction *ExporterForation1 = nullptr;
     QAction *Fermer1 = nullptr;
     QAction *Quitter1 = nullptr;
     QMenu *Recents1 = nullptr;

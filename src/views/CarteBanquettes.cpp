@@ -2,9 +2,6 @@
 #include "views/DessinProfil.h"
 
 #include "format/NombreTexte.h"
-#include "geometry/ControleBanquettes.h"
-#include "geometry/DistanceAuxTrous.h"
-#include "geometry/SurfaceFront.h"
 #include "views/FrontDessus.h"
 #include "views/RepereCarte.h"
 
@@ -27,34 +24,16 @@ Couleur CouleurBande(double distance, const LimitesBande &limites)
     return CouleurDeBande(Bande(distance, limites));
 }
 
-struct TrouCharge {
-    int indexProfil = 0;
-    const TProfil *profil = nullptr;
-    TraceTrou partie;
-};
-
-std::vector<TrouCharge> TrousCharges(const TReleve &releve, const std::vector<int> &index,
-                                     const ParametresCarte &p, const Forages &forages)
-{
-    std::vector<TrouCharge> trous;
-    for (const int j : index) {
-        const TProfil &profil = releve.ProfilTrous[j];
-        TraceTrou partie = PartieChargee(profil, forages.du(profil), p.bourrage);
-        if (partie.points.size() >= 2)
-            trous.push_back({j, &profil, std::move(partie)});
-    }
-    return trous;
-}
-
 RepereCarte Repere(const Canvas &canvas, const TReleve &releve, const std::vector<int> &index,
-                   const std::vector<TriangleFace> &triangles, const std::vector<TrouCharge> &trous)
+                   const std::vector<TriangleCarte> &triangles,
+                   const std::vector<PartieChargeeProfil> &trous)
 {
     RepereCarte repere(index.empty() ? 0 : releve.ProfilTrous[index.front()].AngleHorizontal,
                        canvas.Width(), canvas.Height());
-    for (const TriangleFace &t : triangles)
-        for (Vecteur3 v : {t.a, t.b, t.c})
+    for (const TriangleCarte &t : triangles)
+        for (Vecteur3 v : {t.triangle.a, t.triangle.b, t.triangle.c})
             repere.ajoute(v);
-    for (const TrouCharge &trou : trous)
+    for (const PartieChargeeProfil &trou : trous)
         for (Vecteur3 v : trou.partie.points)
             repere.ajoute(v);
     repere.fixe();
@@ -62,26 +41,23 @@ RepereCarte Repere(const Canvas &canvas, const TReleve &releve, const std::vecto
 }
 
 void DessineSurface(Canvas &canvas, const RepereCarte &repere,
-                    const std::vector<TriangleFace> &triangles,
-                    const std::vector<TrouCharge> &trous, const LimitesBande &limites)
+                    const std::vector<TriangleCarte> &triangles, const LimitesBande &limites)
 {
-    std::vector<TraceTrou> parties;
-    for (const TrouCharge &trou : trous)
-        parties.push_back(trou.partie);
-    const DistanceAuxTrous distances(std::move(parties));
-    for (const TriangleFace &t : triangles)
-        canvas.Polygon({repere.pixel(t.a), repere.pixel(t.b), repere.pixel(t.c)},
-                       CouleurBande(distances.distance(t.centre()), limites));
+    for (const TriangleCarte &t : triangles)
+        canvas.Polygon(
+            {repere.pixel(t.triangle.a), repere.pixel(t.triangle.b), repere.pixel(t.triangle.c)},
+            CouleurBande(t.distance, limites));
 }
 
-std::vector<TrouCarte> DessineTrous(Canvas &canvas, const RepereCarte &repere,
-                                    const std::vector<TrouCharge> &trous)
+std::vector<TrouCarte> DessineTrous(Canvas &canvas, const TReleve &releve,
+                                    const RepereCarte &repere,
+                                    const std::vector<PartieChargeeProfil> &trous)
 {
     std::vector<TrouCarte> dessins;
     canvas.PenColor(clBlack);
     canvas.PenWidth(2);
     canvas.FontColor(clBlack);
-    for (const TrouCharge &trou : trous) {
+    for (const PartieChargeeProfil &trou : trous) {
         TrouCarte dessin{trou.indexProfil, {}};
         for (Vecteur3 v : trou.partie.points)
             dessin.points.push_back(repere.pixel(v));
@@ -90,7 +66,7 @@ std::vector<TrouCarte> DessineTrous(Canvas &canvas, const RepereCarte &repere,
             canvas.LineTo(p.x(), p.y());
         canvas.TextOut(dessin.points.front().x() - 4,
                        dessin.points.front().y() - TrouCarte::HautNumero,
-                       IntToStr(trou.profil->NumeroTrou));
+                       IntToStr(releve.ProfilTrous[trou.indexProfil].NumeroTrou));
         dessins.push_back(std::move(dessin));
     }
     return dessins;
@@ -119,17 +95,6 @@ void DessineLegende(Canvas &canvas, const LimitesBande &limites, const FormatSet
 
 } // namespace
 
-LimitesBande ParametresCarte::bande() const
-{
-    const LimitesBande autour = BandeAutourDe(banquettePrevue);
-    return {seuil.value_or(autour.bas), autour.haut};
-}
-
-ParametresCarte ParametresCarteDe(const ParametresTir &p)
-{
-    return {p.banquettePrevueEffective(), p.bourrageEffectif(), p.seuilEffectif()};
-}
-
 std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
                                               const ParametresCarte &p, const Forages &forages,
                                               const FormatSettings &f, RepereCarte *repere)
@@ -137,11 +102,12 @@ std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &rel
     canvas.PenColor(clGray);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
     const std::vector<int> index = IndexDuFront(releve, numfront);
-    const std::vector<TriangleFace> triangles = SurfaceDuFront(releve, numfront).triangles();
-    const std::vector<TrouCharge> trous = TrousCharges(releve, index, p, forages);
+    const std::vector<PartieChargeeProfil> trous =
+        PartiesChargeesDuFront(releve, numfront, p.bourrage, forages);
+    const std::vector<TriangleCarte> triangles = TrianglesCarte(releve, numfront, trous);
     const RepereCarte dessin = Repere(canvas, releve, index, triangles, trous);
-    DessineSurface(canvas, dessin, triangles, trous, p.bande());
-    std::vector<TrouCarte> dessins = DessineTrous(canvas, dessin, trous);
+    DessineSurface(canvas, dessin, triangles, p.bande());
+    std::vector<TrouCarte> dessins = DessineTrous(canvas, releve, dessin, trous);
     DessineLegende(canvas, p.bande(), f);
     if (repere)
         *repere = dessin;

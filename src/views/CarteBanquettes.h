@@ -2,9 +2,8 @@
 
 #include "canvas/Canvas.h"
 #include "format/FormatSettings.h"
+#include "geometry/DistancesCarte.h"
 #include "geometry/Forages.h"
-#include "model/BandeBanquette.h"
-#include "model/ParametresTir.h"
 #include "model/Releve.h"
 #include "views/RepereCarte.h"
 
@@ -15,17 +14,6 @@
 
 namespace talvex
 {
-
-struct ParametresCarte {
-    double banquettePrevue = 0;  // B
-    double bourrage = 0;         // the charged parts start this deep
-    std::optional<double> seuil; // the red band's upper bound; B - 0.5 when unset
-
-    // Red below the threshold, green up to B + 0.5 included, blue above: the check's verdict.
-    LimitesBande bande() const;
-};
-
-ParametresCarte ParametresCarteDe(const ParametresTir &p);
 
 // Where a hole's charged part was drawn, for a click to find its profile.
 struct TrouCarte {

@@ -28,16 +28,6 @@ bool ReleveVide(const TReleve &releve)
 
 } // namespace
 
-std::vector<int> IndexDuFront(const TReleve &releve, int numfront)
-{
-    std::vector<int> index;
-    const int dernier = DernierProfilParTrou(releve);
-    for (int j = 1; j <= dernier; ++j)
-        if (releve.ProfilTrous[j].NumeroFront == numfront)
-            index.push_back(j);
-    return index;
-}
-
 EtenduesFront EtenduesDuFront(const TReleve &releve, int numfront)
 {
     EtenduesFront e;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/IndexDuFront.h"
 #include "model/Releve.h"
 
 #include <optional>
@@ -7,10 +8,6 @@
 
 namespace talvex
 {
-
-// Indices in the survey of the profiles of front `numfront`, in the order of the profile
-// walk (by hole number); a front need not be contiguous.
-std::vector<int> IndexDuFront(const TReleve &releve, int numfront);
 
 // The plan extents of a front: hole and face points of its profiles over each face walk.
 // Hole heads do not take part; a front without profiles keeps the starting numbers.

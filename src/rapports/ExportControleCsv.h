@@ -12,9 +12,9 @@
 namespace talvex
 {
 
-// The burden check as a spreadsheet file: a header line, then one line per hole with
-// the check's figures and the hole's parameters; ";" between fields, the settings'
-// decimal separator, UTF-8 with a byte-order mark, CR LF line ends.
+// The burden check as a spreadsheet file (CsvTableur): a header line, then one line per
+// hole with the check's figures and the hole's parameters, in the settings' decimal
+// separator.
 QByteArray TexteCsvControle(const TReleve &releve, const std::vector<LigneControle> &lignes,
                             const FormatSettings &f);
 

@@ -1,9 +1,10 @@
-#include "files/ExportControleCsv.h"
+#include "rapports/ExportControleCsv.h"
 
 #include "files/EcritureAtomique.h"
 #include "files/TexteControle.h"
 #include "format/NombreTexte.h"
 #include "geometry/MesuresTir.h"
+#include "rapports/ConventionsCsv.h"
 
 #include <QStringList>
 
@@ -30,20 +31,15 @@ QStringList Ligne(const TProfil &profil, const LigneControle &l, const FormatSet
                                   << TexteMetres(profil.AngleHorizontal, f);
 }
 
-QString LigneCsv(const QStringList &champs)
-{
-    return champs.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-}
-
 } // namespace
 
 QByteArray TexteCsvControle(const TReleve &releve, const std::vector<LigneControle> &lignes,
                             const FormatSettings &f)
 {
-    QString texte = LigneCsv(Entete());
+    std::vector<QStringList> table{Entete()};
     for (const LigneControle &l : lignes)
-        texte += LigneCsv(Ligne(releve.ProfilTrous[l.indexProfil], l, f));
-    return QByteArray("\xEF\xBB\xBF") + texte.toUtf8();
+        table.push_back(Ligne(releve.ProfilTrous[l.indexProfil], l, f));
+    return TexteCsv(table, CsvTableur);
 }
 
 void ExportControleCsv(const QString &nomFichier, const TReleve &releve,

@@ -9,9 +9,9 @@
 namespace talvex
 {
 
-// The plan's holes as a spreadsheet file: a header line, then one line per hole with every
-// figure; ";" between fields, the settings' decimal separator, UTF-8 with a byte-order
-// mark, CR LF line ends. A figure the hole does not have is an empty field.
+// The plan's holes as a spreadsheet file (CsvTableur): a header line, then one line per
+// hole with every figure in the settings' decimal separator. A figure the hole does not have
+// is an empty field.
 QByteArray TexteCsvPlan(const PlanChargement &plan, const FormatSettings &f);
 
 // Writes it to `nomFichier`, replacing the file only once written in full.

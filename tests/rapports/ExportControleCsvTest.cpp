@@ -1,4 +1,4 @@
-#include "files/ExportControleCsv.h"
+#include "rapports/ExportControleCsv.h"
 #include "format/ErreurConversion.h"
 #include "geometry/GeometrieTrou.h"
 

@@ -1,7 +1,8 @@
-#include "tir/ExportPlanCsv.h"
+#include "rapports/ExportPlanCsv.h"
 
 #include "files/EcritureAtomique.h"
 #include "format/NombreTexte.h"
+#include "rapports/ConventionsCsv.h"
 #include "tir/ColonnesCharge.h"
 
 #include <QStringList>
@@ -11,11 +12,6 @@ namespace talvex
 
 namespace
 {
-
-QString LigneCsv(const QStringList &champs)
-{
-    return champs.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-}
 
 QStringList Entete()
 {
@@ -37,10 +33,10 @@ QStringList Ligne(const LigneCharge &l, const FormatSettings &f)
 
 QByteArray TexteCsvPlan(const PlanChargement &plan, const FormatSettings &f)
 {
-    QString texte = LigneCsv(Entete());
+    std::vector<QStringList> table{Entete()};
     for (const LigneCharge &l : plan.trous)
-        texte += LigneCsv(Ligne(l, f));
-    return QByteArray("\xEF\xBB\xBF") + texte.toUtf8();
+        table.push_back(Ligne(l, f));
+    return TexteCsv(table, CsvTableur);
 }
 
 void ExportPlanCsv(const QString &nomFichier, const PlanChargement &plan, const FormatSettings &f)

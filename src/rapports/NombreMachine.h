@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace talvex
+{
+
+// A number written for another program: "." as the decimal separator whatever the system's,
+// exactly `decimales` digits after it, no thousands separator, and never "-0.000".
+QString NombreMachine(double valeur, int decimales);
+
+// The same with up to three decimals and no trailing zeros ("115", "89.5").
+QString NombreMachineCourt(double valeur);
+
+} // namespace talvex

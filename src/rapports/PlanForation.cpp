@@ -1,0 +1,120 @@
+#include "rapports/PlanForation.h"
+
+#include "format/ErreurConversion.h"
+#include "geometry/AxeTrou.h"
+#include "geometry/DistancesCarte.h"
+#include "geometry/IndexDuFront.h"
+#include "geometry/MesuresTir.h"
+#include "model/MessageFrontSansProfil.h"
+#include "rapports/NombreMachine.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace talvex
+{
+
+namespace
+{
+
+const QString RienExporte = QStringLiteral("rien n'est exporté");
+
+std::vector<Vecteur3> AuSite(const Georeference &g, const std::vector<Vecteur3> &points)
+{
+    std::vector<Vecteur3> site;
+    site.reserve(points.size());
+    for (Vecteur3 p : points)
+        site.push_back(g.site(p));
+    return site;
+}
+
+TrouForation Trou(const TProfil &profil, const Georeference &g, const ForageMesure *forage)
+{
+    const AxeTrou axe = AxeDuTrou(profil);
+    const double longueur = LongueurForeeEffective(profil);
+    TrouForation trou;
+    trou.numeroFront = profil.NumeroFront;
+    trou.numeroTrou = profil.NumeroTrou;
+    trou.tete = g.site(axe.tete);
+    trou.pied = g.site(axe.point(longueur));
+    // A designed hole goes down away from the instrument.
+    trou.azimut = g.azimut(profil.AngleHorizontal + 180);
+    trou.inclinaison = profil.Inclinaison;
+    trou.longueur = longueur;
+    if (forage && !forage->stations.empty())
+        trou.forage = AuSite(g, TraceDuTrou(profil, forage).points);
+    return trou;
+}
+
+void AjouteFront(PlanForation &plan, const TReleve &releve, int front, const ParametresCarte &carte,
+                 const Forages &forages)
+{
+    const std::vector<PartieChargeeProfil> parties =
+        PartiesChargeesDuFront(releve, front, carte.bourrage, forages);
+    const Georeference &g = plan.georeference;
+    for (const int j : IndexDuFront(releve, front)) {
+        const TProfil &profil = releve.ProfilTrous[j];
+        TrouForation trou = Trou(profil, g, forages.du(profil));
+        const auto partie =
+            std::find_if(parties.begin(), parties.end(),
+                         [j](const PartieChargeeProfil &p) { return p.indexProfil == j; });
+        if (partie != parties.end())
+            trou.charge = AuSite(g, partie->partie.points);
+        plan.trous.push_back(std::move(trou));
+    }
+    for (const TriangleCarte &t : TrianglesCarte(releve, front, parties))
+        plan.faces.push_back(
+            {g.site(t.triangle.a), g.site(t.triangle.b), g.site(t.triangle.c), t.distance});
+}
+
+} // namespace
+
+QString TrouForation::nom() const
+{
+    return QStringLiteral("F%1-T%2").arg(numeroFront).arg(numeroTrou);
+}
+
+PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametres,
+                            std::optional<int> front, const Forages &forages)
+{
+    const std::vector<int> fronts = FrontsDuReleve(releve);
+    if (fronts.empty())
+        throw ErreurConversion(MessageReleveSansTrou());
+    if (front && std::find(fronts.begin(), fronts.end(), *front) == fronts.end())
+        throw ErreurConversion(MessageFrontSansProfil(*front, RienExporte));
+    PlanForation plan;
+    plan.nomReleve = QFileInfo(releve.NomReleve).completeBaseName();
+    plan.chantier = releve.Chantier;
+    plan.palier = releve.Palier;
+    plan.front = front;
+    plan.georeference = GeoreferenceDe(parametres);
+    plan.diametre = parametres.diametre;
+    const ParametresCarte carte = ParametresCarteDe(parametres);
+    plan.bande = carte.bande();
+    for (const int f : front ? std::vector<int>{*front} : fronts)
+        AjouteFront(plan, releve, f, carte, forages);
+    return plan;
+}
+
+QString MessageReleveSansTrou()
+{
+    return QStringLiteral("Le relevé ne contient aucun trou : %1.").arg(RienExporte);
+}
+
+QString AvisSansGeoreference()
+{
+    return QStringLiteral("Aucune géoréférence : les coordonnées sont celles du relevé (station en "
+                          "0, 0, 0, angle horizontal 0 vers le nord).");
+}
+
+QString TexteGeoreference(const Georeference &g)
+{
+    if (!g.definie)
+        return AvisSansGeoreference();
+    return QStringLiteral("Station : E %1, N %2, Z %3 ; gisement de l'angle 0 : %4°")
+        .arg(NombreMachine(g.est, 3), NombreMachine(g.nord, 3), NombreMachine(g.altitude, 3),
+             NombreMachineCourt(g.gisement));
+}
+
+} // namespace talvex

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "geometry/Forages.h"
+#include "geometry/Georeference.h"
+#include "geometry/Vecteur3.h"
+#include "model/BandeBanquette.h"
+#include "model/ParametresTir.h"
+#include "model/Releve.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace talvex
+{
+
+// One hole of the drill plan, as it stands, in site coordinates.
+struct TrouForation {
+    int numeroFront = 0;
+    int numeroTrou = 0;
+    // The designed axis from the head down to the effective drilled length.
+    Vecteur3 tete;
+    Vecteur3 pied;
+    double azimut = 0;      // grid azimuth of the way down, degrees
+    double inclinaison = 0; // from the vertical, degrees
+    double longueur = 0;    // m
+    // The charged part, along the track when there is one; empty when it has no length.
+    std::vector<Vecteur3> charge;
+    // The track as drilled; empty without one.
+    std::vector<Vecteur3> forage;
+
+    // "F1-T3".
+    QString nom() const;
+};
+
+// A triangle of a front's face, in site coordinates, with the burden map's distance from its
+// centre to the nearest charged part of its front (infinite when the front has none).
+struct FaceForation {
+    Vecteur3 a;
+    Vecteur3 b;
+    Vecteur3 c;
+    double distance = 0;
+};
+
+// What the drill-plan exports write: the holes of one front or of every front, and their faces.
+struct PlanForation {
+    QString nomReleve; // the survey file's name without folder or suffix; empty for a transfer
+    QString chantier;
+    QString palier;
+    std::optional<int> front; // none: every front
+    Georeference georeference;
+    std::optional<double> diametre; // mm
+    LimitesBande bande;             // the burden map's bands
+    std::vector<TrouForation> trous;
+    std::vector<FaceForation> faces;
+};
+
+// The plan of front `front`, or of every front. Throws ErreurConversion when the survey holds
+// no hole or no profile carries the front.
+PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametres,
+                            std::optional<int> front, const Forages &forages);
+
+// The refusal of an export from a survey that holds no hole.
+QString MessageReleveSansTrou();
+
+// Said in each file and to the user when no georeference was given.
+QString AvisSansGeoreference();
+
+// The georeference in force, in words, for the files' comments.
+QString TexteGeoreference(const Georeference &g);
+
+} // namespace talvex
