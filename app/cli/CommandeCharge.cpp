@@ -8,6 +8,7 @@
 #include "TableAlignee.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
+#include "model/MessageFrontSansProfil.h"
 #include "rapports/ExportPlanCsv.h"
 #include "tir/ColonnesCharge.h"
 #include "tir/TextesTotaux.h"
@@ -118,8 +119,7 @@ PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const 
     const int front = texte.isEmpty() ? 0 : StrToInt(texte);
     PlanChargement plan = CalculPlanChargement(releve, p, front, ForagesCli(arguments, releve, f));
     if (!texte.isEmpty() && (front == 0 || plan.trous.empty()))
-        throw ErreurConversion(
-            QStringLiteral("Aucun profil du relevé ne porte le numéro de front %1.").arg(front));
+        throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
     return plan;
 }
 

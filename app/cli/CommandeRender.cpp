@@ -10,6 +10,7 @@
 #include "files/TexteControle.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
+#include "model/MessageFrontSansProfil.h"
 #include "painter/PainterCanvas.h"
 #include "print/PageTableau.h"
 #include "views/CarteBanquettes.h"
@@ -53,9 +54,7 @@ int FrontDemande(const TReleve &releve, const ArgumentsCli &arguments)
     const int numero = StrToInt(front);
     if (PremierProfilDuFront(releve, numero) == 0)
         throw ErreurConversion(
-            QStringLiteral(
-                "Aucun profil du relevé ne porte le numéro de front %1 : rien n'est dessiné.")
-                .arg(numero));
+            MessageFrontSansProfil(numero, QStringLiteral("rien n'est dessiné")));
     return numero;
 }
 

@@ -121,7 +121,8 @@ TEST(TalvexCli, ChargeCodeDeSortieCsvEtRefus)
         {{QStringLiteral("--k"), QStringLiteral("x")},
          QStringLiteral("--k : 'x' n'est pas une valeur en virgule flottante correcte")},
         {{QStringLiteral("--front"), QStringLiteral("7")},
-         QStringLiteral("Aucun profil du relevé ne porte le numéro de front 7.")},
+         QStringLiteral(
+             "Aucun profil du relevé ne porte le numéro de front 7 : rien n'est calculé.")},
         {{QStringLiteral("--json"), QStringLiteral("--csv"), csv},
          QStringLiteral("--json et --csv s'excluent")},
     };
