@@ -47,17 +47,23 @@ void SessionReleve::saisie(bool garde, Dialogs &d, const std::function<void()> &
 
 // A field committed as the program last showed it, or as last committed, changes nothing:
 // no step, nothing to save (a re-read rounded value would otherwise creep into the survey).
+// A text refused, or not taken in the view shown, gives way to the value held, so the field
+// never shows what the survey does not hold. Before a survey is loaded the text stays: the
+// target height is read when the survey is.
 void SessionReleve::saisieChamp(const QString &champ, const QString &texte, bool garde, Dialogs &d,
                                 const std::function<void()> &changement)
 {
-    if (textesMontres_.value(champ) == texte)
+    const QString tenu = textesMontres_.value(champ);
+    if (tenu == texte || !releveEnCours())
         return;
-    saisie(garde, d, [&] {
-        textesMontres_.remove(champ);
-        changement();
-        if (!textesMontres_.contains(champ))
-            textesMontres_.insert(champ, texte);
-    });
+    const bool pris = garde && ExecuteCommande(d, [&] {
+                          textesMontres_.remove(champ);
+                          changement();
+                          if (!textesMontres_.contains(champ))
+                              textesMontres_.insert(champ, texte);
+                      });
+    if (!pris)
+        montre({{champ, tenu}});
 }
 
 void SessionReleve::etapeProfil(const QString &nom,
@@ -263,13 +269,14 @@ void SessionReleve::EdtEspacementKeyPress(const QString &texte, const QString &t
 // The planned burden is a blast parameter, kept with the survey: a step of its own.
 void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
 {
-    saisie(VueProfilActive() || VueCarteActive(), d, [&] {
-        // Typed with either separator.
-        const double banquette = LongueurSaisie(ConversionSeparateurDecimal(texte, format_),
-                                                QStringLiteral("Banquette"), format_);
-        modifieParametre(&ParametresTir::banquettePrevue, banquette);
-        montreBanquettePrevue();
-    });
+    saisieChamp(
+        QStringLiteral("EdtBanquettePrevue"), texte, VueProfilActive() || VueCarteActive(), d, [&] {
+            // Typed with either separator.
+            const double banquette = LongueurSaisie(ConversionSeparateurDecimal(texte, format_),
+                                                    QStringLiteral("Banquette"), format_);
+            modifieParametre(&ParametresTir::banquettePrevue, banquette);
+            montreBanquettePrevue();
+        });
 }
 
 void SessionReleve::EdtDateKeyPress(const QString &texte, Dialogs &d)

@@ -14,6 +14,8 @@ void SessionReleve::montre(const TextesChamps &champs)
         textesMontres_.insert(nom, texte);
         if (nom == QLatin1String("CBoxFront"))
             montreFront(texte);
+        else if (nom == QLatin1String("CBoxProfil"))
+            texteProfil_ = texte;
     }
     emit champsChange(champs);
 }
@@ -109,31 +111,52 @@ void SessionReleve::CBoxFrontChange(const QString &texteFront, Dialogs &d)
             vueDeDessus(d);
         if (VueCarteActive())
             dessineCarte();
-        if (VueProfilActive() || VueCarteActive())
-            MiseajourCboxnumProfil(StrToInt(texteFront_));
+        // Whatever the view, the profile list offers the front's holes.
+        MiseajourCboxnumProfil(StrToInt(texteFront_));
     });
 }
 
 void SessionReleve::CBoxProfilChange(const QString &texteProfil, Dialogs &d)
 {
+    texteProfil_ = texteProfil;
     saisie(true, d, [&] {
-        const int front = StrToInt(texteFront_);
-        const int trou = StrToInt(texteProfil);
-        for (int i = 1; i <= CapaciteListe; ++i) {
-            const TProfil &p = Releve_->ProfilTrous[i];
-            if (p.NumeroFront == front && p.NumeroTrou == trou) {
-                // The map gives way to the profile picked; the top view stays as it was.
-                if (VueCarteActive())
-                    montreVueProfil();
-                setIndexProfilCourant(i);
-                afficheProfilCourant();
-                return;
-            }
-            if (p.NumeroFront == 0)
-                break;
+        const int i = indexProfil(StrToInt(texteFront_), StrToInt(texteProfil));
+        if (i == 0) {
+            d.message(MessagesPrincipale::ProfilInexistant);
+            return;
         }
-        d.message(MessagesPrincipale::ProfilInexistant);
+        // The map and the top view give way to the profile picked, whose fields then take
+        // what is typed.
+        if (!VueProfilActive())
+            montreVueProfil();
+        setIndexProfilCourant(i);
+        afficheProfilCourant();
     });
+}
+
+int SessionReleve::indexProfil(int front, int trou) const
+{
+    for (int i = 1; i <= CapaciteListe; ++i) {
+        const TProfil &p = Releve_->ProfilTrous[i];
+        if (p.NumeroFront == front && p.NumeroTrou == trou)
+            return i;
+        if (p.NumeroFront == 0)
+            break;
+    }
+    return 0;
+}
+
+// The profile the selectors name, else the one shown last, else the first.
+int SessionReleve::profilChoisi() const
+{
+    bool front = false;
+    bool trou = false;
+    const int i = indexProfil(texteFront_.toInt(&front), texteProfil_.toInt(&trou));
+    if (front && trou && i != 0)
+        return i;
+    return IndexProfilCourant_ >= 1 && IndexProfilCourant_ <= DernierProfilParFront(*Releve_)
+               ? IndexProfilCourant_
+               : 1;
 }
 
 void SessionReleve::ChoisitProfil(int front, int trou, Dialogs &d)

@@ -137,15 +137,21 @@ void SessionReleve::ProfilDesTrous(Dialogs &d, const QString &texteHauteurMire)
 
 void SessionReleve::profilDesTrous(Dialogs &d, const QString &texteHauteurMire)
 {
+    // Back from another view, the front and the profile chosen stay; a survey just loaded
+    // starts at its first profile.
+    const int choisi = ReleveCharge_ ? profilChoisi() : 1;
     chargeSource(d, texteHauteurMire);
     if (!ReleveCharge_) {
         d.message(M4);
         return;
     }
     MiseajourdesCbox();
+    if (const int front = Releve_->ProfilTrous[choisi].NumeroFront;
+        front != Releve_->ProfilTrous[1].NumeroFront)
+        MiseajourCboxnumProfil(front);
     Miseajourdeseditbox();
     montreVueProfil();
-    setIndexProfilCourant(1);
+    setIndexProfilCourant(choisi);
     afficheProfilCourant();
     emit releveModifie();
 }

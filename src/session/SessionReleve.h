@@ -232,6 +232,9 @@ private:
     void montre(const TextesChamps &champs);
     void montreFront(const QString &texte);
     void setIndexProfilCourant(int index);
+    // The index of the profile (front, hole), or 0 when the survey holds none.
+    int indexProfil(int front, int trou) const;
+    int profilChoisi() const;
 
     // Edits (SaisiesSession.cpp).
     bool releveEnCours() const;
@@ -270,6 +273,8 @@ private:
     std::vector<TrouCarte> trousCarte_;
     QString nomSource_;
     QString texteFront_;
+    // The profile selector's text as last picked, typed or shown.
+    QString texteProfil_;
     // The texts the fields were last given, by control name: a field committed unchanged
     // is no edit.
     QHash<QString, QString> textesMontres_;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace talvex
 {
@@ -103,8 +104,11 @@ void TFPrincipale::creeMenuFichier()
 // Undo and redo of the survey's changes; their texts name the step.
 void TFPrincipale::creeMenuEdition()
 {
-    Edition1 = sousMenu(this, "Edition1", QStringLiteral("É&dition"));
+    Edition1 = sousMenu(this, "Edition1", QStringLiteral("&Édition"));
     menuBar()->addMenu(Edition1);
+    // Qt answers a mnemonic's exact letter, Alt+É, which the E key does not type.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(Edition1->menuAction()); });
     Annuler1 = commande(Edition1, "Annuler1", QStringLiteral("&Annuler"),
                         QKeySequence(QStringLiteral("Ctrl+Z")));
     Retablir1 = commande(Edition1, "Retablir1", QStringLiteral("&Rétablir"));
@@ -151,8 +155,14 @@ void TFPrincipale::relieMenus()
         {EnregistrersousformatVantrel1, [&s, &d] { s.EnregistrerSousFormatVantrel(d); }},
         {APropos1, [this] { APropos1Click(); }},
     };
+    // A value being typed is committed first, as leaving its field would (a menu or a
+    // shortcut leaves the focus where it is). Undo and redo act on the field's own history.
     for (const auto &[action, commande] : commandes)
-        connect(action, &QAction::triggered, this, commande);
+        connect(action, &QAction::triggered, this, [this, action, commande] {
+            if (action != Annuler1 && action != Retablir1)
+                valideChampEnCours();
+            commande();
+        });
     connect(&s, &SessionReleve::fichierReleveUtilise, this, [this](const QString &chemin) {
         recents_.ajoute(chemin);
         montreRecents();

@@ -82,12 +82,17 @@ void TFPrincipale::oublieHistorique(QLineEdit *edit)
 }
 
 // A field keeps its own undo for what is typed and not yet committed; past that, the
-// keys undo and redo the survey's steps.
+// keys undo and redo the survey's steps. Alt and a letter are the menus' keys: one no menu
+// answers types nothing (a line edit would take it as text).
 bool TFPrincipale::eventFilter(QObject *objet, QEvent *evenement)
 {
     auto *edit = qobject_cast<QLineEdit *>(objet);
     if (edit && evenement->type() == QEvent::KeyPress) {
-        const QKeySequence touche(static_cast<QKeyEvent *>(evenement)->keyCombination());
+        const auto *cle = static_cast<QKeyEvent *>(evenement);
+        if ((cle->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
+            !cle->text().isEmpty() && cle->text().front().isPrint())
+            return true;
+        const QKeySequence touche(cle->keyCombination());
         if (Annuler1->shortcuts().contains(touche) && !edit->isUndoAvailable()) {
             Annuler1->trigger();
             return true;

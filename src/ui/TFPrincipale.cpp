@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -127,7 +128,13 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     montreTitre();
 }
 
-TFPrincipale::~TFPrincipale() = default;
+// Hidden as it goes, a field would be left: nothing is committed into a session being
+// destroyed.
+TFPrincipale::~TFPrincipale()
+{
+    for (QLineEdit *edit : validations_.keys())
+        disconnect(edit, nullptr, this, nullptr);
+}
 
 // The controls keep their designed places; below the designed client size the window
 // scrolls rather than cutting them off.
@@ -272,7 +279,8 @@ void TFPrincipale::relieCommandes()
     // setting their text.
     for (auto [combo, changement] : {std::pair{CBoxFront, &SessionReleve::CBoxFrontChange},
                                      std::pair{CBoxProfil, &SessionReleve::CBoxProfilChange}}) {
-        const auto choix = [&s, &d, combo, changement] {
+        const auto choix = [this, &s, &d, combo, changement] {
+            valideChampEnCours();
             (s.*changement)(combo->currentText(), d);
         };
         connect(combo, &QComboBox::activated, this, choix);
@@ -280,43 +288,60 @@ void TFPrincipale::relieCommandes()
     }
 }
 
-// Enter commits a field. "H front" and "Section" answer as the drilled length and the
-// spacing do, reading those fields.
+// A field is committed by Enter and when it is left (Tab, a click elsewhere, another
+// window), the session taking a text left as shown for no edit. "H front" and "Section"
+// answer Enter as the drilled length and the spacing do, reading those fields.
 void TFPrincipale::relieChamps()
 {
     using Saisie = void (SessionReleve::*)(const QString &, Dialogs &);
-    struct Entree {
-        QLineEdit *edit;
-        QLineEdit *lu;
-        Saisie saisie;
+    const std::pair<QLineEdit *, Saisie> saisies[] = {
+        {EdtRecul, &SessionReleve::EdtReculKeyPress},
+        {EdtInclinaison, &SessionReleve::EdtInclinaisonKeyPress},
+        {EdtHauteurMire, &SessionReleve::EdtHauteurMireKeyPress},
+        {EdtLongueurForation, &SessionReleve::EdtLongueurForationKeyPress},
+        {Edtsurforation, &SessionReleve::EdtsurforationKeyPress},
+        {EdtBanquettePrevue, &SessionReleve::EdtBanquettePrevueKeyPress},
+        {EdtDate, &SessionReleve::EdtDateKeyPress},
+        {EdtChantier, &SessionReleve::EdtChantierKeyPress},
+        {EdtEmplacement, &SessionReleve::EdtEmplacementKeyPress},
+        {EdtOrientation, &SessionReleve::EdtOrientationKeyPress},
+        {EdtPalier, &SessionReleve::EdtPalierKeyPress},
     };
-    const Entree entrees[] = {
-        {EdtRecul, EdtRecul, &SessionReleve::EdtReculKeyPress},
-        {EdtInclinaison, EdtInclinaison, &SessionReleve::EdtInclinaisonKeyPress},
-        {EdtHauteurMire, EdtHauteurMire, &SessionReleve::EdtHauteurMireKeyPress},
-        {EdtLongueurForation, EdtLongueurForation, &SessionReleve::EdtLongueurForationKeyPress},
-        {EdtHfront, EdtLongueurForation, &SessionReleve::EdtLongueurForationKeyPress},
-        {Edtsurforation, Edtsurforation, &SessionReleve::EdtsurforationKeyPress},
-        {EdtBanquettePrevue, EdtBanquettePrevue, &SessionReleve::EdtBanquettePrevueKeyPress},
-        {EdtDate, EdtDate, &SessionReleve::EdtDateKeyPress},
-        {EdtChantier, EdtChantier, &SessionReleve::EdtChantierKeyPress},
-        {EdtEmplacement, EdtEmplacement, &SessionReleve::EdtEmplacementKeyPress},
-        {EdtOrientation, EdtOrientation, &SessionReleve::EdtOrientationKeyPress},
-        {EdtPalier, EdtPalier, &SessionReleve::EdtPalierKeyPress},
-    };
-    for (const Entree &e : entrees)
-        connect(e.edit, &QLineEdit::returnPressed, this, [this, e] {
-            (session_.get()->*e.saisie)(e.lu->text(), *dialogs_);
-            oublieHistorique(e.edit);
-        });
-    for (QLineEdit *edit : {EdtEspacement, EdtSection})
-        connect(edit, &QLineEdit::returnPressed, this, [this, edit] {
-            session_->EdtEspacementKeyPress(EdtEspacement->text(), Edtsurforation->text(),
-                                            *dialogs_);
-            oublieHistorique(edit);
+    for (const auto &[edit, saisie] : saisies)
+        validations_.insert(
+            edit, [this, edit, saisie] { (session_.get()->*saisie)(edit->text(), *dialogs_); });
+    validations_.insert(EdtEspacement, [this] {
+        session_->EdtEspacementKeyPress(EdtEspacement->text(), Edtsurforation->text(), *dialogs_);
+    });
+    for (QLineEdit *edit : validations_.keys())
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { valideChamp(edit); });
+    for (auto [calcule, lu] :
+         {std::pair{EdtHfront, EdtLongueurForation}, std::pair{EdtSection, EdtEspacement}})
+        connect(calcule, &QLineEdit::returnPressed, this, [this, calcule, lu] {
+            validations_.value(lu)();
+            oublieHistorique(calcule);
         });
     for (QLineEdit *edit : centralWidget()->findChildren<QLineEdit *>())
         edit->installEventFilter(this);
+}
+
+// A refusal's box takes the focus from the field, which leaving it would commit again.
+void TFPrincipale::valideChamp(QLineEdit *edit)
+{
+    if (valideEnCours_)
+        return;
+    const QScopedValueRollback<bool> garde(valideEnCours_, true);
+    validations_.value(edit)();
+    oublieHistorique(edit);
+}
+
+// The field being typed into, committed before a command or a click on the drawing acts on
+// what the fields show (neither takes the focus from it).
+void TFPrincipale::valideChampEnCours()
+{
+    auto *edit = qobject_cast<QLineEdit *>(focusWidget());
+    if (edit && edit->isModified() && validations_.contains(edit))
+        valideChamp(edit);
 }
 
 void TFPrincipale::relieSession()
@@ -335,7 +360,9 @@ void TFPrincipale::relieSession()
 
 void TFPrincipale::closeEvent(QCloseEvent *event)
 {
-    // The title bar asks what "Quitter" asks, so an unsaved survey is never lost silently.
+    // The title bar asks what "Quitter" asks, so an unsaved survey is never lost silently;
+    // a value being typed is part of it.
+    valideChampEnCours();
     if (quitteSansQuestion_ || session_->peutQuitter(*dialogs_))
         event->accept();
     else

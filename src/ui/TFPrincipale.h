@@ -74,6 +74,9 @@ private:
     void ordreTabulation();
     void relieCommandes();
     void relieChamps();
+    // Commits a field as Enter does; the one being typed into, if any.
+    void valideChamp(QLineEdit *edit);
+    void valideChampEnCours();
     void relieSession();
     // The click on the map (CommandeCarteBanquettes.cpp).
     void relieClicDessin();
@@ -128,6 +131,9 @@ private:
     std::unique_ptr<QPrinter> Imprimante;
     // The controls the session names, by object name.
     QHash<QString, QWidget *> controles_;
+    // What committing each editable field does.
+    QHash<QLineEdit *, std::function<void()>> validations_;
+    bool valideEnCours_ = false;
     FichiersRecents recents_;
 
     TFtransfertKorvane *FtransfertKorvane = nullptr;

@@ -249,6 +249,7 @@ TEST_F(AnnulerRetablir, LaNavigationNEstPasUneEtape)
     choisit(combo("CBoxProfil"), QStringLiteral("3"));
     action("Vuededessus1")->trigger();
     action("Profildestrous1")->trigger();
+    choisit(combo("CBoxFront"), QStringLiteral("1"));
     choisit(combo("CBoxProfil"), QStringLiteral("2"));
     EXPECT_EQ(session().pile().count(), 1);
     action("Annuler1")->trigger();

@@ -117,6 +117,13 @@ TEST_F(CarteFenetre, ClicSurUnTrouMontreSonProfil)
     EXPECT_EQ(combo("CBoxProfil")->count(), 3);
     EXPECT_EQ(controle<QLabel>("Label11")->text(), QStringLiteral("Détail Profil"));
     EXPECT_EQ(nombre(Type::Polygon), 0);
+
+    // Drawn as when picked from the list, the planned burden's line with it.
+    const QStringList parClic = paintBox()->image().lignes();
+    EXPECT_TRUE(parClic.contains(QStringLiteral("PenColor 008CFF")));
+    action("Cartedesbanquettes1")->trigger();
+    choisit(combo("CBoxProfil"), QStringLiteral("2"));
+    EXPECT_EQ(paintBox()->image().lignes(), parClic);
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 

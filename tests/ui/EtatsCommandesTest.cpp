@@ -223,8 +223,9 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.action("Profildestrous1")->trigger();
              E::choisit(e.combo("CBoxProfil"), QStringLiteral("2"));
              ASSERT_EQ(e.session().IndexProfilCourant(), 2);
+             // The profile chosen stays.
              e.action("Profildestrous1")->trigger();
-             EXPECT_EQ(e.session().IndexProfilCourant(), 1);
+             EXPECT_EQ(e.session().IndexProfilCourant(), 2);
          },
          "01100110",
          {}},

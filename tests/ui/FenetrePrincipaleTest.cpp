@@ -139,7 +139,7 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
     for (QAction *a : fenetre->menuBar()->actions())
         if (a->isVisible())
             barre << a->text();
-    EXPECT_EQ(barre, QStringList({"&Fichier", "É&dition", "&Transfert Korvane", "&Profil des trous",
+    EXPECT_EQ(barre, QStringList({"&Fichier", "&Édition", "&Transfert Korvane", "&Profil des trous",
                                   "&Vue de dessus", "Ca&rte des banquettes",
                                   "&Contrôle des banquettes", "P&lan de chargement", "&Aide"}));
     QStringList fichier;

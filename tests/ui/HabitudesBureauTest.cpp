@@ -32,18 +32,29 @@ protected:
     }
 };
 
-// Alt and the underlined letter open a menu, or run a command of the bar.
+// Alt and the underlined letter open a menu, or run a command of the bar, also from a
+// field, which types nothing: "Édition" answers the E key. Alt and a letter no menu has
+// types nothing either.
 TEST_F(HabitudesBureau, AltEtLaLettreSoulignee)
 {
     fenetre->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-    for (auto [touche, nom] : {std::pair{Qt::Key_F, "Fichier1"}, std::pair{Qt::Key_D, "Edition1"},
-                               std::pair{Qt::Key_A, "Aide1"}}) {
-        QTest::keyClick(fenetre.get(), touche, Qt::AltModifier);
-        EXPECT_EQ(QApplication::activePopupWidget(), menu(nom)) << nom;
-        if (QWidget *ouvert = QApplication::activePopupWidget())
-            ouvert->close();
+    QLineEdit *champ = edit("EdtChantier");
+    for (QWidget *cible : {static_cast<QWidget *>(fenetre.get()), static_cast<QWidget *>(champ)}) {
+        cible->setFocus();
+        for (auto [touche, nom] :
+             {std::pair{Qt::Key_F, "Fichier1"}, std::pair{Qt::Key_E, "Edition1"},
+              std::pair{Qt::Key_A, "Aide1"}}) {
+            QTest::keyClick(QApplication::focusWidget(), touche, Qt::AltModifier);
+            EXPECT_EQ(QApplication::activePopupWidget(), menu(nom))
+                << nom << " " << cible->objectName().toStdString();
+            if (QWidget *ouvert = QApplication::activePopupWidget())
+                ouvert->close();
+        }
     }
+    EXPECT_EQ(menu("Edition1")->title(), QStringLiteral("&Édition"));
+    QTest::keyClick(champ, Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(champ->text(), QString());
     QTest::keyClick(fenetre.get(), Qt::Key_V, Qt::AltModifier);
     EXPECT_EQ(dialogs.pris(), QStringList({"message: " + MessagesPrincipale::M4}));
 }

@@ -253,17 +253,38 @@ TEST_F(SelecteursChamps, VueDeDessusPuisRetourAuProfil)
     // The front's length ends at its last hole, not at hole 3 of front 2.
     EXPECT_EQ(liste.last(), "Longueur totale : 4,0");
 
-    // Another front while the top view is shown draws that front.
+    // Another front while the top view is shown draws that front and lists its holes.
     choisit(combo("CBoxFront"), QStringLiteral("2"));
     EXPECT_TRUE(session().VueDessusActive());
     EXPECT_EQ(controle<QPlainTextEdit>("MemoProfil")->toPlainText().split('\n').last(),
               "Longueur totale : 0,0");
+    EXPECT_EQ(entrees(combo("CBoxProfil")), QStringList({"3"}));
+    EXPECT_EQ(combo("CBoxProfil")->currentText(), "3");
 
+    // Back to the profiles, the front and the profile chosen stay.
     action("Profildestrous1")->trigger();
     EXPECT_TRUE(session().VueProfilActive());
-    EXPECT_EQ(combo("CBoxFront")->currentText(), "1");
+    EXPECT_EQ(combo("CBoxFront")->currentText(), "2");
+    EXPECT_EQ(entrees(combo("CBoxProfil")), QStringList({"3"}));
+    EXPECT_EQ(courant().NumeroTrou, 3);
     EXPECT_EQ(controle<QPlainTextEdit>("MemoProfil")->toPlainText().split('\n').value(0),
               "Mes     Bq      Pf");
+
+    // A hole picked while the top view is shown is shown as the profile view shows it, its
+    // fields taking what is typed.
+    action("Vuededessus1")->trigger();
+    choisit(combo("CBoxFront"), QStringLiteral("1"));
+    choisit(combo("CBoxProfil"), QStringLiteral("2"));
+    EXPECT_TRUE(session().VueProfilActive());
+    EXPECT_EQ(controle<QLabel>("Label11")->text(), QStringLiteral("Détail Profil"));
+    EXPECT_EQ(courant().NumeroTrou, 2);
+    tape(edit("EdtRecul"), QStringLiteral("4"));
+    EXPECT_DOUBLE_EQ(courant().Recul, 4);
+    action("Vuededessus1")->trigger();
+    action("Profildestrous1")->trigger();
+    EXPECT_EQ(combo("CBoxFront")->currentText(), "1");
+    EXPECT_EQ(combo("CBoxProfil")->currentText(), "2");
+    EXPECT_EQ(courant().NumeroTrou, 2);
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
