@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -51,6 +52,11 @@ public:
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+
+    // The size `texte` takes in the font set, on a surface that lays its texts out as it
+    // shows them (the screen's paint box); empty elsewhere, where drawings stay as they
+    // were recorded whatever room their texts take.
+    virtual QSize TailleTexte(const QString & /*texte*/) const { return {}; }
 };
 
 } // namespace talvex

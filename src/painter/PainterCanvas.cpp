@@ -18,12 +18,17 @@ QColor EnQColor(Couleur couleur)
                   static_cast<int>((couleur >> 16) & 0xFF));
 }
 
+QFont PoliceInitiale()
+{
+    QFont police(QStringLiteral("Tahoma"));
+    police.setPointSize(8);
+    return police;
+}
+
 PainterCanvas::PainterCanvas(QPainter &painter, int largeur, int hauteur, Couleur fond)
     : painter_(painter), largeur_(largeur), hauteur_(hauteur), fond_(EnQColor(fond)),
-      stylo_(EnQColor(clBlack), 1), police_(QStringLiteral("Tahoma")),
-      couleurPolice_(EnQColor(clBlack))
+      stylo_(EnQColor(clBlack), 1), police_(PoliceInitiale()), couleurPolice_(EnQColor(clBlack))
 {
-    police_.setPointSize(8);
     stylo_.setCapStyle(Qt::FlatCap);
     stylo_.setJoinStyle(Qt::MiterJoin);
     if (const auto *pages = dynamic_cast<const QPagedPaintDevice *>(painter.device()))

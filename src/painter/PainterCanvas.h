@@ -14,6 +14,9 @@ namespace talvex
 // QColor from a $00BBGGRR value.
 QColor EnQColor(Couleur couleur);
 
+// The font every canvas over a painter starts with: the window's "Tahoma" at 8 points.
+QFont PoliceInitiale();
+
 // The canvas over a QPainter: the screen's paint box, a PNG, or a printer. Font sizes are
 // points, so the painter's device turns them into pixels at its own resolution.
 class PainterCanvas : public Canvas

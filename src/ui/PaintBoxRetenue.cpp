@@ -2,13 +2,18 @@
 
 #include "painter/PainterCanvas.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace talvex
 {
 
-PaintBoxRetenue::PaintBoxRetenue(QWidget *parent) : QWidget(parent), image_(0, 0)
+PaintBoxRetenue::PaintBoxRetenue(QWidget *parent)
+    : QWidget(parent), image_(0, 0), police_(PoliceInitiale())
 {
     setAutoFillBackground(true);
 }
@@ -38,7 +43,7 @@ void PaintBoxRetenue::Ellipse(int x1, int y1, int x2, int y2)
 
 void PaintBoxRetenue::FillRect(int x1, int y1, int x2, int y2)
 {
-    if (x1 <= 0 && y1 <= 0 && x2 >= width() && y2 >= height())
+    if (x1 <= 0 && y1 <= 0 && x2 >= LargeurDessin && y2 >= HauteurDessin)
         recommence();
     image_.FillRect(x1, y1, x2, y2);
     update();
@@ -65,10 +70,19 @@ void PaintBoxRetenue::FontColor(Couleur couleur)
 void PaintBoxRetenue::FontName(const QString &nom)
 {
     image_.FontName(nom);
+    police_.setFamily(nom);
 }
 void PaintBoxRetenue::FontSize(int points)
 {
     image_.FontSize(points);
+    if (points > 0)
+        police_.setPointSize(points);
+}
+
+QSize PaintBoxRetenue::TailleTexte(const QString &texte) const
+{
+    const QFontMetrics mesures(police_, this);
+    return {mesures.horizontalAdvance(texte), mesures.height()};
 }
 void PaintBoxRetenue::NewPage() {}
 
@@ -97,17 +111,32 @@ Couleur PaintBoxRetenue::fond() const
     return static_cast<Couleur>(c.red() | c.green() << 8 | c.blue() << 16);
 }
 
+QTransform PaintBoxRetenue::echelle() const
+{
+    const double e = std::min(width() / double(LargeurDessin), height() / double(HauteurDessin));
+    return QTransform::fromTranslate((width() - e * LargeurDessin) / 2,
+                                     (height() - e * HauteurDessin) / 2)
+        .scale(e, e);
+}
+
+// Drawn through the painter's scale into the widget, whose backing store has the screen's
+// pixel ratio: lines and texts are laid out at the screen's own resolution, never a bitmap
+// enlarged. The picture keeps to its surface, as it did at its designed size.
 void PaintBoxRetenue::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PainterCanvas canvas(painter, width(), height(), fond());
+    painter.setTransform(echelle());
+    painter.setClipRect(0, 0, LargeurDessin, HauteurDessin);
+    PainterCanvas canvas(painter, LargeurDessin, HauteurDessin, fond());
     image_.rejoue(canvas);
 }
 
 void PaintBoxRetenue::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit clic(event->position().toPoint());
+    const QPointF point = echelle().inverted().map(event->position());
+    if (event->button() == Qt::LeftButton &&
+        QRectF(0, 0, LargeurDessin, HauteurDessin).contains(point))
+        emit clic(QPoint(qFloor(point.x()), qFloor(point.y())));
     QWidget::mousePressEvent(event);
 }
 

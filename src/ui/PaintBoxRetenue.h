@@ -3,6 +3,8 @@
 #include "canvas/Canvas.h"
 #include "canvas/RecordingCanvas.h"
 
+#include <QFont>
+#include <QTransform>
 #include <QWidget>
 
 namespace talvex
@@ -11,10 +13,17 @@ namespace talvex
 // The paint box the views draw on. It keeps the operations of the last drawing and
 // replays them whenever the system repaints it, so covering, uncovering or resizing the
 // window shows the last picture again. A clear of the whole surface starts a new drawing.
+//
+// The views draw on the designed 772 x 718 pixels whatever the box's size; the box shows
+// that surface scaled uniformly to the space it is given, centred, and reads clicks back
+// through the same scale.
 class PaintBoxRetenue : public QWidget, public Canvas
 {
     Q_OBJECT
 public:
+    static constexpr int LargeurDessin = 772;
+    static constexpr int HauteurDessin = 718;
+
     explicit PaintBoxRetenue(QWidget *parent = nullptr);
 
     void MoveTo(int x, int y) override;
@@ -30,11 +39,16 @@ public:
     void FontSize(int points) override;
     void NewPage() override;
 
-    int Width() const override { return width(); }
-    int Height() const override { return height(); }
+    int Width() const override { return LargeurDessin; }
+    int Height() const override { return HauteurDessin; }
+    // Measured in the font the replay will use, in the drawing's pixels.
+    QSize TailleTexte(const QString &texte) const override;
 
     // The operations of the picture shown, in drawing order.
     const RecordingCanvas &image() const { return image_; }
+
+    // From the drawing's pixels to the box's.
+    QTransform echelle() const;
 
 signals:
     // A left click, in the drawing's pixels.
@@ -49,6 +63,8 @@ private:
     Couleur fond() const;
 
     RecordingCanvas image_;
+    // The font set, as the painter's canvas will set it.
+    QFont police_;
 };
 
 } // namespace talvex

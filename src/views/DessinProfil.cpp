@@ -7,6 +7,8 @@
 #include "views/GeometrieVue.h"
 #include "views/TexteLongueurForee.h"
 
+#include <QRect>
+
 #include <cmath>
 
 namespace talvex
@@ -87,16 +89,39 @@ double Profondeur(const TProfil &profil, int k, bool signee)
     return chute <= 0 ? -profondeur : profondeur;
 }
 
+// How far the last level's depth label, written at `position`, goes down to clear the
+// hole's length label: under it where the two overlap, as the surface measures them.
+int EcartSousLongueur(const Canvas &canvas, const RepereVue &r, const TProfil &profil,
+                      QPoint position, const QString &profondeur, const StyleDessinProfil &style,
+                      const FormatSettings &f)
+{
+    const QString longueur = TexteFond(profil, style, f);
+    const QSize tailleProfondeur = canvas.TailleTexte(profondeur);
+    const QSize tailleLongueur = canvas.TailleTexte(longueur);
+    if (tailleProfondeur.isEmpty() || tailleLongueur.isEmpty())
+        return 0;
+    const PointPlan fond = FondTrou(profil);
+    const QRect etiquetteLongueur(QPoint(r.x(fond.d) + style.decalageLongueur, r.y(fond.z)),
+                                  tailleLongueur);
+    if (!etiquetteLongueur.intersects(QRect(position, tailleProfondeur)))
+        return 0;
+    return etiquetteLongueur.bottom() + 1 - position.y();
+}
+
+// `dernier`: the last level, the only one by the hole's bottom, where the length is written.
 void BanquetteNiveauTrou(Canvas &canvas, const RepereVue &r, const TProfil &profil, int k,
-                         double banquettePrevue, const StyleDessinProfil &style,
+                         bool dernier, double banquettePrevue, const StyleDessinProfil &style,
                          const FormatSettings &f)
 {
     const TPoint &p = profil.PointsTrou[k];
     const int xP = r.x(DistanceOrigine(p));
     const int yP = r.y(p.Z);
     canvas.FontColor(clBlack);
-    canvas.TextOut(xP + style.decalageProfondeur, yP,
-                   F3(Profondeur(profil, k, style.profondeurSignee), f));
+    const QString profondeur = F3(Profondeur(profil, k, style.profondeurSignee), f);
+    const QPoint position(xP + style.decalageProfondeur, yP);
+    const int ecart =
+        dernier ? EcartSousLongueur(canvas, r, profil, position, profondeur, style, f) : 0;
+    canvas.TextOut(position.x(), position.y() + ecart, profondeur);
     const int xF = r.x(PositionFront(profil, k));
     const int yF = r.y(profil.PointsFront[k].Z);
     canvas.MoveTo(xP, yP);
@@ -117,7 +142,7 @@ void BanquettesNiveaux(Canvas &canvas, const RepereVue &r, const TProfil &profil
     canvas.PenWidth(style.largeurNiveaux);
     const int m = DernierPoint(profil.PointsTrou);
     for (int k = 1; k <= m; ++k)
-        BanquetteNiveauTrou(canvas, r, profil, k, banquettePrevue, style, f);
+        BanquetteNiveauTrou(canvas, r, profil, k, k == m, banquettePrevue, style, f);
 }
 
 } // namespace

@@ -42,7 +42,8 @@ struct StyleDessinProfil {
 };
 
 // The face, the reference mark, the planned burden line, the hole with its length and, at
-// every hole point, the depth and the burden coloured against `banquettePrevue`.
+// every hole point, the depth and the burden coloured against `banquettePrevue`. On a surface
+// that measures its texts, the last depth goes under the length where the two would overlap.
 void DessineProfil(Canvas &canvas, const RepereVue &r, const TProfil &profil,
                    double banquettePrevue, const StyleDessinProfil &style, const FormatSettings &f);
 

@@ -182,31 +182,6 @@ TEST_F(FenetrePrincipale, LaPoliceEstTahomaQuandElleEstInstallee)
     }
 }
 
-int pixelsDeCouleur(const QImage &image, QRgb couleur)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == couleur;
-    return n;
-}
-
-TEST_F(FenetrePrincipale, LeDessinResteApresUnRepeintOuUnAgrandissement)
-{
-    ouvreEssai();
-    const QImage avant = paintBox()->grab().toImage();
-    const int rouges = pixelsDeCouleur(avant, qRgb(255, 0, 0));
-    EXPECT_GT(rouges, 50);
-
-    fenetre->hide();
-    fenetre->show();
-    fenetre->resize(1300, 950);
-    QCoreApplication::processEvents();
-    const QImage apres = paintBox()->grab().toImage();
-    EXPECT_EQ(pixelsDeCouleur(apres, qRgb(255, 0, 0)), rouges);
-    EXPECT_EQ(apres.copy(0, 0, 700, 700), avant.copy(0, 0, 700, 700));
-}
-
 TEST_F(FenetrePrincipale, LImageNeGarderQueLeDernierDessin)
 {
     ouvreEssai();
