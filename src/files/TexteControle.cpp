@@ -51,6 +51,12 @@ QStringList TitresControle()
             QStringLiteral("État")};
 }
 
+QStringList UnitesControle()
+{
+    const QString m = QStringLiteral("m");
+    return {QString(), QString(), m, m, m, m, m, m, QString(), QString()};
+}
+
 QStringList CellulesControle(const LigneControle &ligne, const FormatSettings &f)
 {
     const auto &m = ligne.minimum;

@@ -23,6 +23,9 @@ QString TexteMetres(std::optional<double> valeur, const FormatSettings &f);
 
 // The columns of the check, as the window, the CSV file and the command line show them.
 QStringList TitresControle();
+// Their units, in the same order ("m" for the lengths, empty for the others): the window
+// shows them under the titles, which the file and the command line keep as they are.
+QStringList UnitesControle();
 QStringList CellulesControle(const LigneControle &ligne, const FormatSettings &f);
 
 // A threshold or stemming length typed by the user: "," and "." both taken as the

@@ -82,7 +82,10 @@ void TFControleBanquettes::creeControles()
     haut->addStretch();
     haut->addWidget(BtnExporterCsv);
 
-    TableControle = CreeTableLignes(this, "TableControle", TitresControle());
+    QStringList titres;
+    for (qsizetype i = 0; i < TitresControle().size(); ++i)
+        titres << TitreAvecUnite(TitresControle()[i], UnitesControle()[i]);
+    TableControle = CreeTableLignes(this, "TableControle", titres);
 
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(haut);
@@ -111,6 +114,7 @@ void TFControleBanquettes::remplitTable(int numeroFront)
         RemplitLigne(TableControle, rang, CellulesControle(ligne, session_.format()),
                      CouleurEtat(ligne.etat));
     }
+    AgranditPourTable(this, TableControle);
 }
 
 void TFControleBanquettes::ligneDoubleClic(int rang)

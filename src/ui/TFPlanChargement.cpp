@@ -41,7 +41,7 @@ QStringList Titres()
 {
     QStringList titres{QStringLiteral("Trou")};
     for (const ColonneCharge &c : ColonnesPlan())
-        titres << c.titre;
+        titres << TitreSurDeuxLignes(c.titre);
     return titres << QStringLiteral("Alertes");
 }
 
@@ -50,7 +50,8 @@ QStringList Cellules(const LigneCharge &l, const FormatSettings &f)
     QStringList cellules{IntToStr(l.numeroTrou)};
     for (const ColonneCharge &c : ColonnesPlan())
         cellules << TexteFigure(c, l.calcul, f);
-    return cellules << LibellesAlertes(l.calcul).join(QStringLiteral(", "));
+    // One alert a line: the column keeps to the longest, and the table to the screen.
+    return cellules << LibellesAlertes(l.calcul).join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -157,6 +158,7 @@ void TFPlanChargement::remplitTable()
                                 : TextesVibration(EstimeVibration(plan_, session_.parametres()),
                                                   session_.parametres(), f)
                                       .join(QStringLiteral("    ")));
+    AgranditPourTable(this, TablePlan);
 }
 
 ParametresCharge TFPlanChargement::parametres() const

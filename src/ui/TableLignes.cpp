@@ -1,7 +1,12 @@
 #include "ui/TableLignes.h"
 
 #include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace talvex
 {
@@ -15,6 +20,7 @@ QTableWidget *CreeTableLignes(QWidget *parent, const char *nom, const QStringLis
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return table;
 }
 
@@ -27,6 +33,53 @@ void RemplitLigne(QTableWidget *table, int rang, const QStringList &cellules, co
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(rang, colonne, item);
     }
+}
+
+QString TitreAvecUnite(const QString &titre, const QString &unite)
+{
+    return unite.isEmpty() ? titre : titre + QStringLiteral("\n(") + unite + QLatin1Char(')');
+}
+
+QString TitreSurDeuxLignes(const QString &titreAvecUnite)
+{
+    const qsizetype parenthese = titreAvecUnite.lastIndexOf(QStringLiteral(" ("));
+    if (parenthese < 0 || !titreAvecUnite.endsWith(QLatin1Char(')')))
+        return titreAvecUnite;
+    return titreAvecUnite.left(parenthese) + QLatin1Char('\n') + titreAvecUnite.mid(parenthese + 1);
+}
+
+void AgranditPourTable(QWidget *fenetre, QTableWidget *table, QSize disponible)
+{
+    if (QLayout *disposition = fenetre->layout())
+        disposition->activate();
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    const int cadre = 2 * table->frameWidth();
+    QSize voulue(table->horizontalHeader()->length() + cadre,
+                 table->horizontalHeader()->sizeHint().height() +
+                     table->verticalHeader()->length() + cadre);
+    const QSize decor = fenetre->frameGeometry().size() - fenetre->size();
+    const QSize place = disponible - decor;
+    QSize taille = fenetre->size() + (voulue - table->size()).expandedTo(QSize(0, 0));
+    // Rows past the screen scroll: their bar takes its width beside the columns.
+    if (taille.height() > place.height())
+        taille.rwidth() += table->verticalScrollBar()->sizeHint().width();
+    fenetre->resize(taille.boundedTo(place).expandedTo(fenetre->size()));
+}
+
+// A window shown stays whole on its screen as it grows.
+void AgranditPourTable(QWidget *fenetre, QTableWidget *table)
+{
+    const QRect ecran = fenetre->screen()->availableGeometry();
+    AgranditPourTable(fenetre, table, ecran.size());
+    if (!fenetre->isVisible())
+        return;
+    QRect cadre = fenetre->frameGeometry();
+    cadre.moveRight(std::min(cadre.right(), ecran.right()));
+    cadre.moveBottom(std::min(cadre.bottom(), ecran.bottom()));
+    cadre.moveLeft(std::max(cadre.left(), ecran.left()));
+    cadre.moveTop(std::max(cadre.top(), ecran.top()));
+    fenetre->move(cadre.topLeft());
 }
 
 } // namespace talvex

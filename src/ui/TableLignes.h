@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <QStringList>
 
 class QTableWidget;
@@ -15,5 +16,17 @@ QTableWidget *CreeTableLignes(QWidget *parent, const char *nom, const QStringLis
 // Row `rang` in `couleur`: the figures on the right, the last column, read as text, on the left.
 void RemplitLigne(QTableWidget *table, int rang, const QStringList &cellules,
                   const QColor &couleur);
+
+// A column's head with its unit on a second line, so that a table of many figures fits the
+// screen: ("Banquette minimale", "m") gives "Banquette minimale\n(m)"; no unit, one line.
+QString TitreAvecUnite(const QString &titre, const QString &unite);
+// The same from a title that ends with its unit: "Charge (kg)" gives "Charge\n(kg)".
+QString TitreSurDeuxLignes(const QString &titreAvecUnite);
+
+// Grows `fenetre`, never past `disponible` (the frame's size) nor below its size, until
+// `table` shows all its columns and rows; past `disponible`, the table scrolls.
+void AgranditPourTable(QWidget *fenetre, QTableWidget *table, QSize disponible);
+// Within the space its screen leaves to windows.
+void AgranditPourTable(QWidget *fenetre, QTableWidget *table);
 
 } // namespace talvex

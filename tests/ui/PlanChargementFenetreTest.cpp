@@ -53,7 +53,8 @@ protected:
     QStringList colonne(const QString &titre) const
     {
         int c = 0;
-        while (c < table->columnCount() && table->horizontalHeaderItem(c)->text() != titre)
+        while (c < table->columnCount() && table->horizontalHeaderItem(c)->text().replace(
+                                               QLatin1Char('\n'), QLatin1Char(' ')) != titre)
             ++c;
         QStringList cellules;
         for (int rang = 0; rang < table->rowCount(); ++rang)
