@@ -18,10 +18,13 @@ class CarteFenetre : public FenetreEssai
 {
 protected:
     // Front 1: three vertical holes 5 m behind the crest, on lines of Y 4 m apart; front 2:
-    // one. The map of front 1 shown.
-    void ouvreCarte()
+    // one. The map of front 1 shown. Hole 2 may be given no drilled length.
+    void ouvreCarte(double longueurTrou2 = 12)
     {
-        ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {2, 4}});
+        TReleve r = ReleveEssai({{1, 1}, {1, 2}, {1, 3}, {2, 4}});
+        r.ProfilTrous[2].LongueurForee = longueurTrou2;
+        ouvre(ecrit(r));
+        dialogs.pris();
         tape(edit("EdtBanquettePrevue"), QStringLiteral("5"));
         action("Cartedesbanquettes1")->trigger();
     }
@@ -102,10 +105,11 @@ TEST_F(CarteFenetre, SuitLeBourrageEtLeReleve)
 }
 
 // A click on a hole shows its profile as the selectors do; a click beside every hole does
-// nothing.
+// nothing. The hole has no drilled length and was never shown: its planned burden's line
+// runs to its default length all the same.
 TEST_F(CarteFenetre, ClicSurUnTrouMontreSonProfil)
 {
-    ouvreCarte();
+    ouvreCarte(0);
     const QPoint haut = *numero(2) + QPoint(4, TrouCarte::HautNumero);
     QTest::mouseClick(paintBox(), Qt::LeftButton, {}, QPoint(haut.x() + 40, haut.y() + 30));
     EXPECT_EQ(session().vue(), VueActive::Carte);
@@ -120,7 +124,9 @@ TEST_F(CarteFenetre, ClicSurUnTrouMontreSonProfil)
 
     // Drawn as when picked from the list, the planned burden's line with it.
     const QStringList parClic = paintBox()->image().lignes();
-    EXPECT_TRUE(parClic.contains(QStringLiteral("PenColor 008CFF")));
+    const qsizetype orange = parClic.indexOf(QStringLiteral("PenColor 008CFF"));
+    ASSERT_GE(orange, 0);
+    EXPECT_NE(parClic.value(orange + 2).mid(7), parClic.value(orange + 3).mid(7));
     action("Cartedesbanquettes1")->trigger();
     choisit(combo("CBoxProfil"), QStringLiteral("2"));
     EXPECT_EQ(paintBox()->image().lignes(), parClic);
