@@ -92,6 +92,11 @@ double CalculSurforation(const TProfil &profil)
     return profil.LongueurForee * CosInclinaison(profil) - CalculHauteurFront(profil);
 }
 
+double LongueurPourSurforation(const TProfil &profil, double surforation)
+{
+    return (surforation + CalculHauteurFront(profil)) / CosInclinaison(profil);
+}
+
 double CalculVolume(const TProfil &profil, double surforation)
 {
     return CalculVolume(profil, surforation, CalculBanquette(profil));

@@ -2,7 +2,6 @@
 #include "format/DateTexte.h"
 #include "format/NombreTexte.h"
 #include "geometry/AlignementPied.h"
-#include "geometry/Angles.h"
 #include "geometry/GeometrieTrou.h"
 #include "geometry/MesuresTir.h"
 #include "session/EtapeReleve.h"
@@ -13,7 +12,6 @@
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
 
-#include <cmath>
 #include <numeric>
 
 namespace talvex
@@ -169,11 +167,7 @@ void SessionReleve::EdtReculKeyPress(const QString &texte, Dialogs &d)
         etapeProfil(
             QStringLiteral("Recul"),
             [recul](TProfil &p) {
-                // The head moves along the profile's direction by the change of setback.
-                const double a = -EnRadians(p.AngleHorizontal);
-                p.TeteTrou.X += std::cos(a) * (recul - p.Recul);
-                p.TeteTrou.Y += std::sin(a) * (recul - p.Recul);
-                p.Recul = recul;
+                DeplaceTeteRecul(p, recul);
                 CalculPointTrou(p.AngleHorizontal, p);
             },
             [this] { afficheProfilCourant(); });
@@ -236,8 +230,7 @@ void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
         etapeProfil(
             QStringLiteral("Surforation"),
             [surforation](TProfil &p) {
-                p.LongueurForee =
-                    (surforation + CalculHauteurFront(p)) / std::cos(EnRadians(p.Inclinaison));
+                p.LongueurForee = LongueurPourSurforation(p, surforation);
             },
             [this, surforation] {
                 montreLongueur(QStringLiteral("EdtLongueurForation"),
