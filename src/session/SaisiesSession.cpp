@@ -136,6 +136,7 @@ void SessionReleve::afficheProfilCourant()
         p.LongueurForee = LongueurForeeParDefaut(p);
     const DonneesProfil donnees = Affichedonnee(dessin_, p, format_);
     dessineForageCourant();
+    dessinePropositionCourante();
     TextesChamps champs = donnees.champs();
     champs.emplace_back(QStringLiteral("MemoProfil"), donnees.MemoProfil.join(QLatin1Char('\n')));
     montre(champs);
@@ -156,6 +157,7 @@ void SessionReleve::montreLongueur(const QString &champ, const QString &texte, d
     afficheprofil(dessin_, p, BanquettePrevue(), format_);
     dessinetrou(dessin_, p, clRed, format_);
     dessineForageCourant();
+    dessinePropositionCourante();
     montre({{champ, texte}, {QStringLiteral("EdtBanquette"), F3(CalculBanquette(p), format_)}});
     montreSectionVolume(p, surforation);
 }
