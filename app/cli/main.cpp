@@ -2,6 +2,7 @@
 #include "ApplicationCli.h"
 #include "CommandeCharge.h"
 #include "CommandeCheck.h"
+#include "CommandeConception.h"
 #include "CommandeConvert.h"
 #include "CommandeDetails.h"
 #include "CommandeExport.h"
@@ -44,6 +45,11 @@ const Commande commandes[] = {
      "check FICHIER [--seuil S] [--bourrage B] [--forages F] [--json | --csv SORTIE] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeCheck},
+    {"conception",
+     "conception FICHIER --front N [--banquette B] [--bourrage St] [--recul-min R] "
+     "[--recul-max R] [--inclinaisons A-B] [--forages F] [--json] [--out NOUVEAU.rel] "
+     "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
+     CommandeConception},
     {"convert",
      "convert ENTRÉE SORTIE [--from rel|instrument|exchange] [--to rel|exchange] "
      "[--hauteur-mire TEXTE] [--locale NOM]",

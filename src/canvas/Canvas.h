@@ -21,6 +21,10 @@ constexpr Couleur clWhite = 0xFFFFFF;
 constexpr Couleur clOrange = 0x008CFF;
 constexpr Couleur clMagenta = 0xFF00FF;
 constexpr Couleur clPurple = 0x800080;
+constexpr Couleur clTeal = 0x808000;
+
+// How the pen draws lines.
+enum class LineStyle { Solid, Dash };
 
 enum class Orientation { Portrait, Landscape };
 
@@ -41,6 +45,8 @@ public:
     virtual void Polygon(const std::vector<QPoint> &points, Couleur couleur) = 0;
     virtual void PenColor(Couleur couleur) = 0;
     virtual void PenWidth(int largeur) = 0;
+    // Solid until set otherwise.
+    virtual void PenStyle(LineStyle style) = 0;
     virtual void FontColor(Couleur couleur) = 0;
     virtual void FontName(const QString &nom) = 0;
     virtual void FontSize(int points) = 0;

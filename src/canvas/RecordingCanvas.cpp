@@ -58,6 +58,10 @@ QString OperationCanvas::ligne() const
         return QStringLiteral("PenColor ") + Couleur6(valeurs[0]);
     case Type::PenWidth:
         return QStringLiteral("PenWidth ") + Entiers(valeurs, 1);
+    case Type::PenStyle:
+        return QStringLiteral("PenStyle ") + (static_cast<LineStyle>(valeurs[0]) == LineStyle::Dash
+                                                  ? QStringLiteral("Dash")
+                                                  : QStringLiteral("Solid"));
     case Type::FontColor:
         return QStringLiteral("FontColor ") + Couleur6(valeurs[0]);
     case Type::FontName:
@@ -93,6 +97,8 @@ void OperationCanvas::rejoue(Canvas &cible) const
         return cible.PenColor(static_cast<Couleur>(v[0]));
     case Type::PenWidth:
         return cible.PenWidth(v[0]);
+    case Type::PenStyle:
+        return cible.PenStyle(static_cast<LineStyle>(v[0]));
     case Type::FontColor:
         return cible.FontColor(static_cast<Couleur>(v[0]));
     case Type::FontName:
@@ -143,6 +149,10 @@ void RecordingCanvas::PenColor(Couleur couleur)
 void RecordingCanvas::PenWidth(int largeur)
 {
     ajoute(Type::PenWidth, {largeur});
+}
+void RecordingCanvas::PenStyle(LineStyle style)
+{
+    ajoute(Type::PenStyle, {static_cast<int>(style)});
 }
 void RecordingCanvas::FontColor(Couleur couleur)
 {

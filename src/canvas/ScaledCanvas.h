@@ -30,6 +30,7 @@ public:
     void Polygon(const std::vector<QPoint> &points, Couleur couleur) override;
     void PenColor(Couleur couleur) override { cible_.PenColor(couleur); }
     void PenWidth(int largeur) override;
+    void PenStyle(LineStyle style) override { cible_.PenStyle(style); }
     void FontColor(Couleur couleur) override { cible_.FontColor(couleur); }
     void FontName(const QString &nom) override { cible_.FontName(nom); }
     void FontSize(int points) override { cible_.FontSize(points); }

@@ -57,6 +57,14 @@ void CalculTeteTrou(const TProfilBrut &brut, TProfil &profil)
     profil.TeteTrou.Z = cible.Range * std::sin(v1) - profil.Hauteurmire - profil.CoteReference;
 }
 
+void DeplaceTeteRecul(TProfil &profil, double recul)
+{
+    const double a = -EnRadians(profil.AngleHorizontal);
+    profil.TeteTrou.X += std::cos(a) * (recul - profil.Recul);
+    profil.TeteTrou.Y += std::sin(a) * (recul - profil.Recul);
+    profil.Recul = recul;
+}
+
 void CalculPointTrou(double angleNord, TProfil &profil)
 {
     const TPoint t = profil.TeteTrou;

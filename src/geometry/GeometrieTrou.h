@@ -17,6 +17,10 @@ void CalculPointFront(const TProfilBrut &brut, TProfil &profil);
 // The hole head: `Recul` beyond the sighted target, `Hauteurmire` below it.
 void CalculTeteTrou(const TProfilBrut &brut, TProfil &profil);
 
+// A new setback: the head moves horizontally along the profile's direction by the change of
+// setback, its elevation kept (the hole points are left to CalculPointTrou).
+void DeplaceTeteRecul(TProfil &profil, double recul);
+
 // Hole points facing each face point; `angleNord` in degrees.
 void CalculPointTrou(double angleNord, TProfil &profil);
 

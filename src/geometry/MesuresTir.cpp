@@ -93,6 +93,11 @@ double CalculSurforation(const TProfil &profil)
     return LongueurForeeEffective(profil) * CosInclinaison(profil) - CalculHauteurFront(profil);
 }
 
+double LongueurPourSurforation(const TProfil &profil, double surforation)
+{
+    return (surforation + CalculHauteurFront(profil)) / CosInclinaison(profil);
+}
+
 double CalculVolume(const TProfil &profil, double surforation)
 {
     return CalculVolume(profil, surforation, CalculBanquette(profil));

@@ -29,6 +29,10 @@ double CalculSection(const TProfil &profil);
 // Drilled length x cos(inclination) - face height.
 double CalculSurforation(const TProfil &profil);
 
+// The drilled length that gives the hole the subdrilling `surforation` at its inclination:
+// (subdrilling + face height) / cos(inclination).
+double LongueurPourSurforation(const TProfil &profil, double surforation);
+
 // Volume broken by the hole; `surforation` is the subdrilling as its field shows it.
 double CalculVolume(const TProfil &profil, double surforation);
 

@@ -94,30 +94,32 @@ TraceTrou TraceDuTrou(const TProfil &profil, const ForageMesure *forage)
     return trace;
 }
 
+Vecteur3 TraceTrou::point(double profondeur) const
+{
+    const auto suivant = std::upper_bound(profondeurs.begin(), profondeurs.end(), profondeur);
+    if (suivant == profondeurs.begin())
+        return points.front();
+    if (suivant == profondeurs.end())
+        return points.back();
+    const auto k = static_cast<size_t>(suivant - profondeurs.begin());
+    const double f = (profondeur - profondeurs[k - 1]) / (profondeurs[k] - profondeurs[k - 1]);
+    return points[k - 1] + f * (points[k] - points[k - 1]);
+}
+
 TraceTrou TraceTrou::troncon(double debut, double fin) const
 {
     TraceTrou partie;
     if (points.empty() || !(debut < fin))
         return partie;
-    auto place = [this](double profondeur) {
-        const auto suivant = std::upper_bound(profondeurs.begin(), profondeurs.end(), profondeur);
-        if (suivant == profondeurs.begin())
-            return points.front();
-        if (suivant == profondeurs.end())
-            return points.back();
-        const auto k = static_cast<size_t>(suivant - profondeurs.begin());
-        const double f = (profondeur - profondeurs[k - 1]) / (profondeurs[k] - profondeurs[k - 1]);
-        return points[k - 1] + f * (points[k] - points[k - 1]);
-    };
     debut = std::max(debut, profondeurs.front());
     fin = std::min(fin, profondeurs.back());
     if (!(debut < fin))
         return partie;
-    Ajoute(partie, place(debut), debut);
+    Ajoute(partie, point(debut), debut);
     for (size_t k = 0; k < points.size(); ++k)
         if (profondeurs[k] > debut && profondeurs[k] < fin)
             Ajoute(partie, points[k], profondeurs[k]);
-    Ajoute(partie, place(fin), fin);
+    Ajoute(partie, point(fin), fin);
     return partie;
 }
 

@@ -17,6 +17,8 @@ struct TraceTrou {
 
     // The part between two depths (clamped to the track); empty when debut >= fin.
     TraceTrou troncon(double debut, double fin) const;
+    // The point at a depth, clamped to the track; the track must have a vertex.
+    Vecteur3 point(double profondeur) const;
 };
 
 // The hole of a profile down to its effective drilled length: the designed axis, or, with

@@ -92,6 +92,11 @@ void PainterCanvas::PenWidth(int largeur)
     stylo_.setWidth(std::max(1, largeur));
 }
 
+void PainterCanvas::PenStyle(LineStyle style)
+{
+    stylo_.setStyle(style == LineStyle::Dash ? Qt::DashLine : Qt::SolidLine);
+}
+
 void PainterCanvas::FontColor(Couleur couleur)
 {
     couleurPolice_ = EnQColor(couleur);

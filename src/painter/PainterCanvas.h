@@ -34,6 +34,7 @@ public:
     void Polygon(const std::vector<QPoint> &points, Couleur couleur) override;
     void PenColor(Couleur couleur) override;
     void PenWidth(int largeur) override;
+    void PenStyle(LineStyle style) override;
     void FontColor(Couleur couleur) override;
     void FontName(const QString &nom) override;
     void FontSize(int points) override;

@@ -27,6 +27,7 @@ public:
     void Polygon(const std::vector<QPoint> &, Couleur) override {}
     void PenColor(Couleur) override {}
     void PenWidth(int) override {}
+    void PenStyle(LineStyle) override {}
     void FontColor(Couleur) override {}
     void FontName(const QString &) override {}
     void FontSize(int) override {}
@@ -64,6 +65,7 @@ public:
     }
     void PenColor(Couleur couleur) override { canvas_.PenColor(couleur); }
     void PenWidth(int largeur) override { canvas_.PenWidth(largeur); }
+    void PenStyle(LineStyle style) override { canvas_.PenStyle(style); }
     void FontColor(Couleur couleur) override
     {
         couleur_ = couleur;

@@ -60,6 +60,7 @@ void SessionReleve::redessineParametres()
     } else if (VueProfilActive() && releveEnCours()) {
         afficheprofil(dessin_, courant(), BanquettePrevue(), format_);
         dessineForageCourant();
+        dessinePropositionCourante();
     }
 }
 

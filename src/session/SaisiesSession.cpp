@@ -2,7 +2,6 @@
 #include "format/DateTexte.h"
 #include "format/NombreTexte.h"
 #include "geometry/AlignementPied.h"
-#include "geometry/Angles.h"
 #include "geometry/GeometrieTrou.h"
 #include "geometry/MesuresTir.h"
 #include "session/EtapeReleve.h"
@@ -13,7 +12,6 @@
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
 
-#include <cmath>
 #include <numeric>
 
 namespace talvex
@@ -142,6 +140,7 @@ void SessionReleve::afficheProfilCourant()
     afficheprofil(dessin_, p, BanquettePrevue(), format_);
     const DonneesProfil donnees = Affichedonnee(dessin_, p, format_);
     dessineForageCourant();
+    dessinePropositionCourante();
     TextesChamps champs = donnees.champs();
     champs.emplace_back(QStringLiteral("MemoProfil"), donnees.MemoProfil.join(QLatin1Char('\n')));
     montre(champs);
@@ -162,6 +161,7 @@ void SessionReleve::montreLongueur(const QString &champ, const QString &texte, d
     afficheprofil(dessin_, p, BanquettePrevue(), format_);
     dessinetrou(dessin_, p, clRed, format_);
     dessineForageCourant();
+    dessinePropositionCourante();
     montre({{champ, texte}, {QStringLiteral("EdtBanquette"), F3(CalculBanquette(p), format_)}});
     montreSectionVolume(p, surforation);
 }
@@ -173,11 +173,7 @@ void SessionReleve::EdtReculKeyPress(const QString &texte, Dialogs &d)
         etapeProfil(
             QStringLiteral("Recul"),
             [recul](TProfil &p) {
-                // The head moves along the profile's direction by the change of setback.
-                const double a = -EnRadians(p.AngleHorizontal);
-                p.TeteTrou.X += std::cos(a) * (recul - p.Recul);
-                p.TeteTrou.Y += std::sin(a) * (recul - p.Recul);
-                p.Recul = recul;
+                DeplaceTeteRecul(p, recul);
                 CalculPointTrou(p.AngleHorizontal, p);
             },
             [this] { afficheProfilCourant(); });
@@ -244,8 +240,7 @@ void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
         etapeProfil(
             QStringLiteral("Surforation"),
             [surforation](TProfil &p) {
-                p.LongueurForee =
-                    (surforation + CalculHauteurFront(p)) / std::cos(EnRadians(p.Inclinaison));
+                p.LongueurForee = LongueurPourSurforation(p, surforation);
             },
             [this, surforation] {
                 montreLongueur(QStringLiteral("EdtLongueurForation"),

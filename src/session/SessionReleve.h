@@ -2,6 +2,7 @@
 
 #include "canvas/Canvas.h"
 #include "format/FormatSettings.h"
+#include "geometry/ConceptionFront.h"
 #include "geometry/Forages.h"
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <QUndoStack>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +35,9 @@ enum class VueActive { Aucune, Profil, Dessus, Carte };
 
 // (control name, text): what a window shows in the control of that name.
 using TextesChamps = std::vector<std::pair<QString, QString>>;
+
+// Holes placed by the front design, by (front, hole) number.
+using PlacementsProposes = std::map<std::pair<int, int>, PlacementTrou>;
 
 // The survey held by the program and every command on it, without a widget.
 //
@@ -162,6 +167,10 @@ public:
     // The parameters last used (the user's settings): a survey without its own takes them.
     void setParametresMemorises(const ParametresTir &p);
 
+    // The holes the front design proposes: the profile view draws the one of the profile shown
+    // over it, dashed, until they are withdrawn (none given). Not part of the survey.
+    void montrePropositions(PlacementsProposes propositions);
+
     // Puts a step's state back and shows it; called by the undo stack.
     void restaure(const EtatReleve &etat);
     void restaureForages(const Forages &forages);
@@ -217,6 +226,10 @@ private:
     void redessine();
     void dessineForageCourant();
 
+    // The front design's proposals (ConceptionSession.cpp).
+    std::optional<PlacementTrou> propositionCourante() const;
+    void dessinePropositionCourante();
+
     // Blast parameters (ParametresSession.cpp).
     QString chargeParametresAssocies();
     void montreBanquettePrevue();
@@ -269,6 +282,7 @@ private:
     ParametresTir parametresMemorises_;
     mutable std::optional<ResultatsTir> resultats_;
     Forages forages_;
+    PlacementsProposes propositions_;
     // The holes of the map shown, where a click finds them.
     std::vector<TrouCarte> trousCarte_;
     QString nomSource_;

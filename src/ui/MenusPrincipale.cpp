@@ -51,6 +51,9 @@ void TFPrincipale::creeMenu()
         commande(barre, "Controledesbanquettes1", QStringLiteral("&Contrôle des banquettes"));
     // Beside the check, whose burdens the plan charges against.
     Plandechargement1 = commande(barre, "Plandechargement1", QStringLiteral("P&lan de chargement"));
+    // After the check: the same burdens, turned into where to drill.
+    Conceptiondufront1 =
+        commande(barre, "Conceptiondufront1", QStringLiteral("C&onception du front"));
 
     // The exchange-file commands are bound but their menu is never shown.
     ExportationFichierVantrel1 =
@@ -151,6 +154,7 @@ void TFPrincipale::relieMenus()
         {Cartedesbanquettes1, [&s, &d] { s.CarteDesBanquettes(d); }},
         {Controledesbanquettes1, [this] { Controledesbanquettes1Click(); }},
         {Plandechargement1, [this] { Plandechargement1Click(); }},
+        {Conceptiondufront1, [this] { Conceptiondufront1Click(); }},
         {ChargerFichierVantrel1, [&s, &d] { s.ChargerFichierVantrel(d); }},
         {EnregistrersousformatVantrel1, [&s, &d] { s.EnregistrerSousFormatVantrel(d); }},
         {APropos1, [this] { APropos1Click(); }},

@@ -63,6 +63,10 @@ void PaintBoxRetenue::PenWidth(int largeur)
 {
     image_.PenWidth(largeur);
 }
+void PaintBoxRetenue::PenStyle(LineStyle style)
+{
+    image_.PenStyle(style);
+}
 void PaintBoxRetenue::FontColor(Couleur couleur)
 {
     image_.FontColor(couleur);
@@ -94,8 +98,8 @@ void PaintBoxRetenue::recommence()
     using Type = OperationCanvas::Type;
     std::vector<OperationCanvas> reglages;
     for (const OperationCanvas &op : image_.operations()) {
-        if (op.type != Type::PenColor && op.type != Type::PenWidth && op.type != Type::FontColor &&
-            op.type != Type::FontName && op.type != Type::FontSize)
+        if (op.type != Type::PenColor && op.type != Type::PenWidth && op.type != Type::PenStyle &&
+            op.type != Type::FontColor && op.type != Type::FontName && op.type != Type::FontSize)
             continue;
         std::erase_if(reglages, [&](const OperationCanvas &r) { return r.type == op.type; });
         reglages.push_back(op);

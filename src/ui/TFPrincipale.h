@@ -27,6 +27,7 @@ namespace talvex
 
 class Page;
 class PaintBoxRetenue;
+class TFConceptionFront;
 class TFControleBanquettes;
 class TFPlanChargement;
 class TFtransfertKorvane;
@@ -82,6 +83,8 @@ private:
     void relieClicDessin();
     // The "Plan de chargement" window (CommandePlanChargement.cpp).
     void Plandechargement1Click();
+    // The "Conception du front" window (CommandeConceptionFront.cpp).
+    void Conceptiondufront1Click();
 
     // What the session shows (MontreSession.cpp).
     void montre(const TextesChamps &champs);
@@ -140,6 +143,7 @@ private:
     // Created the first time it is asked for, then shown again.
     QPointer<TFControleBanquettes> FControleBanquettes;
     QPointer<TFPlanChargement> FPlanChargement;
+    QPointer<TFConceptionFront> FConceptionFront;
 
     QMenu *Fichier1 = nullptr;
     QAction *Chargerrelev1 = nullptr;
@@ -168,6 +172,7 @@ private:
     QAction *Controledesbanquettes1 = nullptr;
     QAction *Cartedesbanquettes1 = nullptr;
     QAction *Plandechargement1 = nullptr;
+    QAction *Conceptiondufront1 = nullptr;
     QMenu *ExportationFichierVantrel1 = nullptr;
     QAction *EnregistrersousformatVantrel1 = nullptr;
     QAction *ChargerFichierVantrel1 = nullptr;

@@ -24,15 +24,19 @@ TPoint EnPoint(Vecteur3 v)
 
 void DessineForageProfil(Canvas &canvas, const TProfil &profil, const ForageMesure &forage)
 {
-    const TraceTrou trace = TraceDuTrou(profil, &forage);
+    canvas.PenColor(clMagenta);
+    canvas.PenWidth(StyleDessinProfil{}.largeurTrou);
+    DessineTraceProfil(canvas, profil, TraceDuTrou(profil, &forage));
+}
+
+void DessineTraceProfil(Canvas &canvas, const TProfil &profil, const TraceTrou &trace)
+{
     const RepereProfil r(profil);
     // Away from the instrument along the profile's horizontal angle, the way setback grows.
     const double a = EnRadians(profil.AngleHorizontal);
     const Vecteur3 sens{std::cos(a), -std::sin(a), 0};
     const Vecteur3 tete = VersVecteur(profil.TeteTrou);
     const double dTete = DistanceOrigine(profil.TeteTrou);
-    canvas.PenColor(clMagenta);
-    canvas.PenWidth(StyleDessinProfil{}.largeurTrou);
     for (size_t k = 0; k < trace.points.size(); ++k) {
         const Vecteur3 &p = trace.points[k];
         const int x = r.x(dTete + Scalaire(p - tete, sens));

@@ -2,6 +2,7 @@
 
 #include "canvas/Canvas.h"
 #include "geometry/Forages.h"
+#include "geometry/TraceTrou.h"
 #include "model/Releve.h"
 
 namespace talvex
@@ -13,6 +14,9 @@ namespace talvex
 // The profile's track projected onto its vertical plane, from the head: a hole drilled as
 // designed lies on the designed hole line.
 void DessineForageProfil(Canvas &canvas, const TProfil &profil, const ForageMesure &forage);
+
+// Any hole `trace` near the profile's, projected the same way, with the pen as set.
+void DessineTraceProfil(Canvas &canvas, const TProfil &profil, const TraceTrou &trace);
 
 // The horizontal projection of the track of every hole of front `numfront` that has one.
 void DessineForagesDessus(Canvas &canvas, const TReleve &releve, int numfront,

@@ -15,11 +15,13 @@ void DessineDeTout(Canvas &c)
     c.FontColor(clOrange);
     c.PenColor(clBlue);
     c.PenWidth(0);
+    c.PenStyle(LineStyle::Dash);
     c.MoveTo(-3, 4);
     c.LineTo(10, 20);
     c.TextOut(5, 6, QStringLiteral("Écart 2,5"));
     c.Ellipse(1, 2, 7, 8);
     c.FillRect(0, 0, 772, 718);
+    c.PenStyle(LineStyle::Solid);
     c.NewPage();
 }
 
@@ -36,11 +38,13 @@ TEST(RecordingCanvas, TexteDesOperations)
                                              "FontColor 008CFF\n"
                                              "PenColor FF0000\n"
                                              "PenWidth 0\n"
+                                             "PenStyle Dash\n"
                                              "MoveTo -3 4\n"
                                              "LineTo 10 20\n"
                                              "TextOut 5 6 \"Écart 2,5\"\n"
                                              "Ellipse 1 2 7 8\n"
                                              "FillRect 0 0 772 718\n"
+                                             "PenStyle Solid\n"
                                              "NewPage\n"));
     EXPECT_EQ(canvas.Width(), 772);
     EXPECT_EQ(canvas.Height(), 718);

@@ -74,6 +74,27 @@ TEST(PainterCanvas, LargeursDeStylo)
     EXPECT_EQ(Encre(epais).height(), 2);
 }
 
+// A dashed line leaves gaps along its length; the pen is solid again once told.
+TEST(PainterCanvas, TraitTirete)
+{
+    const QImage image = Dessine([](Canvas &c) {
+        c.PenColor(clBlue);
+        c.PenStyle(LineStyle::Dash);
+        c.MoveTo(10, 20);
+        c.LineTo(100, 20);
+        c.PenStyle(LineStyle::Solid);
+        c.MoveTo(10, 40);
+        c.LineTo(100, 40);
+    });
+    int encres[2] = {0, 0};
+    for (int x = 10; x < 100; ++x)
+        for (int k = 0; k < 2; ++k)
+            encres[k] += (image.pixel(x, 20 + 20 * k) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GT(encres[0], 30);
+    EXPECT_LT(encres[0], 80);
+    EXPECT_EQ(encres[1], 90);
+}
+
 // A recorded drawing replayed on the painter gives the same pixels as drawing directly,
 // which is how the window repaints its last view.
 TEST(PainterCanvas, RejouerUnDessinEnregistre)

@@ -1,0 +1,143 @@
+#include "CommandeConception.h"
+
+#include "ArgumentsCli.h"
+#include "EcritureJson.h"
+#include "ForagesCli.h"
+#include "FormatsFichier.h"
+#include "ParametresTirCli.h"
+#include "TableAlignee.h"
+#include "files/SauvegardeReleve.h"
+#include "files/TexteConception.h"
+#include "format/CitationEntree.h"
+#include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
+#include "model/MessageFrontSansProfil.h"
+#include "model/SaisieParametre.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace talvex
+{
+
+namespace
+{
+
+constexpr int CodeSansProposition = 2;
+
+const QString OptionBanquette = QStringLiteral("--banquette");
+const QString OptionInclinaisons = QStringLiteral("--inclinaisons");
+
+QString OptionDe(std::optional<double> ParametresTir::*valeur)
+{
+    return QString::fromLatin1(DescriptionDe(valeur).option);
+}
+
+// "--banquette B" is the planned burden's option, "--inclinaisons A-B" the two inclination
+// limits': they are read as those options, each bound checked under the name typed.
+void OptionsAbregees(ArgumentsCli &arguments, const FormatSettings &f)
+{
+    if (arguments.options.contains(OptionBanquette))
+        arguments.options.insert(OptionDe(&ParametresTir::banquettePrevue),
+                                 arguments.options.take(OptionBanquette));
+    if (!arguments.options.contains(OptionInclinaisons))
+        return;
+    const QString texte = arguments.options.take(OptionInclinaisons);
+    const QStringList bornes = texte.split(QLatin1Char('-'));
+    if (bornes.size() != 2)
+        throw ErreurConversion(QStringLiteral("%1 : '%2' n'est pas de la forme A-B")
+                                   .arg(OptionInclinaisons, CitationEntree(texte)));
+    std::optional<double> ParametresTir::*const limites[] = {&ParametresTir::inclinaisonMinimale,
+                                                             &ParametresTir::inclinaisonMaximale};
+    for (int k = 0; k < 2; ++k) {
+        LectureParametre(DescriptionDe(limites[k]), bornes[k], f, OptionInclinaisons);
+        arguments.options.insert(OptionDe(limites[k]), bornes[k]);
+    }
+}
+
+void Placement(EcritureJson &json, const PlacementTrou &p)
+{
+    json.champ("recul", p.recul);
+    json.champ("inclinaison", p.inclinaison);
+    json.champ("longueur_foree", p.longueurForee);
+    json.champ("banquette_min_3d", p.banquetteMin3D);
+    json.champ("banquette_max", p.banquetteMax);
+}
+
+void EcritJson(const std::vector<ConceptionTrou> &trous)
+{
+    EcritureJson json(stdout);
+    json.debutObjet();
+    json.cle("trous");
+    json.debutTableau();
+    for (const ConceptionTrou &t : trous) {
+        json.debutObjet();
+        json.champ("front", t.numeroFront);
+        json.champ("trou", t.numeroTrou);
+        Placement(json, t.actuel);
+        json.cle("proposition");
+        if (t.proposition) {
+            json.debutObjet();
+            Placement(json, *t.proposition);
+            json.finObjet();
+        } else {
+            json.valeurNulle();
+        }
+        json.champ("raison",
+                   t.proposition ? std::nullopt : std::optional<QString>(TexteRaison(t.raison)));
+        json.finObjet();
+    }
+    json.finTableau();
+    json.finObjet();
+    json.termine();
+}
+
+void EcritTable(const std::vector<ConceptionTrou> &trous, const FormatSettings &f)
+{
+    std::vector<QStringList> table{TitresConception()};
+    for (const ConceptionTrou &t : trous)
+        table.push_back(CellulesConception(t, f));
+    std::fputs(TableAlignee(table).toUtf8().constData(), stdout);
+}
+
+} // namespace
+
+int CommandeConception(const QStringList &mots)
+{
+    ArgumentsCli arguments = LectureArguments(
+        mots,
+        OptionsParametres() << OptionBanquette << OptionInclinaisons << QStringLiteral("--front")
+                            << QStringLiteral("--out") << QStringLiteral("--forages")
+                            << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
+                            << QStringLiteral("--locale"),
+        1, DrapeauxParametres() << QStringLiteral("--json"));
+    const QString texteFront = arguments.option(QStringLiteral("--front"));
+    if (texteFront.isEmpty())
+        throw ErreurConversion(QStringLiteral("il faut --front et sa valeur"));
+    const int front = StrToInt(texteFront);
+    const FormatSettings f = ReglagesFormat(arguments);
+    OptionsAbregees(arguments, f);
+    const LimitesConception limites =
+        LimitesConceptionDe(ParametresTirCli(arguments, f).parametres);
+    const auto releve = ReleveDesArguments(arguments, f);
+    const std::vector<ConceptionTrou> trous =
+        ConceptionFront(*releve, front, limites, ForagesCli(arguments, *releve, f));
+    if (trous.empty())
+        throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
+    const QString sortie = arguments.option(QStringLiteral("--out"));
+    if (!sortie.isEmpty()) {
+        for (const ConceptionTrou &t : trous)
+            if (t.proposition)
+                AppliquePlacement(releve->ProfilTrous[t.indexProfil], *t.proposition);
+        SauvegardeReleve(*releve, sortie, f);
+    }
+    if (arguments.drapeau(QStringLiteral("--json")))
+        EcritJson(trous);
+    else
+        EcritTable(trous, f);
+    const bool sansProposition = std::any_of(
+        trous.begin(), trous.end(), [](const ConceptionTrou &t) { return !t.proposition; });
+    return sansProposition ? CodeSansProposition : 0;
+}
+
+} // namespace talvex

@@ -1,0 +1,273 @@
+#include "geometry/ConceptionFront.h"
+
+#include "geometry/BanquetteMinimale3D.h"
+#include "geometry/ControleBanquettes.h"
+#include "geometry/DistanceFace.h"
+#include "geometry/GeometrieTrou.h"
+#include "geometry/LongueurForeeMaximale.h"
+#include "geometry/MesuresTir.h"
+#include "model/Parcours.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace talvex
+{
+
+namespace
+{
+
+// Setbacks and drilled lengths are staked and drilled to the tenth of a metre.
+constexpr double DixiemesParMetre = 10;
+// A length within this many tenths of a whole tenth is that tenth: 12.3 read from a file must
+// not become 12.4 by rounding.
+constexpr double ToleranceDixieme = 1e-6;
+// The largest burden is taken every half metre down the charged part.
+constexpr double PasProfondeur = 0.5;
+// Largest burdens this close are a tie: rounding must not choose the inclination.
+constexpr double Egalite = 1e-9;
+// No setback beyond this is tried, however far the limit: far beyond any hole, and a bound
+// on the search.
+constexpr double ReculLePlusLong = LongueurForeeMaximale;
+
+// Whole tenths of a metre at or above `longueur`, as a number (not a number stays one).
+double DixiemesAuDessus(double longueur)
+{
+    return std::ceil(longueur * DixiemesParMetre - ToleranceDixieme);
+}
+
+double DixiemesAuDessous(double longueur)
+{
+    return std::floor(longueur * DixiemesParMetre + ToleranceDixieme);
+}
+
+int DixiemesBornes(double dixiemes)
+{
+    return static_cast<int>(std::clamp(dixiemes, 0.0, ReculLePlusLong * DixiemesParMetre));
+}
+
+// The depths of the charged part where its largest burden is taken: the top, every half
+// metre below it, and the bottom.
+std::vector<double> ProfondeursMaximum(const TraceTrou &partie)
+{
+    const double debut = partie.profondeurs.front();
+    const double fin = partie.profondeurs.back();
+    std::vector<double> profondeurs;
+    for (int k = 0; debut + k * PasProfondeur < fin; ++k)
+        profondeurs.push_back(debut + k * PasProfondeur);
+    profondeurs.push_back(fin);
+    return profondeurs;
+}
+
+// The largest distance to the face at those depths. Once it passes `assez` it is given at
+// once: the caller only needs to know that the charged part is no better.
+std::optional<double> BanquetteMaximale(const TraceTrou &partie, const SurfaceFront &surface,
+                                        double assez = std::numeric_limits<double>::infinity())
+{
+    if (partie.points.size() < 2 || surface.vide())
+        return std::nullopt;
+    double plus = 0;
+    for (const double profondeur : ProfondeursMaximum(partie)) {
+        plus = std::max(plus, DistanceALaFace(partie.point(profondeur), surface));
+        if (plus > assez)
+            break;
+    }
+    return plus;
+}
+
+PlacementTrou Placement(const TProfil &profil, const TraceTrou &partie, const SurfaceFront &surface)
+{
+    const auto minimum = CalculBanquetteMinimale3D(partie, surface);
+    return {profil.Recul, profil.Inclinaison, profil.LongueurForee,
+            minimum ? std::optional(minimum->banquette) : std::nullopt,
+            BanquetteMaximale(partie, surface)};
+}
+
+// What the setbacks tried at every inclination showed, for the reason when none will do.
+struct Constats {
+    bool calcule = false;
+    bool dansMassif = false;
+};
+
+// An inclination that reaches B, its largest burden not yet known.
+struct Candidat {
+    PlacementTrou placement;
+    TraceTrou partie;
+    // The larger of the burdens at the top and the bottom of the charged part: no more than
+    // its largest burden, and most often that burden itself.
+    double extremites = 0;
+};
+
+// The least setback of the grid [kMin, kMax] (tenths) at which the charged part of `essai`
+// (inclination and drilled length set) is in the rock with its least burden at B or more.
+std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
+                                     const LimitesConception &l, int kMin, int kMax,
+                                     const SurfaceFront &surface, Constats &constats)
+{
+    for (int k = kMin; k <= kMax;) {
+        const double recul = k / DixiemesParMetre;
+        essai.TeteTrou = actuel.TeteTrou;
+        essai.Recul = actuel.Recul;
+        DeplaceTeteRecul(essai, recul);
+        TraceTrou partie = PartieChargee(essai, nullptr, l.bourrage);
+        const auto minimum = CalculBanquetteMinimale3D(partie, surface);
+        if (!minimum || !std::isfinite(minimum->banquette)) {
+            ++k;
+            continue;
+        }
+        constats.calcule = true;
+        // Out of the rock, the burden given (0) is not the distance to the face: no skipping.
+        if (minimum->sortieMassif) {
+            ++k;
+            continue;
+        }
+        constats.dansMassif = true;
+        if (minimum->banquette >= l.banquette) {
+            const double extremites = std::max(DistanceALaFace(partie.points.front(), surface),
+                                               DistanceALaFace(partie.points.back(), surface));
+            return Candidat{
+                {recul, essai.Inclinaison, essai.LongueurForee, minimum->banquette, std::nullopt},
+                std::move(partie),
+                extremites};
+        }
+        // The head moves horizontally by the change of setback and the charged part with it,
+        // so its burden changes by no more than that: nothing short of recul + (B - burden)
+        // reaches B.
+        k = std::max(k + 1,
+                     DixiemesBornes(DixiemesAuDessus(recul + (l.banquette - minimum->banquette))));
+    }
+    return std::nullopt;
+}
+
+// Whether `a` is a better proposal than `b`: the smaller largest burden, then the inclination
+// nearer the hole's own, then the smaller one.
+bool Prefere(const PlacementTrou &a, const std::optional<PlacementTrou> &b, int inclinaison)
+{
+    if (!b)
+        return true;
+    const double infini = std::numeric_limits<double>::infinity();
+    const double maxA = a.banquetteMax.value_or(infini);
+    const double maxB = b->banquetteMax.value_or(infini);
+    if (std::abs(maxA - maxB) > Egalite)
+        return maxA < maxB;
+    const int ecartA = std::abs(a.inclinaison - inclinaison);
+    const int ecartB = std::abs(b->inclinaison - inclinaison);
+    if (ecartA != ecartB)
+        return ecartA < ecartB;
+    return a.inclinaison < b->inclinaison;
+}
+
+// The best of the inclinations that reach B. Their largest burdens are worked out in the
+// order of their ends' burdens, which bound them from below: once that bound passes the best
+// largest burden found, no other inclination can do better.
+std::optional<PlacementTrou> Meilleur(std::vector<Candidat> candidats, int inclinaison,
+                                      const SurfaceFront &surface)
+{
+    std::stable_sort(candidats.begin(), candidats.end(), [](const Candidat &a, const Candidat &b) {
+        return a.extremites < b.extremites;
+    });
+    std::optional<PlacementTrou> meilleur;
+    for (Candidat &c : candidats) {
+        const double assez =
+            meilleur ? *meilleur->banquetteMax + Egalite : std::numeric_limits<double>::infinity();
+        if (c.extremites > assez)
+            break;
+        c.placement.banquetteMax = BanquetteMaximale(c.partie, surface, assez);
+        if (Prefere(c.placement, meilleur, inclinaison))
+            meilleur = c.placement;
+    }
+    return meilleur;
+}
+
+void Propose(ConceptionTrou &c, const TProfil &actuel, const LimitesConception &l,
+             const SurfaceFront &surface)
+{
+    if (!(l.banquette > 0)) {
+        c.raison = RaisonSansProposition::SansBanquettePrevue;
+        return;
+    }
+    const int kMin = DixiemesBornes(DixiemesAuDessus(l.reculMinimal));
+    const int kMax = DixiemesBornes(DixiemesAuDessous(l.reculMaximal));
+    if (kMin > kMax || l.inclinaisonMinimale > l.inclinaisonMaximale) {
+        c.raison = RaisonSansProposition::LimitesVides;
+        return;
+    }
+    // Without two face points the hole has no face height, so no subdrilling to keep.
+    if (DernierPoint(actuel.PointsFront) < 2 || surface.vide()) {
+        c.raison = RaisonSansProposition::NonCalculable;
+        return;
+    }
+    const double surforation = CalculSurforation(actuel);
+    Constats constats;
+    std::vector<Candidat> candidats;
+    for (int i = l.inclinaisonMinimale; i <= l.inclinaisonMaximale; ++i) {
+        TProfil essai = actuel;
+        essai.Inclinaison = i;
+        // Rounded up, the hole keeps at least its subdrilling.
+        essai.LongueurForee =
+            DixiemesAuDessus(LongueurPourSurforation(essai, surforation)) / DixiemesParMetre;
+        if (!(essai.LongueurForee > 0 && essai.LongueurForee <= LongueurForeeMaximale))
+            continue;
+        if (auto candidat = PremierRecul(essai, actuel, l, kMin, kMax, surface, constats))
+            candidats.push_back(std::move(*candidat));
+    }
+    c.proposition = Meilleur(std::move(candidats), actuel.Inclinaison, surface);
+    if (c.proposition)
+        return;
+    c.raison = !constats.calcule      ? RaisonSansProposition::NonCalculable
+               : !constats.dansMassif ? RaisonSansProposition::HorsMassif
+                                      : RaisonSansProposition::BanquetteNonAtteinte;
+}
+
+} // namespace
+
+LimitesConception LimitesConceptionDe(const ParametresTir &p)
+{
+    return {p.banquettePrevueEffective(),     p.bourrageEffectif(),
+            p.reculMinimalEffectif(),         p.reculMaximalEffectif(),
+            p.inclinaisonMinimaleEffective(), p.inclinaisonMaximaleEffective()};
+}
+
+ConceptionTrou ConceptionDuTrou(const TReleve &releve, int indexProfil, const LimitesConception &l,
+                                const SurfaceFront &surface, const Forages &forages)
+{
+    const TProfil actuel = AvecLongueurForeeEffective(releve.ProfilTrous[indexProfil]);
+    VerifieLongueurForee(actuel, actuel.LongueurForee);
+    const ForageMesure *forage = forages.du(actuel);
+    ConceptionTrou c;
+    c.indexProfil = indexProfil;
+    c.numeroFront = actuel.NumeroFront;
+    c.numeroTrou = actuel.NumeroTrou;
+    c.actuel = Placement(actuel, PartieChargee(actuel, forage, l.bourrage), surface);
+    if (forage)
+        c.raison = RaisonSansProposition::DejaFore;
+    else
+        Propose(c, actuel, l, surface);
+    return c;
+}
+
+std::vector<ConceptionTrou> ConceptionFront(const TReleve &releve, int numeroFront,
+                                            const LimitesConception &l, const Forages &forages)
+{
+    std::vector<ConceptionTrou> trous;
+    if (numeroFront == 0)
+        return trous;
+    const SurfaceFront surface = SurfaceDuFront(releve, numeroFront);
+    const int dernier = DernierProfilParFront(releve);
+    for (int i = 1; i <= dernier; ++i)
+        if (releve.ProfilTrous[i].NumeroFront == numeroFront)
+            trous.push_back(ConceptionDuTrou(releve, i, l, surface, forages));
+    return trous;
+}
+
+void AppliquePlacement(TProfil &profil, const PlacementTrou &placement)
+{
+    DeplaceTeteRecul(profil, placement.recul);
+    profil.Inclinaison = placement.inclinaison;
+    profil.LongueurForee = placement.longueurForee;
+    CalculPointTrou(profil.AngleHorizontal, profil);
+}
+
+} // namespace talvex

@@ -1,0 +1,185 @@
+#include "ui/TFConceptionFront.h"
+
+#include "canvas/Canvas.h"
+#include "files/TexteConception.h"
+#include "session/ExecuteCommande.h"
+#include "ui/ChampParametre.h"
+#include "ui/TableLignes.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace talvex
+{
+
+namespace
+{
+
+// The column of the check boxes, before the design's own.
+constexpr int ColonneCoche = 0;
+
+QColor EnQColor(Couleur bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+// Black with a proposal, grey for a hole already drilled, red when the design finds none.
+QColor CouleurLigne(const ConceptionTrou &t)
+{
+    if (t.proposition)
+        return EnQColor(clBlack);
+    return EnQColor(t.raison == RaisonSansProposition::DejaFore ? clGray : clRed);
+}
+
+// The fields of the limits, each bound to its blast parameter.
+const struct {
+    const char *nom;
+    std::optional<double> ParametresTir::*valeur;
+} Champs[] = {
+    {"EdtBanquetteConception", &ParametresTir::banquettePrevue},
+    {"EdtBourrage", &ParametresTir::bourrage},
+    {"EdtReculMinimal", &ParametresTir::reculMinimal},
+    {"EdtReculMaximal", &ParametresTir::reculMaximal},
+    {"EdtInclinaisonMinimale", &ParametresTir::inclinaisonMinimale},
+    {"EdtInclinaisonMaximale", &ParametresTir::inclinaisonMaximale},
+};
+
+} // namespace
+
+TFConceptionFront::TFConceptionFront(SessionReleve &session, Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window), session_(session), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("FConceptionFront"));
+    setWindowTitle(QStringLiteral("Conception du front"));
+    LabelFront = new QLabel(this);
+    LabelFront->setObjectName(QStringLiteral("LabelFront"));
+    BtnAppliquer = new QPushButton(QStringLiteral("Appliquer"), this);
+    BtnAppliquer->setObjectName(QStringLiteral("BtnAppliquer"));
+    TableConception = CreeTableLignes(
+        this, "TableConception", QStringList(QStringLiteral("Appliquer")) << TitresConception());
+
+    auto *haut = new QHBoxLayout;
+    haut->addWidget(LabelFront);
+    haut->addStretch();
+    haut->addWidget(BtnAppliquer);
+    auto *colonne = new QVBoxLayout(this);
+    colonne->addLayout(haut);
+    colonne->addWidget(creeChamps());
+    colonne->addWidget(TableConception, 1);
+    resize(1200, 450);
+
+    for (auto signal : {&SessionReleve::releveModifie, &SessionReleve::foragesChange,
+                        &SessionReleve::parametresChange})
+        connect(&session_, signal, this, &TFConceptionFront::MiseAJour);
+    connect(&session_, &SessionReleve::frontChange, this, &TFConceptionFront::MiseAJour);
+    connect(BtnAppliquer, &QPushButton::clicked, this, &TFConceptionFront::BtnAppliquerClick);
+    connect(TableConception, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() == ColonneCoche)
+            montrePropositions();
+    });
+}
+
+QWidget *TFConceptionFront::creeChamps()
+{
+    auto *cadre = new QWidget(this);
+    auto *lignes = new QHBoxLayout(cadre);
+    lignes->setContentsMargins(0, 0, 0, 0);
+    for (const auto &c : Champs) {
+        auto *grille = new QFormLayout;
+        grille->addRow(DescriptionDe(c.valeur).libelleAvecUnite(),
+                       new ChampParametre(c.nom, c.valeur, session_, dialogs_, cadre));
+        lignes->addLayout(grille);
+    }
+    lignes->addStretch();
+    return cadre;
+}
+
+// Designing takes a while on a large front: only while the window is shown.
+void TFConceptionFront::MiseAJour()
+{
+    if (!isVisible())
+        return;
+    // While the user types a front number, a partial text shows no front rather than an error.
+    bool nombre = false;
+    const int texte = session_.texteFront().toInt(&nombre);
+    const int front = nombre && session_.ReleveCharge() ? texte : 0;
+    LabelFront->setText(front ? QStringLiteral("Front %1").arg(front)
+                              : QStringLiteral("Aucun front"));
+    trous_.clear();
+    ExecuteCommande(dialogs_, [&] {
+        if (front != 0)
+            trous_ =
+                ConceptionFront(*session_.Releve(), front,
+                                LimitesConceptionDe(session_.parametres()), session_.forages());
+    });
+    remplitTable();
+    montrePropositions();
+}
+
+void TFConceptionFront::remplitTable()
+{
+    const QSignalBlocker silence(TableConception);
+    TableConception->setRowCount(static_cast<int>(trous_.size()));
+    for (int rang = 0; rang < TableConception->rowCount(); ++rang) {
+        const ConceptionTrou &t = trous_[static_cast<size_t>(rang)];
+        RemplitLigne(TableConception, rang,
+                     QStringList(QString()) << CellulesConception(t, session_.format()),
+                     CouleurLigne(t));
+        QTableWidgetItem *coche = TableConception->item(rang, ColonneCoche);
+        coche->setFlags(t.proposition ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
+                                      : Qt::NoItemFlags);
+        coche->setCheckState(t.proposition ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+std::vector<ConceptionTrou> TFConceptionFront::coches() const
+{
+    std::vector<ConceptionTrou> coches;
+    for (int rang = 0; rang < TableConception->rowCount(); ++rang) {
+        const ConceptionTrou &t = trous_[static_cast<size_t>(rang)];
+        if (t.proposition && TableConception->item(rang, ColonneCoche)->checkState() == Qt::Checked)
+            coches.push_back(t);
+    }
+    return coches;
+}
+
+void TFConceptionFront::montrePropositions()
+{
+    PlacementsProposes propositions;
+    for (const ConceptionTrou &t : coches())
+        propositions.emplace(std::pair(t.numeroFront, t.numeroTrou), *t.proposition);
+    session_.montrePropositions(std::move(propositions));
+}
+
+void TFConceptionFront::BtnAppliquerClick()
+{
+    const std::vector<ConceptionTrou> appliques = coches();
+    if (appliques.empty())
+        return;
+    session_.modifieReleve(
+        QStringLiteral("Conception du front"),
+        [&appliques](TReleve &r) {
+            for (const ConceptionTrou &t : appliques)
+                AppliquePlacement(r.ProfilTrous[t.indexProfil], *t.proposition);
+        },
+        dialogs_);
+}
+
+void TFConceptionFront::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    MiseAJour();
+}
+
+// Hidden, the window proposes nothing: the profile view shows the survey alone.
+void TFConceptionFront::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    session_.montrePropositions({});
+}
+
+} // namespace talvex

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "geometry/ConceptionFront.h"
+#include "session/SessionReleve.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace talvex
+{
+
+class Dialogs;
+class SessionReleve;
+
+// "Conception du front": where to drill each hole of the front chosen in the main window so
+// that its charge has the planned burden against the face in space. One row per hole, as it
+// stands and as proposed, checked when there is a proposal; "Appliquer" gives the checked holes
+// their proposals as one step. While shown, the profile view draws the checked proposal of the
+// profile shown, dashed. Modeless; it follows the survey, the front and the parameters.
+class TFConceptionFront : public QWidget
+{
+    Q_OBJECT
+public:
+    TFConceptionFront(SessionReleve &session, Dialogs &dialogs, QWidget *parent);
+
+    QLabel *LabelFront = nullptr;
+    QTableWidget *TableConception = nullptr;
+    QPushButton *BtnAppliquer = nullptr;
+
+    // The rows shown, in table order.
+    const std::vector<ConceptionTrou> &trous() const { return trous_; }
+
+public slots:
+    // Designs the front again from the survey, the front and the parameters.
+    void MiseAJour();
+    void BtnAppliquerClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QWidget *creeChamps();
+    void remplitTable();
+    // The checked rows, each with its proposal.
+    std::vector<ConceptionTrou> coches() const;
+    void montrePropositions();
+
+    SessionReleve &session_;
+    Dialogs &dialogs_;
+    std::vector<ConceptionTrou> trous_;
+};
+
+} // namespace talvex

@@ -1,0 +1,148 @@
+#include "FenetreEssai.h"
+
+#include "ui/TFConceptionFront.h"
+
+#include <QTableWidget>
+
+namespace talvex
+{
+namespace
+{
+
+// The reason, the table's last column.
+constexpr int ColonneRaison = 13;
+
+// What the design changes in a hole, to compare before and after.
+std::vector<double> Trou(const TProfil &p)
+{
+    std::vector<double> v{p.Recul,         static_cast<double>(p.Inclinaison),
+                          p.LongueurForee, p.TeteTrou.X,
+                          p.TeteTrou.Y,    p.TeteTrou.Z};
+    for (int k = 1; k <= 3; ++k)
+        v.insert(v.end(), {p.PointsTrou[k].X, p.PointsTrou[k].Y, p.PointsTrou[k].Z});
+    return v;
+}
+
+class ConceptionFrontFenetre : public FenetreEssai
+{
+protected:
+    // Front 1: three vertical holes 5 m behind a crest that leans back 11 degrees; front 2: one.
+    void ouvreConception()
+    {
+        ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {2, 4}});
+        tape(edit("EdtBanquettePrevue"), QStringLiteral("3.5"));
+        action("Conceptiondufront1")->trigger();
+        conception = fenetre->findChild<TFConceptionFront *>(QStringLiteral("FConceptionFront"));
+        ASSERT_NE(conception, nullptr);
+        table = conception->TableConception;
+    }
+
+    QLineEdit *champ(const char *nom) const
+    {
+        return conception->findChild<QLineEdit *>(QString::fromLatin1(nom));
+    }
+    QTableWidgetItem *coche(int rang) const { return table->item(rang, 0); }
+    void clique(int rang) const
+    {
+        coche(rang)->setCheckState(coche(rang)->checkState() == Qt::Checked ? Qt::Unchecked
+                                                                            : Qt::Checked);
+    }
+    // The proposed hole is drawn dashed, in teal, over the profile shown.
+    bool proposeDessine() const
+    {
+        const QStringList lignes = paintBox()->image().lignes();
+        return lignes.contains(QStringLiteral("PenStyle Dash")) &&
+               lignes.contains(QStringLiteral("PenColor 808000"));
+    }
+    const TProfil &profil(int i) const { return session().Releve()->ProfilTrous[i]; }
+
+    TFConceptionFront *conception = nullptr;
+    QTableWidget *table = nullptr;
+};
+
+TEST_F(ConceptionFrontFenetre, LignesCochesEtTraitPropose)
+{
+    ouvreConception();
+    EXPECT_TRUE(conception->isVisible());
+    EXPECT_FALSE(conception->isModal());
+    EXPECT_EQ(conception->windowTitle(), QStringLiteral("Conception du front"));
+    EXPECT_EQ(conception->LabelFront->text(), QStringLiteral("Front 1"));
+    EXPECT_EQ(champ("EdtReculMaximal")->placeholderText(), QStringLiteral("par défaut : 10,5"));
+    ASSERT_EQ(table->rowCount(), 3);
+    for (int rang = 0; rang < 3; ++rang) {
+        const ConceptionTrou &t = conception->trous()[static_cast<size_t>(rang)];
+        ASSERT_TRUE(t.proposition);
+        EXPECT_EQ(coche(rang)->checkState(), Qt::Checked);
+        EXPECT_EQ(table->item(rang, 9)->text(), QString::number(t.proposition->inclinaison));
+        EXPECT_EQ(table->item(rang, ColonneRaison)->text(), QString());
+    }
+    // Hole 1 is shown: its proposal over it while checked.
+    EXPECT_TRUE(proposeDessine());
+    clique(0);
+    EXPECT_FALSE(proposeDessine());
+    clique(0);
+    EXPECT_TRUE(proposeDessine());
+    // Hidden, the window proposes nothing.
+    conception->close();
+    EXPECT_FALSE(proposeDessine());
+    action("Conceptiondufront1")->trigger();
+    EXPECT_TRUE(proposeDessine());
+
+    // The front chosen in the main window; the profile view keeps its profile, whose proposal
+    // is no longer listed, and the selector its text.
+    choisit(combo("CBoxFront"), QStringLiteral("2"));
+    EXPECT_EQ(conception->LabelFront->text(), QStringLiteral("Front 2"));
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("4"));
+    EXPECT_EQ(combo("CBoxFront")->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(courant().NumeroTrou, 1);
+    EXPECT_FALSE(proposeDessine());
+
+    // The limits are the blast's parameters: 1.5 m from the crest at most, the hole falls short
+    // of 5 m.
+    tape(champ("EdtReculMaximal"), QStringLiteral("1,5"));
+    tape(champ("EdtBanquetteConception"), QStringLiteral("5"));
+    EXPECT_EQ(session().parametres().reculMaximal, 1.5);
+    EXPECT_EQ(edit("EdtBanquettePrevue")->text(), QStringLiteral("5,00"));
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_FALSE(conception->trous()[0].proposition);
+    EXPECT_EQ(coche(0)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(coche(0)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(table->item(0, ColonneRaison)->text(),
+              QStringLiteral("banquette prévue atteinte à aucun recul jusqu'au recul maximal"));
+}
+
+// The checked holes take their proposals, hole points recomputed, as one step.
+TEST_F(ConceptionFrontFenetre, AppliquerEnUneEtape)
+{
+    ouvreConception();
+    std::vector<std::vector<double>> avant;
+    for (int i = 1; i <= 3; ++i)
+        avant.push_back(Trou(profil(i)));
+    const std::vector<ConceptionTrou> trous = conception->trous();
+    clique(1);
+    conception->BtnAppliquer->click();
+    EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Conception du front"));
+    for (const int i : {1, 3}) {
+        const PlacementTrou &p = *trous[static_cast<size_t>(i - 1)].proposition;
+        TProfil attendu = ProfilVertical(1, i, 4.0 * (i - 1));
+        CalculPointTrou(0, attendu);
+        AppliquePlacement(attendu, p);
+        EXPECT_EQ(Trou(profil(i)), Trou(attendu)) << i;
+        EXPECT_EQ(profil(i).Recul, p.recul);
+    }
+    EXPECT_EQ(Trou(profil(2)), avant[1]);
+    // Designed again: the holes applied stand where they were proposed.
+    EXPECT_EQ(conception->trous()[0].actuel.recul, trous[0].proposition->recul);
+    EXPECT_FALSE(session().ReleveEnregistre());
+
+    action("Annuler1")->trigger();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(Trou(profil(i)), avant[static_cast<size_t>(i - 1)]) << i;
+    EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Banquette prévue"));
+    action("Retablir1")->trigger();
+    EXPECT_EQ(profil(3).Recul, trous[2].proposition->recul);
+}
+
+} // namespace
+} // namespace talvex
