@@ -38,7 +38,12 @@ ParametresTir ParametresMemorises()
 
 void MemoriseParametres(const ParametresTir &p)
 {
-    reglages().setValue(Cle, TexteParametres(p));
+    // Written only when they change: each write waits for the disk, and opening a survey
+    // without its own parameters hands back the ones already kept.
+    QSettings r = reglages();
+    const QByteArray texte = TexteParametres(p);
+    if (r.value(Cle).toByteArray() != texte)
+        r.setValue(Cle, texte);
 }
 
 } // namespace talvex

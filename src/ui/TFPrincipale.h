@@ -47,6 +47,8 @@ public:
     void OuvrirReleve(const QString &nomFichier);
 
     SessionReleve &session() { return *session_; }
+    // The transfer window, made the first time it is asked for: the start does without it.
+    TFtransfertKorvane &fenetreTransfert();
     Dialogs &dialogs() { return *dialogs_; }
 
 protected:
