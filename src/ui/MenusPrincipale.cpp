@@ -109,6 +109,9 @@ void TFPrincipale::creeMenuAide()
 {
     Aide1 = sousMenu(this, "Aide1", QStringLiteral("&Aide"));
     menuBar()->addMenu(Aide1);
+    GuideUtilisateur1 =
+        commande(Aide1, "GuideUtilisateur1", QStringLiteral("&Guide de l'utilisateur"),
+                 QKeySequence(Qt::Key_F1));
     APropos1 = commande(Aide1, "APropos1", QStringLiteral("À &propos de Talvex"));
 }
 
@@ -136,6 +139,7 @@ void TFPrincipale::relieMenus()
         {Plandechargement1, [this] { Plandechargement1Click(); }},
         {ChargerFichierVantrel1, [&s, &d] { s.ChargerFichierVantrel(d); }},
         {EnregistrersousformatVantrel1, [&s, &d] { s.EnregistrerSousFormatVantrel(d); }},
+        {GuideUtilisateur1, [this] { GuideUtilisateur1Click(); }},
         {APropos1, [this] { APropos1Click(); }},
     };
     for (const auto &[action, commande] : commandes)

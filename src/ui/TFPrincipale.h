@@ -28,6 +28,7 @@ namespace talvex
 class Page;
 class PaintBoxRetenue;
 class TFControleBanquettes;
+class TFGuide;
 class TFPlanChargement;
 class TFtransfertKorvane;
 
@@ -68,6 +69,8 @@ private:
     void montreRecents();
     void ouvreRecent(const QString &chemin);
     void APropos1Click();
+    // The guide's window (CommandeGuide.cpp).
+    void GuideUtilisateur1Click();
 
     // Window layout (TFPrincipale.cpp).
     void creePanneaux();
@@ -133,6 +136,7 @@ private:
     // Created the first time it is asked for, then shown again.
     QPointer<TFControleBanquettes> FControleBanquettes;
     QPointer<TFPlanChargement> FPlanChargement;
+    QPointer<TFGuide> FGuide;
 
     QMenu *Fichier1 = nullptr;
     QAction *Chargerrelev1 = nullptr;
@@ -147,6 +151,7 @@ private:
     QAction *ApercuTableau1 = nullptr;
     QAction *ApercuProfils1 = nullptr;
     QMenu *Aide1 = nullptr;
+    QAction *GuideUtilisateur1 = nullptr;
     QAction *APropos1 = nullptr;
     QMenu *Edition1 = nullptr;
     QAction *Annuler1 = nullptr;
