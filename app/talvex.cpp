@@ -4,6 +4,8 @@
 #include "format/FormatSettings.h"
 #include "ui/AnnonceAffichage.h"
 #include "ui/PolicePrincipale.h"
+#include "ui/PrechauffagePolices.h"
+#include "ui/PremierAffichage.h"
 #include "ui/TFPrincipale.h"
 #include "ui/TitreApplication.h"
 #include "ui/TraductionQt.h"
@@ -15,9 +17,13 @@
 
 int main(int argc, char **argv)
 {
+    std::thread polices = talvex::PrechauffePolices();
     QApplication app(argc, argv);
+    polices.join();
     QApplication::setApplicationName(talvex::TitreApplication());
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("talvex")));
+    // The desktop entry names the icon; desktops that match windows to their entries
+    // show it from the start.
+    QApplication::setDesktopFileName(QStringLiteral("talvex"));
     talvex::ChargeTraductionQt(app, QLocale::system());
 
     QCommandLineParser arguments;
@@ -49,6 +55,11 @@ int main(int argc, char **argv)
     }
 
     talvex::TFPrincipale fenetre(talvex::FormatSettings::systeme());
+    // Finding the icon reads the theme's whole index (hundreds of folders, a few
+    // milliseconds), which the first frame need not wait for. Asked before the timing's
+    // announcement, it runs after it.
+    talvex::ApresPremierAffichage(
+        fenetre, [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("talvex"))); });
     if (arguments.isSet(mesure))
         talvex::AnnonceAffichage(fenetre);
     fenetre.show();

@@ -1,4 +1,4 @@
-# Installation: the programs, a desktop entry, an icon and the ".rel" file type, and a
+# Installation: the programs, a desktop entry, an icon, the ".rel" file type and the guide, and a
 # Debian package built with CPack (cpack -G DEB in the build folder).
 include(GNUInstallDirs)
 foreach(program talvex talvex-cli)
@@ -13,6 +13,12 @@ endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/talvex.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/talvex.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/talvex-releve.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+# The user's guide and its pictures, made in the build tree by guide/; "Aide" › "Guide de
+# l'utilisateur" finds them in share/talvex/guide beside the installed program.
+if(TARGET guide)
+  install(DIRECTORY ${PROJECT_BINARY_DIR}/guide/html/
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/talvex/guide COMPONENT guide)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME talvex)

@@ -23,6 +23,9 @@ void FichiersRecents::ajoute(const QString &chemin)
 {
     const QString absolu = QFileInfo(chemin).absoluteFilePath();
     QStringList chemins = liste();
+    // Reopening the last file changes nothing: no write (each one waits for the disk).
+    if (!chemins.isEmpty() && chemins.constFirst() == absolu)
+        return;
     chemins.removeAll(absolu);
     chemins.prepend(absolu);
     ecrit(chemins.mid(0, Nombre));

@@ -125,6 +125,9 @@ void TFPrincipale::creeMenuAide()
 {
     Aide1 = sousMenu(this, "Aide1", QStringLiteral("&Aide"));
     menuBar()->addMenu(Aide1);
+    GuideUtilisateur1 =
+        commande(Aide1, "GuideUtilisateur1", QStringLiteral("&Guide de l'utilisateur"),
+                 QKeySequence(Qt::Key_F1));
     APropos1 = commande(Aide1, "APropos1", QStringLiteral("À &propos de Talvex"));
 }
 
@@ -157,6 +160,7 @@ void TFPrincipale::relieMenus()
         {Conceptiondufront1, [this] { Conceptiondufront1Click(); }},
         {ChargerFichierVantrel1, [&s, &d] { s.ChargerFichierVantrel(d); }},
         {EnregistrersousformatVantrel1, [&s, &d] { s.EnregistrerSousFormatVantrel(d); }},
+        {GuideUtilisateur1, [this] { GuideUtilisateur1Click(); }},
         {APropos1, [this] { APropos1Click(); }},
     };
     // A value being typed is committed first, as leaving its field would (a menu or a

@@ -115,11 +115,23 @@ void TFPrincipale::OuvrirReleve(const QString &nomFichier)
     session_->OuvrirFichier(nomFichier, *dialogs_, hauteurMire());
 }
 
+TFtransfertKorvane &TFPrincipale::fenetreTransfert()
+{
+    if (!FtransfertKorvane) {
+        FtransfertKorvane =
+            new TFtransfertKorvane(format_, ProcedureTransfert::SilenceKorvane, this);
+        FtransfertKorvane->setObjectName(QStringLiteral("FtransfertKorvane"));
+        FtransfertKorvane->setAvertissement(
+            [this](const QString &texte) { dialogs_->error(texte); });
+    }
+    return *FtransfertKorvane;
+}
+
 void TFPrincipale::TransfertKorvane1Click()
 {
     if (!session_->TransfertKorvane(*dialogs_))
         return;
-    AuPremierPlan(FtransfertKorvane);
+    AuPremierPlan(&fenetreTransfert());
 }
 
 void TFPrincipale::Quitter1Click()

@@ -32,7 +32,12 @@ ParametresTir ParametresMemorises()
 
 void MemoriseParametres(const ParametresTir &p)
 {
-    ReglagesUtilisateur().setValue(Cle, TexteParametres(p));
+    // Written only when they change: each write waits for the disk, and opening a survey
+    // without its own parameters hands back the ones already kept.
+    QSettings r = ReglagesUtilisateur();
+    const QByteArray texte = TexteParametres(p);
+    if (r.value(Cle).toByteArray() != texte)
+        r.setValue(Cle, texte);
 }
 
 } // namespace talvex

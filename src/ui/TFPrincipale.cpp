@@ -78,18 +78,25 @@ QFrame *panneau(QWidget *parent, const char *nom)
 namespace
 {
 
-// The transfer window as the session sees it.
+// The transfer window as the session sees it; before the window is made, nothing was received.
 class TransfertFenetre : public SourceTransfert
 {
 public:
-    explicit TransfertFenetre(TFtransfertKorvane &fenetre) : fenetre_(fenetre) {}
+    explicit TransfertFenetre(TFtransfertKorvane *const &fenetre) : fenetre_(fenetre) {}
 
-    bool DonneesTransferees() const override { return fenetre_.DonneesTransferees(); }
-    QByteArray TexteTransfere() const override { return fenetre_.TexteTransfere(); }
-    void setDonneesTransferees(bool valeur) override { fenetre_.setDonneesTransferees(valeur); }
+    bool DonneesTransferees() const override { return fenetre_ && fenetre_->DonneesTransferees(); }
+    QByteArray TexteTransfere() const override
+    {
+        return fenetre_ ? fenetre_->TexteTransfere() : QByteArray();
+    }
+    void setDonneesTransferees(bool valeur) override
+    {
+        if (fenetre_)
+            fenetre_->setDonneesTransferees(valeur);
+    }
 
 private:
-    TFtransfertKorvane &fenetre_;
+    TFtransfertKorvane *const &fenetre_;
 };
 
 } // namespace
@@ -113,10 +120,7 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     move(10, 10);
     resize(1024, 800 + menuBar()->sizeHint().height());
 
-    FtransfertKorvane = new TFtransfertKorvane(format_, ProcedureTransfert::SilenceKorvane, this);
-    FtransfertKorvane->setObjectName(QStringLiteral("FtransfertKorvane"));
-    FtransfertKorvane->setAvertissement([this](const QString &texte) { dialogs_->error(texte); });
-    transfert_ = std::make_unique<TransfertFenetre>(*FtransfertKorvane);
+    transfert_ = std::make_unique<TransfertFenetre>(FtransfertKorvane);
     session_ = std::make_unique<SessionReleve>(format_, *PaintBoxDonnees, *transfert_);
     for (QWidget *controle : centralWidget()->findChildren<QWidget *>())
         controles_.insert(controle->objectName(), controle);

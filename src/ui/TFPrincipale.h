@@ -29,6 +29,7 @@ class Page;
 class PaintBoxRetenue;
 class TFConceptionFront;
 class TFControleBanquettes;
+class TFGuide;
 class TFPlanChargement;
 class TFtransfertKorvane;
 
@@ -48,6 +49,8 @@ public:
     void OuvrirReleve(const QString &nomFichier);
 
     SessionReleve &session() { return *session_; }
+    // The transfer window, made the first time it is asked for: the start does without it.
+    TFtransfertKorvane &fenetreTransfert();
     Dialogs &dialogs() { return *dialogs_; }
 
 protected:
@@ -67,6 +70,8 @@ private:
     void montreRecents();
     void ouvreRecent(const QString &chemin);
     void APropos1Click();
+    // The guide's window (CommandeGuide.cpp).
+    void GuideUtilisateur1Click();
 
     // Window layout (TFPrincipale.cpp).
     void creePanneaux();
@@ -144,6 +149,7 @@ private:
     QPointer<TFControleBanquettes> FControleBanquettes;
     QPointer<TFPlanChargement> FPlanChargement;
     QPointer<TFConceptionFront> FConceptionFront;
+    QPointer<TFGuide> FGuide;
 
     QMenu *Fichier1 = nullptr;
     QAction *Chargerrelev1 = nullptr;
@@ -162,6 +168,7 @@ private:
     QAction *ApercuRapport1 = nullptr;
     QAction *RapportTir1 = nullptr;
     QMenu *Aide1 = nullptr;
+    QAction *GuideUtilisateur1 = nullptr;
     QAction *APropos1 = nullptr;
     QMenu *Edition1 = nullptr;
     QAction *Annuler1 = nullptr;

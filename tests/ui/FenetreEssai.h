@@ -102,10 +102,7 @@ protected:
         return a;
     }
     PaintBoxRetenue *paintBox() const { return controle<PaintBoxRetenue>("PaintBoxDonnees"); }
-    TFtransfertKorvane *transfert() const
-    {
-        return controle<TFtransfertKorvane>("FtransfertKorvane");
-    }
+    TFtransfertKorvane *transfert() const { return &fenetre->fenetreTransfert(); }
     SessionReleve &session() const { return fenetre->session(); }
 
     // "Ouvrir relevé" confirmed with `chemin`.
