@@ -5,6 +5,7 @@
 #include "format/DateTexte.h"
 #include "format/NombreTexte.h"
 #include "model/SaisieParametre.h"
+#include "print/EnTetePageFront.h"
 #include "print/TexteImprime.h"
 
 #include <cmath>
@@ -48,22 +49,13 @@ QString Metres(double v, const FormatSettings &f)
 void EnTete(Page &page, const TReleve &releve, int numfront, const ParametresCarte &p,
             const FormatSettings &f)
 {
-    page.Cadre(1, 1, LargeurPaysage - 1, HauteurPaysage - 1, 0.025);
-    page.Police(Arial, 16, clBlack);
-    page.TextOut(1.5, 1.2, QStringLiteral("Carte des banquettes"));
-    page.canvas().FontSize(10);
-    page.TextOut(
-        1.5, 2.0,
-        QStringLiteral("Front : %1   Date : %2   Chantier : %3   Palier : %4")
-            .arg(IntToStr(numfront), DateToStr(releve.Date, f), releve.Chantier, releve.Palier));
-    page.canvas().FontSize(9);
-    page.TextOut(1.5, 2.55,
-                 QStringLiteral("%1 : %2 m   %3 : %4 m   Distance de la face aux parties "
-                                "chargées des trous, vue depuis la station : angle horizontal "
-                                "en travers, altitude en hauteur")
-                     .arg(DescriptionDe(&ParametresTir::banquettePrevue).libelle,
-                          Metres(p.banquettePrevue, f),
-                          DescriptionDe(&ParametresTir::bourrage).libelle, Metres(p.bourrage, f)));
+    EnTetePageFront(page, LargeurPaysage - 1, HauteurPaysage - 1,
+                    QStringLiteral("Carte des banquettes"), releve, numfront,
+                    {&ParametresTir::banquettePrevue, p.banquettePrevue},
+                    {&ParametresTir::bourrage, p.bourrage},
+                    QStringLiteral("Distance de la face aux parties chargées des trous, vue depuis "
+                                   "la station : angle horizontal en travers, altitude en hauteur"),
+                    f);
 }
 
 // A bar along one axis with a mark at each end, from (x, y) cm.

@@ -4,6 +4,7 @@
 #include "format/DateTexte.h"
 #include "format/NombreTexte.h"
 #include "model/SaisieParametre.h"
+#include "print/EnTetePageFront.h"
 #include "print/TexteImprime.h"
 
 #include <algorithm>
@@ -68,21 +69,9 @@ void PageDuControle(Page &page, const TReleve &releve, int numfront,
                     const std::vector<LigneControle> &lignes, const ParametresControle &p,
                     const FormatSettings &f, size_t premier)
 {
-    page.Cadre(1, 1, 20, 28, 0.025);
-    page.Police(Arial, 16, clBlack);
-    page.TextOut(1.5, 1.2, QStringLiteral("Contrôle des banquettes"));
-    page.canvas().FontSize(10);
-    page.TextOut(
-        1.5, 2.1,
-        QStringLiteral("Front : %1   Date : %2   Chantier : %3   Palier : %4")
-            .arg(IntToStr(numfront), DateToStr(releve.Date, f), releve.Chantier, releve.Palier));
-    page.canvas().FontSize(9);
-    page.TextOut(1.5, 2.7,
-                 QStringLiteral("%1 : %2 m   %3 : %4 m   Longueurs en mètres ; 3D : la face "
-                                "entière du front")
-                     .arg(DescriptionDe(&ParametresTir::seuil).libelle, TexteParametre(p.seuil, f),
-                          DescriptionDe(&ParametresTir::bourrage).libelle,
-                          TexteParametre(p.bourrage, f)));
+    EnTetePageFront(page, 20, 28, QStringLiteral("Contrôle des banquettes"), releve, numfront,
+                    {&ParametresTir::seuil, p.seuil}, {&ParametresTir::bourrage, p.bourrage},
+                    QStringLiteral("Longueurs en mètres ; 3D : la face entière du front"), f);
     TeteTableau(page);
     const size_t fin = std::min(lignes.size(), premier + LignesParPageControle);
     page.PenWidthY(0.001);
