@@ -10,11 +10,17 @@ void SessionReleve::montrePropositions(PlacementsProposes propositions)
     const std::optional<PlacementTrou> avant = propositionCourante();
     propositions_ = std::move(propositions);
     // Only the picture changes: the fields and selectors stay as the user left them.
-    if (VueProfilActive() && propositionCourante() != avant) {
-        afficheprofil(dessin_, courant(), BanquettePrevue(), format_);
-        dessineForageCourant();
-        dessinePropositionCourante();
-    }
+    if (VueProfilActive() && propositionCourante() != avant)
+        dessineImageProfil();
+}
+
+// The profile's picture alone, without its red hole and fields: what the planned burden, the
+// tracks and the proposals change.
+void SessionReleve::dessineImageProfil()
+{
+    afficheprofil(dessin_, courant(), BanquettePrevue(), format_);
+    dessineForageCourant();
+    dessinePropositionCourante();
 }
 
 std::optional<PlacementTrou> SessionReleve::propositionCourante() const

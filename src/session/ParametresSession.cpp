@@ -3,7 +3,6 @@
 #include "format/NombreTexte.h"
 #include "session/EtapeParametres.h"
 #include "session/SessionReleve.h"
-#include "views/VueProfil.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,9 +57,7 @@ void SessionReleve::redessineParametres()
     if (VueCarteActive() && ReleveCharge_) {
         dessineCarte();
     } else if (VueProfilActive() && releveEnCours()) {
-        afficheprofil(dessin_, courant(), BanquettePrevue(), format_);
-        dessineForageCourant();
-        dessinePropositionCourante();
+        dessineImageProfil();
     }
 }
 

@@ -229,6 +229,7 @@ private:
     // The front design's proposals (ConceptionSession.cpp).
     std::optional<PlacementTrou> propositionCourante() const;
     void dessinePropositionCourante();
+    void dessineImageProfil();
 
     // Blast parameters (ParametresSession.cpp).
     QString chargeParametresAssocies();
