@@ -30,6 +30,9 @@ public:
 
     // The text, one OK button, the application title as caption.
     virtual void message(const QString &texte) = 0;
+    // A message that asks nothing and holds nothing up (what came with a survey): shown
+    // without waiting for it to be closed. By default, as a message.
+    virtual void annonce(const QString &texte) { message(texte); }
     // Caption "Confirmer", buttons "Oui" and "Non"; true only for "Oui".
     virtual bool confirmation(const QString &texte) = 0;
     // The same box with a third button, "Annuler" (also Escape): the user changed their mind.

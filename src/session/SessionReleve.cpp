@@ -185,7 +185,7 @@ void SessionReleve::chargeSource(Dialogs &d, const QString &texteHauteurMire)
     QStringList annonces{chargeParametresAssocies(), chargeForagesAssocies()};
     annonces.removeAll(QString());
     if (!annonces.isEmpty())
-        d.message(annonces.join(QLatin1Char('\n')));
+        d.annonce(annonces.join(QLatin1Char('\n')));
 }
 
 QStringList SessionReleve::litSource(const QString &texteHauteurMire)

@@ -37,6 +37,15 @@ void QtDialogs::message(const QString &texte)
     boite.exec();
 }
 
+void QtDialogs::annonce(const QString &texte)
+{
+    // Window-modal but not waited for: the window draws and works while the box is up.
+    auto *boite =
+        new QMessageBox(QMessageBox::NoIcon, TitreApplication(), texte, QMessageBox::Ok, parent_);
+    boite->setAttribute(Qt::WA_DeleteOnClose);
+    boite->open();
+}
+
 bool QtDialogs::confirmation(const QString &texte)
 {
     QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmer"), texte,

@@ -15,6 +15,7 @@ public:
     explicit QtDialogs(QWidget *parent) : parent_(parent) {}
 
     void message(const QString &texte) override;
+    void annonce(const QString &texte) override;
     bool confirmation(const QString &texte) override;
     Reponse question(const QString &texte) override;
     void error(const QString &texte) override;

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QTranslator>
@@ -197,6 +200,23 @@ TEST_F(HabitudesBureau, DialoguesDeFichiers)
         QMetaObject::invokeMethod(dialogue, "accept");
     });
     EXPECT_EQ(vrais.saveFile(), dossier.filePath(QStringLiteral("nouveau.rel")));
+}
+
+// What came with a survey is told by a box that holds nothing up: the call returns with the
+// box shown over the window, which goes on working; OK closes it.
+TEST_F(HabitudesBureau, UneAnnonceNeRetientRien)
+{
+    QtDialogs vrais(fenetre.get());
+    fenetre->show();
+    vrais.annonce(QStringLiteral("Forages chargés avec le relevé"));
+    auto *boite = fenetre->findChild<QMessageBox *>();
+    ASSERT_NE(boite, nullptr);
+    EXPECT_TRUE(boite->isVisible());
+    EXPECT_EQ(boite->text(), QStringLiteral("Forages chargés avec le relevé"));
+    QPointer<QMessageBox> suivie(boite);
+    boite->button(QMessageBox::Ok)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(suivie.isNull());
 }
 
 } // namespace
