@@ -23,8 +23,8 @@ int CommandeDetails(const QStringList &mots)
     RecordingCanvas dessin(772, 718); // the hole drawn over the view is not shown here
     const DonneesProfil donnees = Affichedonnee(dessin, profil, f);
     QString sortie;
-    for (const auto &[nom, texte] : donnees.champs())
-        sortie += nom + QStringLiteral(": ") + texte + QLatin1Char('\n');
+    for (const auto &[champ, texte] : donnees.champs())
+        sortie += CleChamp(champ) + QStringLiteral(": ") + texte + QLatin1Char('\n');
     for (const QString &ligne : donnees.MemoProfil)
         sortie += ligne + QLatin1Char('\n');
     std::fputs(sortie.toUtf8().constData(), stdout);

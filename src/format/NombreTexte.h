@@ -14,6 +14,17 @@ namespace talvex
 // scientific form ("1,23E3").
 QString FloatToStrF(double valeur, int precision, int chiffres, const FormatSettings &f);
 
+// The program's one-decimal figures, on screen and on paper: 3 significant digits, or 4 where
+// values reach the thousands (depths, totals).
+inline QString F3(double valeur, const FormatSettings &f)
+{
+    return FloatToStrF(valeur, 3, 1, f);
+}
+inline QString F4(double valeur, const FormatSettings &f)
+{
+    return FloatToStrF(valeur, 4, 1, f);
+}
+
 QString IntToStr(long long valeur);
 
 // Throws ErreurConversion with "'%s' n'est pas une valeur entière correcte".

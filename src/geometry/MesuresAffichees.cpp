@@ -29,8 +29,7 @@ MesuresAffichees SansVolume(const TProfil &profil)
 MesuresAffichees CalculMesuresAffichees(const TProfil &profil, const FormatSettings &f)
 {
     MesuresAffichees m = SansVolume(profil);
-    m.Volume =
-        CalculVolume(m.Profil, StrToFloat(FloatToStrF(m.Surforation, 3, 1, f), f), m.Banquette);
+    m.Volume = CalculVolume(m.Profil, StrToFloat(F3(m.Surforation, f), f), m.Banquette);
     return m;
 }
 

@@ -1,24 +1,24 @@
 #include "session/EtapeForages.h"
 
-#include "session/SessionReleve.h"
+#include "session/DocumentTir.h"
 
 namespace talvex
 {
 
-EtapeForages::EtapeForages(SessionReleve &session, Forages avant, Forages apres)
-    : QUndoCommand(QStringLiteral("Importer forages")), session_(session), avant_(std::move(avant)),
-      apres_(std::move(apres))
+EtapeForages::EtapeForages(DocumentTir &document, Forages avant, Forages apres)
+    : QUndoCommand(QStringLiteral("Importer forages")), document_(document),
+      avant_(std::move(avant)), apres_(std::move(apres))
 {
 }
 
 void EtapeForages::undo()
 {
-    session_.restaureForages(avant_);
+    document_.restaureForages(avant_);
 }
 
 void EtapeForages::redo()
 {
-    session_.restaureForages(apres_);
+    document_.restaureForages(apres_);
 }
 
 } // namespace talvex

@@ -7,20 +7,20 @@
 namespace talvex
 {
 
-class SessionReleve;
+class DocumentTir;
 
 // One import of hole tracks: the tracks held before and after. The survey itself does not
 // change, so undoing back to a saved survey leaves nothing to save.
 class EtapeForages : public QUndoCommand
 {
 public:
-    EtapeForages(SessionReleve &session, Forages avant, Forages apres);
+    EtapeForages(DocumentTir &document, Forages avant, Forages apres);
 
     void undo() override;
     void redo() override;
 
 private:
-    SessionReleve &session_;
+    DocumentTir &document_;
     Forages avant_;
     Forages apres_;
 };

@@ -1,24 +1,24 @@
 #include "session/EtapeParametres.h"
 
-#include "session/SessionReleve.h"
+#include "session/DocumentTir.h"
 
 namespace talvex
 {
 
-EtapeParametres::EtapeParametres(SessionReleve &session, const QString &nom, ParametresTir avant,
+EtapeParametres::EtapeParametres(DocumentTir &document, const QString &nom, ParametresTir avant,
                                  ParametresTir apres)
-    : QUndoCommand(nom), session_(session), avant_(avant), apres_(apres)
+    : QUndoCommand(nom), document_(document), avant_(avant), apres_(apres)
 {
 }
 
 void EtapeParametres::undo()
 {
-    session_.restaureParametres(avant_);
+    document_.restaureParametres(avant_);
 }
 
 void EtapeParametres::redo()
 {
-    session_.restaureParametres(apres_);
+    document_.restaureParametres(apres_);
 }
 
 } // namespace talvex

@@ -7,21 +7,21 @@
 namespace talvex
 {
 
-class SessionReleve;
+class DocumentTir;
 
 // One change of the blast parameters, named after the parameter ("Bourrage"). The
 // parameters are saved with the survey, so the step leaves it to be saved.
 class EtapeParametres : public QUndoCommand
 {
 public:
-    EtapeParametres(SessionReleve &session, const QString &nom, ParametresTir avant,
+    EtapeParametres(DocumentTir &document, const QString &nom, ParametresTir avant,
                     ParametresTir apres);
 
     void undo() override;
     void redo() override;
 
 private:
-    SessionReleve &session_;
+    DocumentTir &document_;
     ParametresTir avant_;
     ParametresTir apres_;
 };

@@ -1,14 +1,13 @@
 #include "session/EtapeReleve.h"
 
-#include "session/SessionReleve.h"
+#include "session/DocumentTir.h"
 
 namespace talvex
 {
 
-EtatReleve::EtatReleve(const TReleve &releve, const std::vector<int> &indices, int indexCourant)
+EtatReleve::EtatReleve(const TReleve &releve, const std::vector<int> &indices)
     : chantier_(releve.Chantier), emplacement_(releve.Emplacement),
-      orientation_(releve.Orientation), palier_(releve.Palier), date_(releve.Date),
-      indexCourant_(indexCourant)
+      orientation_(releve.Orientation), palier_(releve.Palier), date_(releve.Date)
 {
     profils_.reserve(indices.size());
     for (int i : indices)
@@ -31,15 +30,15 @@ int EtatReleve::profilUnique() const
     return profils_.size() == 1 ? profils_.front().first : 0;
 }
 
-EtapeReleve::EtapeReleve(SessionReleve &session, const QString &nom, EtatReleve avant,
+EtapeReleve::EtapeReleve(DocumentTir &document, const QString &nom, EtatReleve avant,
                          EtatReleve apres)
-    : QUndoCommand(nom), session_(session), avant_(std::move(avant)), apres_(std::move(apres))
+    : QUndoCommand(nom), document_(document), avant_(std::move(avant)), apres_(std::move(apres))
 {
 }
 
 void EtapeReleve::undo()
 {
-    session_.restaure(avant_);
+    document_.restaure(avant_);
 }
 
 void EtapeReleve::redo()
@@ -48,7 +47,7 @@ void EtapeReleve::redo()
         fait_ = false;
         return;
     }
-    session_.restaure(apres_);
+    document_.restaure(apres_);
 }
 
 } // namespace talvex

@@ -8,15 +8,14 @@
 namespace talvex
 {
 
-class SessionReleve;
+class DocumentTir;
 
-// What one step changes, as it was or as it became: the header and some profiles, and
-// the profile that was shown.
+// What one step changes, as it was or as it became: the header and some profiles.
 class EtatReleve
 {
 public:
     // The header and the profiles at `indices` of `releve`.
-    EtatReleve(const TReleve &releve, const std::vector<int> &indices, int indexCourant);
+    EtatReleve(const TReleve &releve, const std::vector<int> &indices);
 
     void remet(TReleve &releve) const;
     // The one profile the step changed, or 0 when it changed the header or several.
@@ -29,7 +28,6 @@ private:
     QString palier_;
     double date_ = 0;
     std::vector<std::pair<int, TProfil>> profils_;
-    int indexCourant_ = 0;
 };
 
 // One undoable change of the survey. The command has already made the change and shown it
@@ -37,13 +35,13 @@ private:
 class EtapeReleve : public QUndoCommand
 {
 public:
-    EtapeReleve(SessionReleve &session, const QString &nom, EtatReleve avant, EtatReleve apres);
+    EtapeReleve(DocumentTir &document, const QString &nom, EtatReleve avant, EtatReleve apres);
 
     void undo() override;
     void redo() override;
 
 private:
-    SessionReleve &session_;
+    DocumentTir &document_;
     EtatReleve avant_;
     EtatReleve apres_;
     bool fait_ = true;

@@ -1,98 +1,28 @@
 #include "session/SessionReleve.h"
 
-#include "files/ChargementReleve.h"
-#include "files/FichierParametres.h"
-#include "files/SauvegardeReleve.h"
-#include "files/SauvegardeReleveVantrel.h"
 #include "format/NombreTexte.h"
-#include "session/EtapeForages.h"
 #include "session/ExecuteCommande.h"
 #include "session/MessagesPrincipale.h"
-#include "views/DessinForages.h"
-#include "views/VueDessus.h"
-#include "views/VueProfil.h"
 
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace talvex
 {
 
 using namespace MessagesPrincipale;
 
-SessionReleve::SessionReleve(const FormatSettings &format, Canvas &dessin,
-                             SourceTransfert &transfert, QObject *parent)
-    : QObject(parent), format_(format), dessin_(dessin), transfert_(transfert)
+SessionReleve::SessionReleve(const FormatSettings &format, Canvas &dessin, QObject *parent)
+    : QObject(parent), format_(format), document_(format), presentation_(document_, dessin)
 {
-    connect(&pile_, &QUndoStack::cleanChanged, this, &SessionReleve::etatChange);
-    // Connected first, so that every window reading the results after a change gets new ones.
-    for (auto signal : {&SessionReleve::releveModifie, &SessionReleve::foragesChange,
-                        &SessionReleve::parametresChange})
-        connect(this, signal, this, [this] { resultats_.reset(); });
-}
-
-const ResultatsTir &SessionReleve::resultats() const
-{
-    if (!resultats_)
-        resultats_ =
-            ReleveCharge_ ? CalculResultats(*Releve_, parametres_, forages_) : ResultatsTir{};
-    return *resultats_;
 }
 
 SessionReleve::~SessionReleve() = default;
 
-const TProfil *SessionReleve::profilCourant() const
-{
-    if (!ReleveCharge_ || IndexProfilCourant_ < 1 || IndexProfilCourant_ > CapaciteListe)
-        return nullptr;
-    return &Releve_->ProfilTrous[IndexProfilCourant_];
-}
-
-bool SessionReleve::ReleveEnregistre() const
-{
-    return fichierAJour_ && pileAuReleveEnregistre();
-}
-
-// Track imports are steps of their own but leave the survey, and so its file, as they were.
-bool SessionReleve::pileAuReleveEnregistre() const
-{
-    const int propre = pile_.cleanIndex();
-    if (propre < 0)
-        return false;
-    for (int k = std::min(propre, pile_.index()); k < std::max(propre, pile_.index()); ++k)
-        if (!dynamic_cast<const EtapeForages *>(pile_.command(k)))
-            return false;
-    return true;
-}
-
-void SessionReleve::setVue(VueActive vue)
-{
-    if (vue_ == vue)
-        return;
-    vue_ = vue;
-    emit vueChange(vue);
-}
-
-void SessionReleve::setSource(SourceReleve source)
-{
-    source_ = source;
-    emit etatChange();
-}
-
-void SessionReleve::creeObjetsReleve()
-{
-    if (!ReleveBrut_)
-        ReleveBrut_ = std::make_unique<TReleveBrut>();
-    if (!Releve_)
-        Releve_ = std::make_unique<TReleve>();
-}
-
 bool SessionReleve::refuseSiOccupe(Dialogs &d)
 {
-    if (MemoireLibre_)
+    if (document_.MemoireLibre())
         return false;
-    d.message(ReleveEnregistre() ? M1 : M2);
+    d.message(document_.ReleveEnregistre() ? M1 : M2);
     return true;
 }
 
@@ -102,7 +32,7 @@ void SessionReleve::OuvrirReleve(Dialogs &d, const QString &texteHauteurMire)
         if (refuseSiOccupe(d))
             return;
         const std::optional<QString> nom = d.openFile();
-        creeObjetsReleve();
+        document_.creeObjets();
         if (nom)
             choisitReleve(*nom, d, texteHauteurMire);
     });
@@ -114,7 +44,7 @@ void SessionReleve::OuvrirFichier(const QString &nomFichier, Dialogs &d,
     ExecuteCommande(d, [&] {
         if (refuseSiOccupe(d))
             return;
-        creeObjetsReleve();
+        document_.creeObjets();
         choisitReleve(QFileInfo(nomFichier).absoluteFilePath(), d, texteHauteurMire);
     });
 }
@@ -122,11 +52,8 @@ void SessionReleve::OuvrirFichier(const QString &nomFichier, Dialogs &d,
 void SessionReleve::choisitReleve(const QString &nomFichier, Dialogs &d,
                                   const QString &texteHauteurMire)
 {
-    nomSource_ = nomFichier;
-    ReleveCharge_ = false;
-    setSource(SourceReleve::FichierReleve);
-    setVue(VueActive::Aucune);
-    MemoireLibre_ = false;
+    document_.choisit(SourceReleve::FichierReleve, nomFichier);
+    presentation_.setVue(VueActive::Aucune);
     profilDesTrous(d, texteHauteurMire);
 }
 
@@ -137,81 +64,24 @@ void SessionReleve::ProfilDesTrous(Dialogs &d, const QString &texteHauteurMire)
 
 void SessionReleve::profilDesTrous(Dialogs &d, const QString &texteHauteurMire)
 {
+    PresentationReleve &p = presentation_;
     // Back from another view, the front and the profile chosen stay; a survey just loaded
     // starts at its first profile.
-    const int choisi = ReleveCharge_ ? profilChoisi() : 1;
-    chargeSource(d, texteHauteurMire);
-    if (!ReleveCharge_) {
+    const int choisi = document_.ReleveCharge() ? p.profilChoisi() : 1;
+    if (!document_.charge(texteHauteurMire, d)) {
         d.message(M4);
         return;
     }
-    MiseajourdesCbox();
-    if (const int front = Releve_->ProfilTrous[choisi].NumeroFront;
-        front != Releve_->ProfilTrous[1].NumeroFront)
-        MiseajourCboxnumProfil(front);
-    Miseajourdeseditbox();
-    montreVueProfil();
-    setIndexProfilCourant(choisi);
-    afficheProfilCourant();
-    emit releveModifie();
-}
-
-// The first source in the order transfer, survey file, exchange file.
-void SessionReleve::chargeSource(Dialogs &d, const QString &texteHauteurMire)
-{
-    if (ReleveCharge_ || !Releve_)
-        return;
-    if (!transfert_.DonneesTransferees() && source_ != SourceReleve::FichierReleve &&
-        source_ != SourceReleve::FichierVantrel)
-        return;
-    videForages();
-    QStringList avertissements;
-    try {
-        avertissements = litSource(texteHauteurMire);
-    } catch (...) {
-        abandonneChargement();
-        throw;
-    }
-    ReleveCharge_ = true;
-    // A survey file read as it is has nothing to save; any other source has.
-    fichierAJour_ = source_ == SourceReleve::FichierReleve;
-    pile_.clear();
-    emit etatChange();
-    if (fichierAJour_)
-        emit fichierReleveUtilise(nomSource_);
-    for (const QString &avertissement : avertissements)
-        d.message(avertissement);
-    // What came with the survey, told in one box rather than one box each.
-    QStringList annonces{chargeParametresAssocies(), chargeForagesAssocies()};
-    annonces.removeAll(QString());
-    if (!annonces.isEmpty())
-        d.annonce(annonces.join(QLatin1Char('\n')));
-}
-
-QStringList SessionReleve::litSource(const QString &texteHauteurMire)
-{
-    if (transfert_.DonneesTransferees()) {
-        ReleveBrut_->initialise();
-        ChargeContenuReleve(transfert_.TexteTransfere(), QString(), FormatReleve::Instrument,
-                            *Releve_, format_, texteHauteurMire, ReleveBrut_.get());
-        setSource(SourceReleve::Transfert);
-        return {};
-    }
-    const FormatReleve format =
-        source_ == SourceReleve::FichierReleve ? FormatReleve::Releve : FormatReleve::Echange;
-    return ChargeReleve(nomSource_, format, *Releve_, format_).avertissements;
-}
-
-// A source that cannot be read leaves nothing held: no name a save could write over, no
-// half-read profiles. Received text stays, so that another target height can be tried.
-void SessionReleve::abandonneChargement()
-{
-    Releve_->initialise();
-    if (transfert_.DonneesTransferees())
-        return;
-    MemoireLibre_ = true;
-    nomSource_.clear();
-    setSource(SourceReleve::Aucune);
+    const TReleve &r = *document_.Releve();
+    p.MiseajourdesCbox();
+    if (const int front = r.ProfilTrous[choisi].NumeroFront; front != r.ProfilTrous[1].NumeroFront)
+        p.MiseajourCboxnumProfil(front);
+    document_.dateDuJourSiAbsente();
+    p.montrePlanDeTir();
+    p.montreEnTete();
+    p.montreVueProfil();
+    p.setIndexProfilCourant(choisi);
+    p.afficheProfilCourant();
 }
 
 void SessionReleve::VueDeDessus(Dialogs &d)
@@ -221,105 +91,61 @@ void SessionReleve::VueDeDessus(Dialogs &d)
 
 void SessionReleve::vueDeDessus(Dialogs &d)
 {
-    setVue(VueActive::Dessus);
-    if (!ReleveCharge_) {
+    presentation_.setVue(VueActive::Dessus);
+    if (!document_.ReleveCharge()) {
         d.message(M4);
         return;
     }
-    montre({{QStringLiteral("Label11"), QStringLiteral("Détail relevé")}});
-    dessineDessus();
+    presentation_.montreVueDessus();
 }
 
-void SessionReleve::dessineDessus()
+void SessionReleve::CarteDesBanquettes(Dialogs &d)
 {
-    DessineVuededessus(dessin_, *Releve_, StrToInt(texteFront_));
-    if (!forages_.vide())
-        DessineForagesDessus(dessin_, *Releve_, StrToInt(texteFront_), forages_);
-    montreDetailsFront(StrToInt(texteFront_));
+    ExecuteCommande(d, [&] { carteDesBanquettes(d); });
 }
 
-void SessionReleve::montreDetailsFront(int front)
+void SessionReleve::carteDesBanquettes(Dialogs &d)
 {
-    const QStringList lignes = AfficheDonneesVuedeDessus(*Releve_, front, format_);
-    montre({{QStringLiteral("MemoProfil"), lignes.join(QLatin1Char('\n'))}});
+    presentation_.setVue(VueActive::Carte);
+    if (!document_.ReleveCharge()) {
+        d.message(M4);
+        return;
+    }
+    presentation_.montreCarte();
 }
 
-void SessionReleve::montreVueProfil()
+// The profile of the hole clicked, shown as picking its front and hole in the selectors
+// shows it.
+void SessionReleve::ClicDessin(QPoint point, Dialogs &d)
 {
-    setVue(VueActive::Profil);
-    montre({{QStringLiteral("Label11"), QStringLiteral("Détail Profil")}});
+    if (const int i = presentation_.trouCarteSous(point)) {
+        const TProfil &p = document_.Releve()->ProfilTrous[i];
+        ChoisitProfil(p.NumeroFront, p.NumeroTrou, d);
+    }
 }
 
 bool SessionReleve::TransfertKorvane(Dialogs &d)
 {
-    creeObjetsReleve();
-    if (MemoireLibre_) {
-        MemoireLibre_ = false;
-        emit etatChange();
-    } else if (transfert_.DonneesTransferees()) {
+    document_.creeObjets();
+    if (!document_.MemoireLibre() && document_.DonneesTransferees()) {
         d.message(M3);
         return false;
     }
+    document_.ouvreTransfert();
     return true;
 }
 
 void SessionReleve::Enregistrer(Dialogs &d)
 {
-    ExecuteCommande(d, [&] { enregistrer(d); });
+    ExecuteCommande(d, [&] { document_.enregistrer(d); });
 }
 
 void SessionReleve::EnregistrerSous(Dialogs &d)
 {
     ExecuteCommande(d, [&] {
-        if (releveARetenir(d))
-            enregistrerSous(d);
+        if (document_.releveARetenir(d))
+            document_.enregistrerSous(d);
     });
-}
-
-// Only a loaded survey is written: the objects may hold the leftovers of a closed one.
-bool SessionReleve::releveARetenir(Dialogs &d)
-{
-    if (ReleveCharge_)
-        return true;
-    d.message(AucunReleve);
-    return false;
-}
-
-void SessionReleve::enregistrer(Dialogs &d)
-{
-    if (!releveARetenir(d))
-        return;
-    if (!Releve_->NomReleve.isEmpty() && d.confirmation(Q1))
-        sauvegarde(Releve_->NomReleve);
-    else
-        enregistrerSous(d);
-}
-
-bool SessionReleve::enregistrerSous(Dialogs &d)
-{
-    const std::optional<QString> nom = d.saveFile();
-    if (nom)
-        sauvegarde(*nom);
-    return nom.has_value();
-}
-
-// The survey takes the new name only once it is written there; a failed write leaves
-// it marked not saved, whatever it was before.
-void SessionReleve::sauvegarde(const QString &nomFichier)
-{
-    try {
-        SauvegardeReleve(*Releve_, nomFichier, format_);
-        EnregistrementParametres(NomParametresAssocie(nomFichier), parametres_);
-    } catch (...) {
-        fichierAJour_ = false;
-        emit etatChange();
-        throw;
-    }
-    Releve_->NomReleve = nomFichier;
-    fichierAJour_ = true;
-    pile_.setClean();
-    emit etatChange();
-    emit fichierReleveUtilise(nomFichier);
 }
 
 bool SessionReleve::Fermer(Dialogs &d)
@@ -332,47 +158,22 @@ bool SessionReleve::Fermer(Dialogs &d)
 // "Annuler", a cancelled save dialog or a failed save keep everything as it was.
 bool SessionReleve::fermer(Dialogs &d)
 {
-    if (!Releve_)
+    if (!document_.Releve())
         return true;
-    if (ReleveCharge_ && !ReleveEnregistre()) {
+    if (document_.ReleveCharge() && !document_.ReleveEnregistre()) {
         const Reponse reponse = d.question(Q2);
         if (reponse == Reponse::Annuler ||
-            (reponse == Reponse::Oui && !enregistreAvantFermeture(d)))
+            (reponse == Reponse::Oui && !document_.enregistreAvantFermeture(d)))
             return false;
     }
-    FermetureFichier();
+    presentation_.efface();
+    document_.vide();
     return true;
-}
-
-// A survey without a name goes through the save dialog, one with a name is written there.
-bool SessionReleve::enregistreAvantFermeture(Dialogs &d)
-{
-    if (Releve_->NomReleve.isEmpty())
-        return enregistrerSous(d);
-    sauvegarde(Releve_->NomReleve);
-    return true;
-}
-
-void SessionReleve::FermetureFichier()
-{
-    MemoireLibre_ = true;
-    fichierAJour_ = false;
-    transfert_.setDonneesTransferees(false);
-    source_ = SourceReleve::Aucune;
-    ReleveCharge_ = false;
-    nomSource_.clear();
-    pile_.clear();
-    videForages();
-    InitialiseCanvas(dessin_);
-    InitialiseCbox();
-    Releve_->initialise();
-    emit etatChange();
-    emit releveModifie();
 }
 
 bool SessionReleve::peutQuitter(Dialogs &d)
 {
-    if (!Releve_ || !ReleveCharge_ || ReleveEnregistre())
+    if (!document_.Releve() || !document_.ReleveCharge() || document_.ReleveEnregistre())
         return true;
     return Fermer(d);
 }
@@ -383,38 +184,83 @@ void SessionReleve::ChargerFichierVantrel(Dialogs &d)
         if (refuseSiOccupe(d))
             return;
         const std::optional<QString> nom = d.openFile();
-        creeObjetsReleve();
+        document_.creeObjets();
         if (!nom)
             return;
-        nomSource_ = *nom;
-        ReleveCharge_ = false;
-        setSource(SourceReleve::FichierVantrel);
-        setVue(VueActive::Aucune);
-        MemoireLibre_ = false;
+        document_.choisit(SourceReleve::FichierVantrel, *nom);
+        presentation_.setVue(VueActive::Aucune);
     });
 }
 
 void SessionReleve::EnregistrerSousFormatVantrel(Dialogs &d)
 {
-    ExecuteCommande(d, [&] {
-        if (!releveARetenir(d))
-            return;
-        if (const std::optional<QString> nom = d.saveFile()) {
-            SauvegardeReleveVantrel(*Releve_, *nom, format_);
-            Releve_->NomReleve = *nom;
-            emit etatChange(); // the caption names the file
-        }
-    });
+    ExecuteCommande(d, [&] { document_.exporteVantrel(d); });
+}
+
+void SessionReleve::ImporterForages(Dialogs &d)
+{
+    ExecuteCommande(d, [&] { document_.importeForages(d); });
 }
 
 void SessionReleve::Annuler(Dialogs &d)
 {
-    ExecuteCommande(d, [&] { pile_.undo(); });
+    ExecuteCommande(d, [&] { document_.pile().undo(); });
 }
 
 void SessionReleve::Retablir(Dialogs &d)
 {
-    ExecuteCommande(d, [&] { pile_.redo(); });
+    ExecuteCommande(d, [&] { document_.pile().redo(); });
+}
+
+void SessionReleve::modifieReleve(const QString &nom,
+                                  const std::function<void(TReleve &)> &changement, Dialogs &d)
+{
+    ExecuteCommande(d, [&] { document_.modifieReleve(nom, changement); });
+}
+
+void SessionReleve::CBoxFrontChange(const QString &texteFront, Dialogs &d)
+{
+    PresentationReleve &p = presentation_;
+    p.montreFront(texteFront);
+    if (!p.profilCourant())
+        return;
+    ExecuteCommande(d, [&] {
+        if (p.VueDessusActive())
+            vueDeDessus(d);
+        if (p.VueCarteActive())
+            p.dessineCarte();
+        // Whatever the view, the profile list offers the front's holes.
+        p.MiseajourCboxnumProfil(StrToInt(p.texteFront()));
+    });
+}
+
+void SessionReleve::CBoxProfilChange(const QString &texteProfil, Dialogs &d)
+{
+    PresentationReleve &p = presentation_;
+    p.setTexteProfil(texteProfil);
+    if (!p.profilCourant())
+        return;
+    ExecuteCommande(d, [&] {
+        const int i = p.indexProfil(StrToInt(p.texteFront()), StrToInt(texteProfil));
+        if (i == 0) {
+            d.message(ProfilInexistant);
+            return;
+        }
+        // The map and the top view give way to the profile picked, whose fields then take
+        // what is typed.
+        if (!p.VueProfilActive())
+            p.montreVueProfil();
+        p.setIndexProfilCourant(i);
+        p.afficheProfilCourant();
+    });
+}
+
+void SessionReleve::ChoisitProfil(int front, int trou, Dialogs &d)
+{
+    presentation_.montre({{ChampAffiche::Front, IntToStr(front)}});
+    CBoxFrontChange(IntToStr(front), d);
+    presentation_.montre({{ChampAffiche::Profil, IntToStr(trou)}});
+    CBoxProfilChange(IntToStr(trou), d);
 }
 
 } // namespace talvex

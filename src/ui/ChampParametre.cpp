@@ -24,22 +24,22 @@ ChampParametre::ChampParametre(const char *nom, std::optional<double> Parametres
     setMaximumWidth(LargeurChamp);
     setToolTip(DescriptionDe(valeur).libelleAvecUnite());
     montre();
-    connect(&session_, &SessionReleve::parametresChange, this, &ChampParametre::montre);
+    connect(&session_.document(), &DocumentTir::parametresChange, this, &ChampParametre::montre);
     connect(this, &QLineEdit::editingFinished, this, &ChampParametre::valide);
 }
 
 void ChampParametre::montre()
 {
-    const ParametresTir &p = session_.parametres();
+    const ParametresTir &p = session_.document().parametres();
     const std::optional<double> v = p.*valeur_;
-    texteMontre_ = v ? TexteParametre(*v, session_.format()) : QString();
+    texteMontre_ = v ? TexteParametre(*v, session_.document().format()) : QString();
     setText(texteMontre_);
     if (requis_)
         return;
     const std::optional<double> defaut = ValeurEffective(p, DescriptionDe(valeur_));
-    setPlaceholderText(
-        defaut ? QStringLiteral("par défaut : %1").arg(TexteParametre(*defaut, session_.format()))
-               : QStringLiteral("par défaut"));
+    setPlaceholderText(defaut ? QStringLiteral("par défaut : %1")
+                                    .arg(TexteParametre(*defaut, session_.document().format()))
+                              : QStringLiteral("par défaut"));
 }
 
 void ChampParametre::valide()
@@ -51,8 +51,9 @@ void ChampParametre::valide()
         if (requis_ && text().trimmed().isEmpty())
             throw ErreurConversion(
                 QStringLiteral("%1 : une valeur est nécessaire").arg(d.libelleAvecUnite()));
-        session_.modifieParametre(
-            valeur_, LectureParametre(d, text(), session_.format(), d.libelleAvecUnite()));
+        session_.document().modifieParametre(
+            valeur_,
+            LectureParametre(d, text(), session_.document().format(), d.libelleAvecUnite()));
     });
     // Refused, or the same value typed otherwise: the field shows the value held.
     montre();

@@ -31,8 +31,8 @@ bool TFPrincipale::choisitImprimante()
 TFPrincipale::Travail
 TFPrincipale::travailFront(const std::function<void(Page &, int)> &pages) const
 {
-    const int front = StrToInt(session_->texteFront());
-    const TReleve *releve = session_->Releve();
+    const int front = StrToInt(session_->presentation().texteFront());
+    const TReleve *releve = session_->document().Releve();
     if (!releve || PremierProfilDuFront(*releve, front) == 0) {
         dialogs_->message(MessageFrontSansProfil(front));
         return {};
@@ -47,29 +47,30 @@ TFPrincipale::travailFront(const std::function<void(Page &, int)> &pages) const
 TFPrincipale::Travail TFPrincipale::travailVue() const
 {
     const SessionReleve &s = *session_;
-    if (!s.Releve())
+    if (!s.document().Releve())
         return {};
-    if (s.VueProfilActive()) {
+    if (s.presentation().VueProfilActive()) {
         const MesuresAffichees mesures = CalculMesuresAffichees(
-            s.Releve()->ProfilTrous[s.IndexProfilCourant()], Edtsurforation->text(), format_);
+            s.document().Releve()->ProfilTrous[s.presentation().IndexProfilCourant()],
+            Edtsurforation->text(), format_);
         return [this, mesures](QPrinter &imprimante) {
             ImprimeTravail(imprimante, [&](Page &page) {
-                ImprimePageProfil(page, *session_->Releve(), mesures, session_->BanquettePrevue(),
-                                  format_);
+                ImprimePageProfil(page, *session_->document().Releve(), mesures,
+                                  session_->document().BanquettePrevue(), format_);
             });
         };
     }
-    if (s.VueDessusActive()) {
-        const int front = StrToInt(s.texteFront());
+    if (s.presentation().VueDessusActive()) {
+        const int front = StrToInt(s.presentation().texteFront());
         return [this, front](QPrinter &imprimante) {
             ImprimeTravail(imprimante, [&](Page &page) {
-                ImprimePageDessus(page, *session_->Releve(), front, format_);
+                ImprimePageDessus(page, *session_->document().Releve(), front, format_);
             });
         };
     }
-    if (s.VueCarteActive()) {
-        const int front = StrToInt(s.texteFront());
-        if (PremierProfilDuFront(*s.Releve(), front) == 0) {
+    if (s.presentation().VueCarteActive()) {
+        const int front = StrToInt(s.presentation().texteFront());
+        if (PremierProfilDuFront(*s.document().Releve(), front) == 0) {
             dialogs_->message(MessageFrontSansProfil(front));
             return {};
         }
@@ -78,8 +79,9 @@ TFPrincipale::Travail TFPrincipale::travailVue() const
             ImprimeTravail(
                 imprimante,
                 [&](Page &page) {
-                    ImprimePageCarte(page, *s.Releve(), front, ParametresCarteDe(s.parametres()),
-                                     s.forages(), format_);
+                    ImprimePageCarte(page, *s.document().Releve(), front,
+                                     ParametresCarteDe(s.document().parametres()),
+                                     s.document().forages(), format_);
                 },
                 Orientation::Landscape);
         };
@@ -90,23 +92,26 @@ TFPrincipale::Travail TFPrincipale::travailVue() const
 TFPrincipale::Travail TFPrincipale::travailTableau() const
 {
     return travailFront([this](Page &page, int front) {
-        ImprimeTableau(page, *session_->Releve(), front, format_);
+        ImprimeTableau(page, *session_->document().Releve(), front, format_);
     });
 }
 
 TFPrincipale::Travail TFPrincipale::travailProfils() const
 {
     return travailFront([this](Page &page, int front) {
-        ImprimeProfilsFront(page, *session_->Releve(), front, session_->BanquettePrevue(), format_);
+        ImprimeProfilsFront(page, *session_->document().Releve(), front,
+                            session_->document().BanquettePrevue(), format_);
     });
 }
 
 TFPrincipale::Travail TFPrincipale::travailRapport() const
 {
-    ParametresChargeDe(session_->parametres());
+    ParametresChargeDe(session_->document().parametres());
     return travailFront([this](Page &page, int front) {
         const SessionReleve &s = *session_;
-        ImprimeRapportTir(page, {*s.Releve(), front, s.parametres(), s.forages(), s.nomFichier()},
+        ImprimeRapportTir(page,
+                          {*s.document().Releve(), front, s.document().parametres(),
+                           s.document().forages(), s.document().nomFichier()},
                           format_);
     });
 }

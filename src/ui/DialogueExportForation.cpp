@@ -31,7 +31,8 @@ void Exporte(SessionReleve &session, Dialogs &dialogs, const ChoixExportForation
 {
     ExecuteCommande(dialogs, [&] {
         const PlanForation plan =
-            PlanDeForation(*session.Releve(), session.parametres(), choix.front, session.forages());
+            PlanDeForation(*session.document().Releve(), session.document().parametres(),
+                           choix.front, session.document().forages());
         const auto nom = dialogs.saveFileTypes(DescriptionDuFormat(choix.format).filtre);
         if (!nom)
             return;
@@ -93,17 +94,17 @@ ChoixExportForation DialogueExportForation::choix() const
 
 void ExporterPlanForation(QWidget *parent, SessionReleve &session, Dialogs &dialogs)
 {
-    if (!session.ReleveCharge()) {
+    if (!session.document().ReleveCharge()) {
         dialogs.message(MessagesPrincipale::M4);
         return;
     }
-    const std::vector<int> fronts = FrontsDuReleve(*session.Releve());
+    const std::vector<int> fronts = FrontsDuReleve(*session.document().Releve());
     if (fronts.empty()) {
         dialogs.message(MessageReleveSansTrou());
         return;
     }
     bool nombre = false;
-    const int courant = session.texteFront().toInt(&nombre);
+    const int courant = session.presentation().texteFront().toInt(&nombre);
     auto *dialogue =
         new DialogueExportForation(fronts, nombre ? std::optional(courant) : std::nullopt, parent);
     dialogue->setAttribute(Qt::WA_DeleteOnClose);

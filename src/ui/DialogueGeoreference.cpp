@@ -35,12 +35,12 @@ DialogueGeoreference::DialogueGeoreference(SessionReleve &session, Dialogs &dial
     setObjectName(QStringLiteral("DlgGeoreference"));
     setWindowTitle(QStringLiteral("Géoréférence"));
     auto *grille = new QFormLayout;
-    const ParametresTir &p = session_.parametres();
+    const ParametresTir &p = session_.document().parametres();
     for (const auto &[valeur, nom] : Champs) {
         auto *champ = new QLineEdit(this);
         champ->setObjectName(QString::fromLatin1(nom));
         if (const std::optional<double> v = p.*valeur)
-            champ->setText(TexteParametre(*v, session_.format()));
+            champ->setText(TexteParametre(*v, session_.document().format()));
         grille->addRow(DescriptionDe(valeur).libelleAvecUnite(), champ);
         champs_.emplace_back(valeur, champ);
     }
@@ -63,16 +63,17 @@ DialogueGeoreference::DialogueGeoreference(SessionReleve &session, Dialogs &dial
 
 void DialogueGeoreference::accept()
 {
-    ParametresTir p = session_.parametres();
+    ParametresTir p = session_.document().parametres();
     const bool lus = ExecuteCommande(dialogs_, [&] {
         for (const auto &[valeur, champ] : champs_) {
             const DescriptionParametre &d = DescriptionDe(valeur);
-            p.*valeur = LectureParametre(d, champ->text(), session_.format(), d.libelleAvecUnite());
+            p.*valeur = LectureParametre(d, champ->text(), session_.document().format(),
+                                         d.libelleAvecUnite());
         }
     });
     if (!lus)
         return;
-    session_.modifieParametres(QStringLiteral("Géoréférence"), p);
+    session_.document().modifieParametres(QStringLiteral("Géoréférence"), p);
     QDialog::accept();
 }
 

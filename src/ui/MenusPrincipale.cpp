@@ -171,7 +171,7 @@ void TFPrincipale::relieMenus()
                 valideChampEnCours();
             commande();
         });
-    connect(&s, &SessionReleve::fichierReleveUtilise, this, [this](const QString &chemin) {
+    connect(&s.document(), &DocumentTir::fichierReleveUtilise, this, [this](const QString &chemin) {
         recents_.ajoute(chemin);
         montreRecents();
     });

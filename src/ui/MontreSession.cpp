@@ -30,8 +30,8 @@ void montreTexte(QComboBox *combo, const QString &texte)
 
 void TFPrincipale::montre(const TextesChamps &champs)
 {
-    for (const auto &[nom, texte] : champs) {
-        QWidget *controle = controles_.value(nom);
+    for (const auto &[champ, texte] : champs) {
+        QWidget *controle = champsAffiches_.at(champ);
         if (auto *combo = qobject_cast<QComboBox *>(controle))
             montreTexte(combo, texte);
         else if (auto *edit = qobject_cast<QLineEdit *>(controle)) {
@@ -47,16 +47,16 @@ void TFPrincipale::montre(const TextesChamps &champs)
     }
 }
 
-void TFPrincipale::remplitListe(const QString &selecteur, const QStringList &entrees)
+void TFPrincipale::remplitListe(ChampAffiche selecteur, const QStringList &entrees)
 {
-    auto *combo = qobject_cast<QComboBox *>(controles_.value(selecteur));
+    auto *combo = qobject_cast<QComboBox *>(champsAffiches_.at(selecteur));
     combo->clear();
     combo->addItems(entrees);
 }
 
 void TFPrincipale::montrePile()
 {
-    const QUndoStack &pile = session_->pile();
+    const QUndoStack &pile = session_->document().pile();
     const auto texte = [](const QString &commande, const QString &etape) {
         return etape.isEmpty() ? commande : commande + QLatin1Char(' ') + etape;
     };
@@ -69,11 +69,13 @@ void TFPrincipale::montrePile()
 void TFPrincipale::montreTitre()
 {
     const SessionReleve &s = *session_;
-    const QString nom = s.ReleveCharge() ? QFileInfo(s.Releve()->NomReleve).fileName() : QString();
+    const QString nom = s.document().ReleveCharge()
+                            ? QFileInfo(s.document().Releve()->NomReleve).fileName()
+                            : QString();
     const QString titre = QStringLiteral("Talvex 4.6");
     setWindowTitle((nom.isEmpty() ? titre : titre + QStringLiteral(" — ") + nom) +
                    QStringLiteral("[*]"));
-    setWindowModified(s.ReleveCharge() && !s.ReleveEnregistre());
+    setWindowModified(s.document().ReleveCharge() && !s.document().ReleveEnregistre());
 }
 
 void TFPrincipale::oublieHistorique(QLineEdit *edit)
@@ -121,6 +123,9 @@ TFtransfertKorvane &TFPrincipale::fenetreTransfert()
         FtransfertKorvane =
             new TFtransfertKorvane(format_, ProcedureTransfert::SilenceKorvane, this);
         FtransfertKorvane->setObjectName(QStringLiteral("FtransfertKorvane"));
+        // The text received is the survey's to keep, not the window's.
+        connect(FtransfertKorvane, &TFtransfertKorvane::texteRecu, &session_->document(),
+                &DocumentTir::recoitTransfert);
         FtransfertKorvane->setAvertissement(
             [this](const QString &texte) { dialogs_->error(texte); });
     }

@@ -72,10 +72,11 @@ TFConceptionFront::TFConceptionFront(SessionReleve &session, Dialogs &dialogs, Q
     colonne->addWidget(TableConception, 1);
     resize(1200, 450);
 
-    for (auto signal : {&SessionReleve::releveModifie, &SessionReleve::foragesChange,
-                        &SessionReleve::parametresChange})
-        connect(&session_, signal, this, &TFConceptionFront::MiseAJour);
-    connect(&session_, &SessionReleve::frontChange, this, &TFConceptionFront::MiseAJour);
+    for (auto signal :
+         {&DocumentTir::releveModifie, &DocumentTir::foragesChange, &DocumentTir::parametresChange})
+        connect(&session_.document(), signal, this, &TFConceptionFront::MiseAJour);
+    connect(&session_.presentation(), &PresentationReleve::frontChange, this,
+            &TFConceptionFront::MiseAJour);
     connect(BtnAppliquer, &QPushButton::clicked, this, &TFConceptionFront::BtnAppliquerClick);
     connect(TableConception, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == ColonneCoche)
@@ -105,16 +106,16 @@ void TFConceptionFront::MiseAJour()
         return;
     // While the user types a front number, a partial text shows no front rather than an error.
     bool nombre = false;
-    const int texte = session_.texteFront().toInt(&nombre);
-    const int front = nombre && session_.ReleveCharge() ? texte : 0;
+    const int texte = session_.presentation().texteFront().toInt(&nombre);
+    const int front = nombre && session_.document().ReleveCharge() ? texte : 0;
     LabelFront->setText(front ? QStringLiteral("Front %1").arg(front)
                               : QStringLiteral("Aucun front"));
     trous_.clear();
     ExecuteCommande(dialogs_, [&] {
         if (front != 0)
-            trous_ =
-                ConceptionFront(*session_.Releve(), front,
-                                LimitesConceptionDe(session_.parametres()), session_.forages());
+            trous_ = ConceptionFront(*session_.document().Releve(), front,
+                                     LimitesConceptionDe(session_.document().parametres()),
+                                     session_.document().forages());
     });
     remplitTable();
     montrePropositions();
@@ -127,7 +128,7 @@ void TFConceptionFront::remplitTable()
     for (int rang = 0; rang < TableConception->rowCount(); ++rang) {
         const ConceptionTrou &t = trous_[static_cast<size_t>(rang)];
         RemplitLigne(TableConception, rang,
-                     QStringList(QString()) << CellulesConception(t, session_.format()),
+                     QStringList(QString()) << CellulesConception(t, session_.document().format()),
                      CouleurLigne(t));
         QTableWidgetItem *coche = TableConception->item(rang, ColonneCoche);
         coche->setFlags(t.proposition ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
@@ -152,7 +153,7 @@ void TFConceptionFront::montrePropositions()
     PlacementsProposes propositions;
     for (const ConceptionTrou &t : coches())
         propositions.emplace(std::pair(t.numeroFront, t.numeroTrou), *t.proposition);
-    session_.montrePropositions(std::move(propositions));
+    session_.presentation().montrePropositions(std::move(propositions));
 }
 
 void TFConceptionFront::BtnAppliquerClick()
@@ -179,7 +180,7 @@ void TFConceptionFront::showEvent(QShowEvent *event)
 void TFConceptionFront::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    session_.montrePropositions({});
+    session_.presentation().montrePropositions({});
 }
 
 } // namespace talvex

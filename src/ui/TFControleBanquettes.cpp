@@ -51,10 +51,14 @@ TFControleBanquettes::TFControleBanquettes(SessionReleve &session, Dialogs &dial
     setObjectName(QStringLiteral("FControleBanquettes"));
     setWindowTitle(QStringLiteral("Contrôle des banquettes"));
     creeControles();
-    connect(&session_, &SessionReleve::releveModifie, this, &TFControleBanquettes::MiseAJour);
-    connect(&session_, &SessionReleve::frontChange, this, &TFControleBanquettes::MiseAJour);
-    connect(&session_, &SessionReleve::foragesChange, this, &TFControleBanquettes::MiseAJour);
-    connect(&session_, &SessionReleve::parametresChange, this, &TFControleBanquettes::MiseAJour);
+    connect(&session_.document(), &DocumentTir::releveModifie, this,
+            &TFControleBanquettes::MiseAJour);
+    connect(&session_.presentation(), &PresentationReleve::frontChange, this,
+            &TFControleBanquettes::MiseAJour);
+    connect(&session_.document(), &DocumentTir::foragesChange, this,
+            &TFControleBanquettes::MiseAJour);
+    connect(&session_.document(), &DocumentTir::parametresChange, this,
+            &TFControleBanquettes::MiseAJour);
     connect(BtnExporterCsv, &QPushButton::clicked, this,
             &TFControleBanquettes::BtnExporterCsvClick);
     connect(TableControle, &QTableWidget::cellDoubleClicked, this,
@@ -97,13 +101,13 @@ void TFControleBanquettes::MiseAJour()
 {
     // While the user types a front number, a partial text shows no front rather than an error.
     bool nombre = false;
-    const int front = session_.texteFront().toInt(&nombre);
-    remplitTable(nombre && session_.ReleveCharge() ? front : 0);
+    const int front = session_.presentation().texteFront().toInt(&nombre);
+    remplitTable(nombre && session_.document().ReleveCharge() ? front : 0);
 }
 
 void TFControleBanquettes::remplitTable(int numeroFront)
 {
-    const ResultatsTir &r = session_.resultats();
+    const ResultatsTir &r = session_.document().resultats();
     LabelFront->setText(!r.erreurControle.isEmpty() ? r.erreurControle
                         : numeroFront               ? QStringLiteral("Front %1").arg(numeroFront)
                                                     : QStringLiteral("Aucun front"));
@@ -111,7 +115,7 @@ void TFControleBanquettes::remplitTable(int numeroFront)
     TableControle->setRowCount(static_cast<int>(lignes_.size()));
     for (int rang = 0; rang < static_cast<int>(lignes_.size()); ++rang) {
         const LigneControle &ligne = lignes_[static_cast<size_t>(rang)];
-        RemplitLigne(TableControle, rang, CellulesControle(ligne, session_.format()),
+        RemplitLigne(TableControle, rang, CellulesControle(ligne, session_.document().format()),
                      CouleurEtat(ligne.etat));
     }
     AgranditPourTable(this, TableControle);
@@ -126,14 +130,15 @@ void TFControleBanquettes::ligneDoubleClic(int rang)
 void TFControleBanquettes::BtnExporterCsvClick()
 {
     ExecuteCommande(dialogs_, [this] {
-        if (!session_.ReleveCharge()) {
+        if (!session_.document().ReleveCharge()) {
             dialogs_.message(MessagesPrincipale::M4);
             return;
         }
         const auto nom = dialogs_.saveFileTypes(FiltreCsv);
         if (nom)
-            ExportControleCsv(*nom, *session_.Releve(), session_.resultats().controle,
-                              session_.format());
+            ExportControleCsv(*nom, *session_.document().Releve(),
+                              session_.document().resultats().controle,
+                              session_.document().format());
     });
 }
 

@@ -62,10 +62,11 @@ TFPlanChargement::TFPlanChargement(SessionReleve &session, Dialogs &dialogs, QWi
     setObjectName(QStringLiteral("FPlanChargement"));
     setWindowTitle(QStringLiteral("Plan de chargement"));
     creeControles();
-    for (auto signal : {&SessionReleve::releveModifie, &SessionReleve::foragesChange,
-                        &SessionReleve::parametresChange})
-        connect(&session_, signal, this, &TFPlanChargement::MiseAJour);
-    connect(&session_, &SessionReleve::frontChange, this, &TFPlanChargement::MiseAJour);
+    for (auto signal :
+         {&DocumentTir::releveModifie, &DocumentTir::foragesChange, &DocumentTir::parametresChange})
+        connect(&session_.document(), signal, this, &TFPlanChargement::MiseAJour);
+    connect(&session_.presentation(), &PresentationReleve::frontChange, this,
+            &TFPlanChargement::MiseAJour);
     MiseAJour();
 }
 
@@ -129,17 +130,17 @@ void TFPlanChargement::MiseAJour()
 {
     // While the user types a front number, a partial text shows no front rather than an error.
     bool nombre = false;
-    const int front = session_.texteFront().toInt(&nombre);
-    front_ = nombre && session_.ReleveCharge() ? front : 0;
-    const ResultatsTir &r = session_.resultats();
+    const int front = session_.presentation().texteFront().toInt(&nombre);
+    front_ = nombre && session_.document().ReleveCharge() ? front : 0;
+    const ResultatsTir &r = session_.document().resultats();
     plan_ = front_ != 0 && r.plan ? PlanDuFront(*r.plan, front_) : PlanChargement{};
     remplitTable();
 }
 
 void TFPlanChargement::remplitTable()
 {
-    const FormatSettings &f = session_.format();
-    const QString &erreur = session_.resultats().erreurPlan;
+    const FormatSettings &f = session_.document().format();
+    const QString &erreur = session_.document().resultats().erreurPlan;
     LabelFront->setText(!erreur.isEmpty() ? erreur
                         : front_          ? QStringLiteral("Front %1").arg(front_)
                                           : QStringLiteral("Aucun front"));
@@ -153,23 +154,24 @@ void TFPlanChargement::remplitTable()
                                               : (TextesTotaux(plan_.fronts.front(), f)
                                                  << TexteDistanceSecurite(plan_.fronts.front(), f))
                                                     .join(QStringLiteral("    ")));
-    LabelVibration->setText(plan_.trous.empty()
-                                ? QString()
-                                : TextesVibration(EstimeVibration(plan_, session_.parametres()),
-                                                  session_.parametres(), f)
-                                      .join(QStringLiteral("    ")));
+    LabelVibration->setText(
+        plan_.trous.empty()
+            ? QString()
+            : TextesVibration(EstimeVibration(plan_, session_.document().parametres()),
+                              session_.document().parametres(), f)
+                  .join(QStringLiteral("    ")));
     AgranditPourTable(this, TablePlan);
 }
 
 ParametresCharge TFPlanChargement::parametres() const
 {
-    return ParametresChargeDe(session_.parametres());
+    return ParametresChargeDe(session_.document().parametres());
 }
 
 // A front with holes, or the reason there is none.
 bool TFPlanChargement::planARetenir()
 {
-    if (!session_.ReleveCharge()) {
+    if (!session_.document().ReleveCharge()) {
         dialogs_.message(MessagesPrincipale::M4);
         return false;
     }
@@ -186,7 +188,7 @@ void TFPlanChargement::BtnExporterCsvClick()
         if (!planARetenir())
             return;
         if (const auto nom = dialogs_.saveFileTypes(FiltreCsv))
-            ExportPlanCsv(*nom, plan_, session_.format());
+            ExportPlanCsv(*nom, plan_, session_.document().format());
     });
 }
 
@@ -199,7 +201,8 @@ void TFPlanChargement::BtnImprimerPlanClick()
         if (!dialogs_.printSetup(imprimante))
             return;
         ImprimeTravail(imprimante, [this](Page &page) {
-            ImprimePlanTir(page, *session_.Releve(), plan_, parametres(), session_.format());
+            ImprimePlanTir(page, *session_.document().Releve(), plan_, parametres(),
+                           session_.document().format());
         });
     });
 }

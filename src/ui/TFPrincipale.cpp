@@ -75,32 +75,6 @@ QFrame *panneau(QWidget *parent, const char *nom)
 
 } // namespace
 
-namespace
-{
-
-// The transfer window as the session sees it; before the window is made, nothing was received.
-class TransfertFenetre : public SourceTransfert
-{
-public:
-    explicit TransfertFenetre(TFtransfertKorvane *const &fenetre) : fenetre_(fenetre) {}
-
-    bool DonneesTransferees() const override { return fenetre_ && fenetre_->DonneesTransferees(); }
-    QByteArray TexteTransfere() const override
-    {
-        return fenetre_ ? fenetre_->TexteTransfere() : QByteArray();
-    }
-    void setDonneesTransferees(bool valeur) override
-    {
-        if (fenetre_)
-            fenetre_->setDonneesTransferees(valeur);
-    }
-
-private:
-    TFtransfertKorvane *const &fenetre_;
-};
-
-} // namespace
-
 TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidget *parent)
     : QMainWindow(parent), format_(format)
 {
@@ -120,10 +94,8 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     move(10, 10);
     resize(1024, 800 + menuBar()->sizeHint().height());
 
-    transfert_ = std::make_unique<TransfertFenetre>(FtransfertKorvane);
-    session_ = std::make_unique<SessionReleve>(format_, *PaintBoxDonnees, *transfert_);
-    for (QWidget *controle : centralWidget()->findChildren<QWidget *>())
-        controles_.insert(controle->objectName(), controle);
+    session_ = std::make_unique<SessionReleve>(format_, *PaintBoxDonnees);
+    relieChampsAffiches();
     relieMenus();
     relieCommandes();
     relieChamps();
@@ -348,18 +320,48 @@ void TFPrincipale::valideChampEnCours()
         valideChamp(edit);
 }
 
+// Where each value the session shows goes: the one place the window's controls are named for it.
+void TFPrincipale::relieChampsAffiches()
+{
+    using C = ChampAffiche;
+    champsAffiches_ = {
+        {C::PlanDeTir, EdtPlandeTir},
+        {C::Date, EdtDate},
+        {C::Chantier, EdtChantier},
+        {C::Emplacement, EdtEmplacement},
+        {C::Orientation, EdtOrientation},
+        {C::Palier, EdtPalier},
+        {C::BanquettePrevue, EdtBanquettePrevue},
+        {C::HauteurMire, EdtHauteurMire},
+        {C::TitreDetails, Label11},
+        {C::Details, MemoProfil},
+        {C::Front, CBoxFront},
+        {C::Profil, CBoxProfil},
+        {C::Recul, EdtRecul},
+        {C::Inclinaison, EdtInclinaison},
+        {C::Surforation, Edtsurforation},
+        {C::LongueurForation, EdtLongueurForation},
+        {C::Hfront, EdtHfront},
+        {C::Espacement, EdtEspacement},
+        {C::Section, EdtSection},
+        {C::Banquette, EdtBanquette},
+        {C::Volume, EdtVolume},
+    };
+}
+
 void TFPrincipale::relieSession()
 {
-    SessionReleve &s = *session_;
-    connect(&s, &SessionReleve::champsChange, this, &TFPrincipale::montre);
-    connect(&s, &SessionReleve::listeChange, this, &TFPrincipale::remplitListe);
-    QUndoStack &pile = s.pile();
+    DocumentTir &document = session_->document();
+    const PresentationReleve &presentation = session_->presentation();
+    connect(&presentation, &PresentationReleve::champsChange, this, &TFPrincipale::montre);
+    connect(&presentation, &PresentationReleve::listeChange, this, &TFPrincipale::remplitListe);
+    QUndoStack &pile = document.pile();
     connect(&pile, &QUndoStack::indexChanged, this, &TFPrincipale::montrePile);
     connect(&pile, &QUndoStack::cleanChanged, this, &TFPrincipale::montrePile);
-    connect(&s, &SessionReleve::etatChange, this, &TFPrincipale::montreTitre);
-    s.setParametresMemorises(ParametresMemorises());
-    connect(&s, &SessionReleve::parametresChange, this,
-            [&s] { MemoriseParametres(s.parametres()); });
+    connect(&document, &DocumentTir::etatChange, this, &TFPrincipale::montreTitre);
+    document.setParametresMemorises(ParametresMemorises());
+    connect(&document, &DocumentTir::parametresChange, this,
+            [&document] { MemoriseParametres(document.parametres()); });
 }
 
 void TFPrincipale::closeEvent(QCloseEvent *event)

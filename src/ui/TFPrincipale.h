@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -34,8 +35,8 @@ class TFPlanChargement;
 class TFtransfertKorvane;
 
 // The main window: it forwards what the user does to the survey session and shows what
-// the session reports. Its controls are private; they carry their names as object names,
-// which is how tests and other windows find them.
+// the session's document and presentation report. Its controls are private; they carry their
+// names as object names, which is how tests and other windows find them.
 class TFPrincipale : public QMainWindow
 {
     Q_OBJECT
@@ -83,6 +84,7 @@ private:
     // Commits a field as Enter does; the one being typed into, if any.
     void valideChamp(QLineEdit *edit);
     void valideChampEnCours();
+    void relieChampsAffiches();
     void relieSession();
     // The click on the map (CommandeCarteBanquettes.cpp).
     void relieClicDessin();
@@ -93,7 +95,7 @@ private:
 
     // What the session shows (MontreSession.cpp).
     void montre(const TextesChamps &champs);
-    void remplitListe(const QString &selecteur, const QStringList &entrees);
+    void remplitListe(ChampAffiche selecteur, const QStringList &entrees);
     void montrePile();
     // The caption: the survey's file name and the unsaved marker.
     void montreTitre();
@@ -131,14 +133,13 @@ private:
     FormatSettings format_;
     std::unique_ptr<Dialogs> dialogsPropres_;
     Dialogs *dialogs_;
-    std::unique_ptr<SourceTransfert> transfert_;
     std::unique_ptr<SessionReleve> session_;
     bool quitteSansQuestion_ = false;
     // The printer of every report: made at the first print command, then kept, so the
     // print dialog shows the choices of the last job.
     std::unique_ptr<QPrinter> Imprimante;
-    // The controls the session names, by object name.
-    QHash<QString, QWidget *> controles_;
+    // The control that shows each value of the session.
+    std::map<ChampAffiche, QWidget *> champsAffiches_;
     // What committing each editable field does.
     QHash<QLineEdit *, std::function<void()>> validations_;
     bool valideEnCours_ = false;

@@ -51,8 +51,11 @@ TFtransfertKorvane::TFtransfertKorvane(const FormatSettings &format,
     connect(btnfermer, &QPushButton::clicked, this, &TFtransfertKorvane::btnfermerClick);
     connect(&procedure_, &ProcedureTransfert::journal, this, &TFtransfertKorvane::ajouteAuJournal);
     connect(&procedure_, &ProcedureTransfert::etatChange, this, &TFtransfertKorvane::montreEtat);
-    connect(&procedure_, &ProcedureTransfert::donneesChangees, this,
-            &TFtransfertKorvane::donneesChangees);
+    connect(&procedure_, &ProcedureTransfert::donneesChangees, this, [this] {
+        emit donneesChangees();
+        if (procedure_.DonneesTransferees())
+            emit texteRecu(procedure_.TexteTransfere());
+    });
     connect(&procedure_, &ProcedureTransfert::erreur, this,
             [this](const QString &message) { avertissement_(message); });
     connect(&procedure_, &ProcedureTransfert::caracteresRecus, this,

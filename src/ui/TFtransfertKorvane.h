@@ -19,8 +19,8 @@ namespace talvex
 
 class VoyantConnexion;
 
-// The modeless window that receives a survey from the Korvane. The main window shows it,
-// takes `TexteTransfere` once `DonneesTransferees` is set, and clears the flag itself.
+// The modeless window that receives a survey from the Korvane. The main window shows it and
+// is handed each text received (`texteRecu`), which the survey session keeps.
 class TFtransfertKorvane : public QWidget
 {
     Q_OBJECT
@@ -51,6 +51,8 @@ public:
 
 signals:
     void donneesChangees();
+    // A transfer ended with text: the survey to read.
+    void texteRecu(const QByteArray &texte);
 
 protected:
     void showEvent(QShowEvent *event) override;

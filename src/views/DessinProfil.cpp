@@ -17,11 +17,6 @@ namespace talvex
 namespace
 {
 
-QString F3(double valeur, const FormatSettings &f)
-{
-    return FloatToStrF(valeur, 3, 1, f);
-}
-
 void LigneFront(Canvas &canvas, const RepereVue &r, const TProfil &profil,
                 const StyleDessinProfil &style)
 {
@@ -74,8 +69,7 @@ QString TexteFond(const TProfil &profil, const StyleDessinProfil &style, const F
     const QString longueur = TexteLongueurForee(profil, 3, f);
     if (!style.coteFond)
         return longueur;
-    return longueur + QStringLiteral(" / ") + FloatToStrF(FondTrou(profil).z, 4, 1, f) +
-           QStringLiteral(" REF");
+    return longueur + QStringLiteral(" / ") + F4(FondTrou(profil).z, f) + QStringLiteral(" REF");
 }
 
 double Profondeur(const TProfil &profil, int k, bool signee)

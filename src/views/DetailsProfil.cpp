@@ -10,11 +10,6 @@ namespace talvex
 namespace
 {
 
-QString F3(double valeur, const FormatSettings &f)
-{
-    return FloatToStrF(valeur, 3, 1, f);
-}
-
 QString Blancs(int nombre)
 {
     return QString(nombre, QLatin1Char(' '));
@@ -32,21 +27,21 @@ QStringList LignesMemo(const MesuresAffichees &m, const FormatSettings &f)
 
 } // namespace
 
-std::vector<std::pair<QString, QString>> DonneesProfil::champs() const
+TextesChamps DonneesProfil::champs() const
 {
     return {
-        {QStringLiteral("CBoxFront"), CBoxFront},
-        {QStringLiteral("CBoxProfil"), CBoxProfil},
-        {QStringLiteral("EdtRecul"), EdtRecul},
-        {QStringLiteral("EdtInclinaison"), EdtInclinaison},
-        {QStringLiteral("EdtLongueurForation"), EdtLongueurForation},
-        {QStringLiteral("EdtEspacement"), EdtEspacement},
-        {QStringLiteral("EdtHauteurMire"), EdtHauteurMire},
-        {QStringLiteral("EdtHfront"), EdtHfront},
-        {QStringLiteral("Edtsurforation"), Edtsurforation},
-        {QStringLiteral("EdtBanquette"), EdtBanquette},
-        {QStringLiteral("EdtSection"), EdtSection},
-        {QStringLiteral("EdtVolume"), EdtVolume},
+        {ChampAffiche::Front, CBoxFront},
+        {ChampAffiche::Profil, CBoxProfil},
+        {ChampAffiche::Recul, EdtRecul},
+        {ChampAffiche::Inclinaison, EdtInclinaison},
+        {ChampAffiche::LongueurForation, EdtLongueurForation},
+        {ChampAffiche::Espacement, EdtEspacement},
+        {ChampAffiche::HauteurMire, EdtHauteurMire},
+        {ChampAffiche::Hfront, EdtHfront},
+        {ChampAffiche::Surforation, Edtsurforation},
+        {ChampAffiche::Banquette, EdtBanquette},
+        {ChampAffiche::Section, EdtSection},
+        {ChampAffiche::Volume, EdtVolume},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "canvas/Canvas.h"
 #include "format/FormatSettings.h"
 #include "model/Releve.h"
+#include "views/ChampAffiche.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,8 @@
 namespace talvex
 {
 
-// What the profile details put in the main window: one text per field, named after
-// its control, and the lines of MemoProfil.
+// What the profile details put in the main window: one text per field, and the lines of the
+// details beside the drawing.
 struct DonneesProfil {
     QString CBoxFront;
     QString CBoxProfil;
@@ -29,8 +30,8 @@ struct DonneesProfil {
     QString EdtVolume;
     QStringList MemoProfil;
 
-    // (control name, text) in the order of the window's fields.
-    std::vector<std::pair<QString, QString>> champs() const;
+    // The fields in the order of the window's.
+    TextesChamps champs() const;
 };
 
 // Lists the burden and depth at every hole point, draws the hole in red over the profile

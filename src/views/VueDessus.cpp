@@ -87,15 +87,14 @@ QStringList AfficheDonneesVuedeDessus(const TReleve &releve, int numfront, const
     QStringList lignes{QStringLiteral("Trou     Sect.      Dist")};
     const ListeFront liste = ListeDuFront(releve, numfront);
     for (const TrouListe &trou : liste.trous) {
-        QString ligne =
-            IntToStr(trou.profil->NumeroTrou) + blancsSection + FloatToStrF(trou.section, 3, 1, f);
+        QString ligne = IntToStr(trou.profil->NumeroTrou) + blancsSection + F3(trou.section, f);
         if (trou.longueurParDefaut)
             ligne += RenvoiLongueurParDefaut;
         if (trou.distance)
-            ligne += blancsDistance + FloatToStrF(*trou.distance, 3, 1, f);
+            ligne += blancsDistance + F3(*trou.distance, f);
         lignes << ligne;
     }
-    lignes << QString() << QStringLiteral("Longueur totale : ") + FloatToStrF(liste.total, 3, 1, f);
+    lignes << QString() << QStringLiteral("Longueur totale : ") + F3(liste.total, f);
     if (liste.longueurParDefaut)
         lignes << NoteLongueurParDefaut;
     return lignes;

@@ -2,6 +2,7 @@
 
 #include "canvas/RecordingCanvas.h"
 #include "files/ContenuFichier.h"
+#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "geometry/MesuresTir.h"
 #include "model/Parcours.h"
@@ -23,41 +24,31 @@ namespace
 
 using namespace MessagesPrincipale;
 
-class TransfertEssai : public SourceTransfert
-{
-public:
-    bool DonneesTransferees() const override { return recu; }
-    QByteArray TexteTransfere() const override { return texte; }
-    void setDonneesTransferees(bool valeur) override { recu = valeur; }
-
-    bool recu = false;
-    QByteArray texte;
-};
-
 const QString Echantillon = QStringLiteral(TALVEX_SAMPLES "/sample.rel");
 
-// A session with a recording canvas and no window: what it shows is kept by control name.
+// A session with a recording canvas and no window: what it shows is kept field by field.
 class Session : public ::testing::Test
 {
 protected:
     Session()
     {
-        QObject::connect(&session, &SessionReleve::champsChange, [this](const TextesChamps &c) {
-            for (const auto &[nom, texte] : c)
-                champs[nom] = texte;
-        });
+        QObject::connect(&session.presentation(), &PresentationReleve::champsChange,
+                         [this](const TextesChamps &c) {
+                             for (const auto &[champ, texte] : c)
+                                 champs[champ] = texte;
+                         });
     }
 
-    const TProfil &courant() const { return *session.profilCourant(); }
+    const TProfil &courant() const { return *session.presentation().profilCourant(); }
 
     // The sample comes with its blast parameters and the tracks of three holes, both told in
     // one box.
     void ouvreEchantillon()
     {
         session.OuvrirFichier(Echantillon, dialogs, QString());
-        ASSERT_TRUE(session.ReleveCharge());
-        EXPECT_EQ(session.BanquettePrevue(), 3.3);
-        EXPECT_EQ(session.forages().trous.size(), 3u);
+        ASSERT_TRUE(session.document().ReleveCharge());
+        EXPECT_EQ(session.document().BanquettePrevue(), 3.3);
+        EXPECT_EQ(session.document().forages().trous.size(), 3u);
         const QStringList vus = dialogs.pris();
         ASSERT_EQ(vus.size(), 1);
         EXPECT_TRUE(vus[0].startsWith(QStringLiteral("message: Paramètres de tir chargés")));
@@ -66,10 +57,9 @@ protected:
 
     FormatSettings f = FormatSettings::francais();
     RecordingCanvas dessin{772, 718};
-    TransfertEssai transfert;
     ScriptedDialogs dialogs;
-    SessionReleve session{f, dessin, transfert};
-    std::map<QString, QString> champs;
+    SessionReleve session{f, dessin};
+    std::map<ChampAffiche, QString> champs;
     QTemporaryDir dossier;
 };
 
@@ -78,34 +68,35 @@ protected:
 // cancelling that dialog keeps the survey.
 TEST_F(Session, UnReleveRecuSeChargeEtSEnregistreAvantDeFermer)
 {
-    transfert.texte = ContenuFichier(QStringLiteral(TALVEX_SAMPLES "/sample.txt"));
     ASSERT_TRUE(session.TransfertKorvane(dialogs));
-    transfert.recu = true;
+    EXPECT_EQ(session.document().etat(), EtatDocument::TransfertOuvert);
+    session.document().recoitTransfert(
+        ContenuFichier(QStringLiteral(TALVEX_SAMPLES "/sample.txt")));
     session.ProfilDesTrous(dialogs, QStringLiteral("1.5"));
     EXPECT_EQ(dialogs.pris(),
               QStringList({"error: '1.5' n'est pas une valeur en virgule flottante correcte"}));
-    EXPECT_FALSE(session.ReleveCharge());
-    EXPECT_TRUE(transfert.recu);
+    EXPECT_FALSE(session.document().ReleveCharge());
+    EXPECT_TRUE(session.document().DonneesTransferees());
 
     session.ProfilDesTrous(dialogs, QStringLiteral("1,5"));
-    ASSERT_TRUE(session.ReleveCharge());
-    EXPECT_EQ(session.source(), SourceReleve::Transfert);
+    ASSERT_TRUE(session.document().ReleveCharge());
+    EXPECT_EQ(session.document().etat(), EtatDocument::RecuModifie);
     EXPECT_DOUBLE_EQ(courant().Hauteurmire, 1.5);
-    EXPECT_EQ(champs["EdtPlandeTir"], "");
-    EXPECT_EQ(champs["CBoxFront"], "1");
-    EXPECT_EQ(champs["Label11"], "Détail Profil");
-    EXPECT_FALSE(session.ReleveEnregistre());
+    EXPECT_EQ(champs[ChampAffiche::PlanDeTir], "");
+    EXPECT_EQ(champs[ChampAffiche::Front], "1");
+    EXPECT_EQ(champs[ChampAffiche::TitreDetails], "Détail Profil");
+    EXPECT_FALSE(session.document().ReleveEnregistre());
 
     dialogs.questions = {Reponse::Oui, Reponse::Oui};
     dialogs.fichiers = {QString(), dossier.filePath(QStringLiteral("recu.rel"))};
     EXPECT_FALSE(session.Fermer(dialogs));
-    EXPECT_TRUE(session.ReleveCharge());
+    EXPECT_TRUE(session.document().ReleveCharge());
     EXPECT_TRUE(session.Fermer(dialogs));
     EXPECT_EQ(dialogs.pris(), QStringList({"question: " + Q2, "save", "question: " + Q2, "save"}));
     EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("recu.rel"))));
-    EXPECT_TRUE(session.MemoireLibre());
-    EXPECT_FALSE(transfert.recu);
-    EXPECT_EQ(champs["CBoxFront"], "");
+    EXPECT_EQ(session.document().etat(), EtatDocument::Libre);
+    EXPECT_FALSE(session.document().DonneesTransferees());
+    EXPECT_EQ(champs[ChampAffiche::Front], "");
 }
 
 using Saisie = void (SessionReleve::*)(const QString &, Dialogs &);
@@ -138,17 +129,17 @@ TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.texte);
-        const int etapes = session.pile().count();
+        const int etapes = session.document().pile().count();
         const QByteArray avant =
             QByteArray(reinterpret_cast<const char *>(&courant().TeteTrou), sizeof(TPoint));
         (session.*c.saisie)(QString::fromUtf8(c.texte), dialogs);
         if (c.refus.isEmpty()) {
             EXPECT_TRUE(dialogs.pris().isEmpty());
-            EXPECT_EQ(session.pile().count(), etapes + 1);
+            EXPECT_EQ(session.document().pile().count(), etapes + 1);
             continue;
         }
         EXPECT_EQ(dialogs.pris(), QStringList({c.refus}));
-        EXPECT_EQ(session.pile().count(), etapes);
+        EXPECT_EQ(session.document().pile().count(), etapes);
         EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&courant().TeteTrou), sizeof(TPoint)),
                   avant);
     }
@@ -161,14 +152,14 @@ TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
 TEST_F(Session, RegarderNEstPasModifier)
 {
     ouvreEchantillon();
-    const TReleve &r = *session.Releve();
+    const TReleve &r = *session.document().Releve();
     for (int i = 1; r.ProfilTrous[i].NumeroFront != 0; ++i)
         session.ChoisitProfil(r.ProfilTrous[i].NumeroFront, r.ProfilTrous[i].NumeroTrou, dialogs);
     session.VueDeDessus(dialogs);
     session.CBoxFrontChange(QStringLiteral("2"), dialogs);
     session.ProfilDesTrous(dialogs, QString());
-    EXPECT_EQ(session.pile().count(), 0);
-    EXPECT_TRUE(session.ReleveEnregistre());
+    EXPECT_EQ(session.document().pile().count(), 0);
+    EXPECT_TRUE(session.document().ReleveEnregistre());
     EXPECT_TRUE(session.Fermer(dialogs));
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
@@ -180,10 +171,11 @@ TEST_F(Session, LEchantillonMontreSesCouleursEtSesVolumes)
     ouvreEchantillon();
     std::set<Couleur> couleurs;
     for (int k = 1; k <= DernierPoint(courant().PointsTrou); ++k)
-        couleurs.insert(CouleurBanquette(BanquetteNiveau(courant(), k), session.BanquettePrevue()));
+        couleurs.insert(
+            CouleurBanquette(BanquetteNiveau(courant(), k), session.document().BanquettePrevue()));
     EXPECT_EQ(couleurs, std::set<Couleur>({clRed, clGreen, clBlue}));
-    EXPECT_EQ(champs["EdtEspacement"], "3,5");
-    EXPECT_GT(StrToFloat(champs["EdtVolume"], f), 100);
+    EXPECT_EQ(champs[ChampAffiche::Espacement], "3,5");
+    EXPECT_GT(StrToFloat(champs[ChampAffiche::Volume], f), 100);
 
     session.CarteDesBanquettes(dialogs);
     std::map<QString, int> triangles;
@@ -200,8 +192,8 @@ TEST_F(Session, UneEtapeVenueDAilleursSAnnule)
 {
     ouvreEchantillon();
     int modifications = 0;
-    QObject::connect(&session, &SessionReleve::releveModifie, [&] { ++modifications; });
-    const double espacement = session.Releve()->ProfilTrous[2].Espacement;
+    QObject::connect(&session.document(), &DocumentTir::releveModifie, [&] { ++modifications; });
+    const double espacement = session.document().Releve()->ProfilTrous[2].Espacement;
     session.modifieReleve(
         QStringLiteral("Import des traces"),
         [](TReleve &r) {
@@ -209,16 +201,34 @@ TEST_F(Session, UneEtapeVenueDAilleursSAnnule)
                 r.ProfilTrous[i].Espacement = 9;
         },
         dialogs);
-    EXPECT_EQ(session.pile().undoText(), "Import des traces");
-    EXPECT_EQ(session.Releve()->ProfilTrous[2].Espacement, 9);
-    EXPECT_EQ(champs["EdtEspacement"], "9,0");
-    EXPECT_FALSE(session.ReleveEnregistre());
+    EXPECT_EQ(session.document().pile().undoText(), "Import des traces");
+    EXPECT_EQ(session.document().Releve()->ProfilTrous[2].Espacement, 9);
+    EXPECT_EQ(champs[ChampAffiche::Espacement], "9,0");
+    EXPECT_FALSE(session.document().ReleveEnregistre());
     session.Annuler(dialogs);
-    EXPECT_EQ(session.Releve()->ProfilTrous[2].Espacement, espacement);
-    EXPECT_NE(champs["EdtEspacement"], "9,0");
-    EXPECT_TRUE(session.ReleveEnregistre());
+    EXPECT_EQ(session.document().Releve()->ProfilTrous[2].Espacement, espacement);
+    EXPECT_NE(champs[ChampAffiche::Espacement], "9,0");
+    EXPECT_TRUE(session.document().ReleveEnregistre());
     EXPECT_EQ(modifications, 2);
     EXPECT_TRUE(dialogs.pris().isEmpty());
+}
+
+// A change that fails half-way is no step and leaves nothing half-changed.
+TEST_F(Session, UneEtapeQuiEchoueNeLaisseRien)
+{
+    ouvreEchantillon();
+    const double espacement = session.document().Releve()->ProfilTrous[2].Espacement;
+    session.modifieReleve(
+        QStringLiteral("Conception du front"),
+        [](TReleve &r) {
+            r.ProfilTrous[2].Espacement = 9;
+            throw ErreurConversion(QStringLiteral("refusé"));
+        },
+        dialogs);
+    EXPECT_EQ(dialogs.pris(), QStringList({"error: refusé"}));
+    EXPECT_EQ(session.document().Releve()->ProfilTrous[2].Espacement, espacement);
+    EXPECT_FALSE(session.document().pile().canUndo());
+    EXPECT_TRUE(session.document().ReleveEnregistre());
 }
 
 } // namespace
@@ -238,26 +248,26 @@ TEST_F(Session, ParametresDeTirGardesAvecLeReleve)
     ASSERT_TRUE(QFile::copy(Echantillon, nom));
     ParametresTir derniers;
     derniers.banquettePrevue = 3;
-    session.setParametresMemorises(derniers);
+    session.document().setParametresMemorises(derniers);
     session.OuvrirFichier(nom, dialogs, QString());
     EXPECT_EQ(dialogs.pris(), QStringList());
-    EXPECT_EQ(session.BanquettePrevue(), 3);
-    EXPECT_EQ(champs[QStringLiteral("EdtBanquettePrevue")], QStringLiteral("3,00"));
+    EXPECT_EQ(session.document().BanquettePrevue(), 3);
+    EXPECT_EQ(champs[ChampAffiche::BanquettePrevue], QStringLiteral("3,00"));
 
-    session.modifieParametre(&ParametresTir::bourrage, 2.5);
-    EXPECT_EQ(session.pile().undoText(), QStringLiteral("Bourrage"));
-    EXPECT_FALSE(session.ReleveEnregistre());
+    session.document().modifieParametre(&ParametresTir::bourrage, 2.5);
+    EXPECT_EQ(session.document().pile().undoText(), QStringLiteral("Bourrage"));
+    EXPECT_FALSE(session.document().ReleveEnregistre());
     session.Annuler(dialogs);
-    EXPECT_FALSE(session.parametres().bourrage);
-    EXPECT_TRUE(session.ReleveEnregistre());
+    EXPECT_FALSE(session.document().parametres().bourrage);
+    EXPECT_TRUE(session.document().ReleveEnregistre());
     session.Retablir(dialogs);
-    EXPECT_EQ(session.Bourrage(), 2.5);
+    EXPECT_EQ(session.document().Bourrage(), 2.5);
 
     dialogs.fichiers.push_back(nom);
     session.EnregistrerSous(dialogs);
-    EXPECT_TRUE(session.ReleveEnregistre());
+    EXPECT_TRUE(session.document().ReleveEnregistre());
     ASSERT_TRUE(session.Fermer(dialogs));
-    session.setParametresMemorises({});
+    session.document().setParametresMemorises({});
     dialogs.pris();
     session.OuvrirFichier(nom, dialogs, QString());
     const QString tir = dossier.filePath(QStringLiteral("chantier.tir"));
@@ -265,23 +275,23 @@ TEST_F(Session, ParametresDeTirGardesAvecLeReleve)
         dialogs.pris(),
         QStringList{QStringLiteral("message: Paramètres de tir chargés avec le relevé : « %1 ».")
                         .arg(QDir::toNativeSeparators(tir))});
-    EXPECT_EQ(session.Bourrage(), 2.5);
-    EXPECT_EQ(session.BanquettePrevue(), 3);
-    EXPECT_TRUE(session.ReleveEnregistre());
+    EXPECT_EQ(session.document().Bourrage(), 2.5);
+    EXPECT_EQ(session.document().BanquettePrevue(), 3);
+    EXPECT_TRUE(session.document().ReleveEnregistre());
 
     ASSERT_TRUE(session.Fermer(dialogs));
     QFile fichier(tir);
     ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
     fichier.write(R"({"format": "talvex-tir", "version": 1, "parametres": {"bourrage": -1}})");
     fichier.close();
-    session.setParametresMemorises(derniers);
+    session.document().setParametresMemorises(derniers);
     session.OuvrirFichier(nom, dialogs, QString());
     const QStringList vus = dialogs.pris();
     ASSERT_EQ(vus.size(), 1);
     EXPECT_TRUE(vus[0].contains(QStringLiteral("« bourrage » : « -1 » doit être positif ou nul")))
         << vus[0].toStdString();
-    EXPECT_EQ(session.parametres(), derniers);
-    EXPECT_TRUE(session.profilCourant());
+    EXPECT_EQ(session.document().parametres(), derniers);
+    EXPECT_TRUE(session.presentation().profilCourant());
 }
 
 } // namespace

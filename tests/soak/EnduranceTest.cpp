@@ -59,7 +59,7 @@ TEST(Endurance, OuvrirModifierEnregistrerFermer)
     for (int tour = 1; tour <= TALVEX_TOURS_ENDURANCE; ++tour) {
         dialogs.fichiers.push_back(chemin);
         fenetre.findChild<QAction *>(QStringLiteral("Chargerrelev1"))->trigger();
-        ASSERT_TRUE(fenetre.session().ReleveCharge()) << tour;
+        ASSERT_TRUE(fenetre.session().document().ReleveCharge()) << tour;
         auto *recul = fenetre.findChild<QLineEdit *>(QStringLiteral("EdtRecul"));
         // Away and back: from the second round on, the file already holds 4,5, and a field
         // committed as shown is no edit.
@@ -67,16 +67,16 @@ TEST(Endurance, OuvrirModifierEnregistrerFermer)
             recul->setText(QString::fromLatin1(texte));
             QTest::keyClick(recul, Qt::Key_Return);
         }
-        ASSERT_FALSE(fenetre.session().ReleveEnregistre()) << tour;
+        ASSERT_FALSE(fenetre.session().document().ReleveEnregistre()) << tour;
         dialogs.reponses.push_back(true); // replace the file
         fenetre.findChild<QAction *>(QStringLiteral("Enregistrer1"))->trigger();
-        ASSERT_TRUE(fenetre.session().ReleveEnregistre()) << tour;
+        ASSERT_TRUE(fenetre.session().document().ReleveEnregistre()) << tour;
         const QByteArray octets = ContenuFichier(chemin);
         if (tour == 1)
             reference = octets;
         ASSERT_EQ(octets, reference) << tour;
         fenetre.findChild<QAction *>(QStringLiteral("Fermer1"))->trigger();
-        ASSERT_FALSE(fenetre.session().ReleveCharge()) << tour;
+        ASSERT_FALSE(fenetre.session().document().ReleveCharge()) << tour;
         ASSERT_TRUE(dialogs.pris().filter(QStringLiteral("error")).isEmpty()) << tour;
         if (tour == 10)
             memoireApresEchauffement = residentKo();

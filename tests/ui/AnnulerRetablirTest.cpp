@@ -65,7 +65,7 @@ protected:
         QStringList dessin = paintBox()->image().lignes();
         while (!dessin.isEmpty() && !dessin.first().startsWith(QLatin1String("FillRect")))
             dessin.removeFirst();
-        Etat e{decrit(*session().Releve()), {}, dessin};
+        Etat e{decrit(*session().document().Releve()), {}, dessin};
         for (QLineEdit *edit : fenetre->findChildren<QLineEdit *>())
             if (!edit->objectName().isEmpty())
                 e.champs[edit->objectName()] = edit->text();
@@ -132,12 +132,12 @@ TEST_F(AnnulerRetablir, ChaqueEtapeSAnnuleEtSeRetablit)
         const Etat apres = etat();
         ASSERT_NE(apres.releve, avant.releve);
         EXPECT_EQ(annuler->iconText(), QStringLiteral("Annuler ") + QString::fromUtf8(p.etape));
-        EXPECT_FALSE(session().ReleveEnregistre());
+        EXPECT_FALSE(session().document().ReleveEnregistre());
 
         touche(cible, Qt::Key_Z);
         EXPECT_EQ(etat(), avant);
         EXPECT_EQ(retablir->iconText(), QStringLiteral("Rétablir ") + QString::fromUtf8(p.etape));
-        EXPECT_TRUE(session().ReleveEnregistre());
+        EXPECT_TRUE(session().document().ReleveEnregistre());
 
         touche(cible, Qt::Key_Y);
         Etat refait = etat();
@@ -176,19 +176,19 @@ TEST_F(AnnulerRetablir, LEtatEnregistreSeRetrouveEnAnnulant)
     tape(edit("EdtRecul"), QStringLiteral("4"));
     dialogs.reponses.push_back(true);
     action("Enregistrer1")->trigger();
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
     tape(edit("EdtRecul"), QStringLiteral("5"));
-    EXPECT_FALSE(session().ReleveEnregistre());
+    EXPECT_FALSE(session().document().ReleveEnregistre());
     action("Annuler1")->trigger();
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
     action("Annuler1")->trigger(); // past the save
-    EXPECT_FALSE(session().ReleveEnregistre());
+    EXPECT_FALSE(session().document().ReleveEnregistre());
     action("Retablir1")->trigger();
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
     dialogs.pris();
     action("Fermer1")->trigger();
     EXPECT_TRUE(dialogs.pris().isEmpty());
-    EXPECT_TRUE(session().MemoireLibre());
+    EXPECT_TRUE(session().document().MemoireLibre());
     EXPECT_FALSE(action("Annuler1")->isEnabled());
     EXPECT_EQ(action("Annuler1")->iconText(), "Annuler");
 
@@ -197,13 +197,13 @@ TEST_F(AnnulerRetablir, LEtatEnregistreSeRetrouveEnAnnulant)
     dialogs.pris();
     tape(edit("EdtRecul"), QStringLiteral("6"));
     action("Annuler1")->trigger();
-    ASSERT_TRUE(session().ReleveEnregistre());
+    ASSERT_TRUE(session().document().ReleveEnregistre());
     action("Annuler1")->trigger(); // nothing left: a no-op
     tape(edit("EdtPalier"), QStringLiteral("P9"));
     action("Annuler1")->trigger();
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
     action("Retablir1")->trigger();
-    EXPECT_FALSE(session().ReleveEnregistre());
+    EXPECT_FALSE(session().document().ReleveEnregistre());
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
@@ -223,9 +223,9 @@ TEST_F(AnnulerRetablir, EntreeSurUnChampInchangeNEstPasUneEtape)
                             "EdtEspacement", "EdtSection", "EdtHfront", "EdtHauteurMire", "EdtDate",
                             "EdtChantier", "EdtEmplacement", "EdtOrientation", "EdtPalier"}) {
         QTest::keyClick(edit(nom), Qt::Key_Return);
-        EXPECT_EQ(session().pile().count(), 0) << nom;
+        EXPECT_EQ(session().document().pile().count(), 0) << nom;
     }
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
     EXPECT_EQ(etat(), avant);
 
     for (const char *nom : {"EdtChantier", "EdtLongueurForation"}) {
@@ -233,8 +233,8 @@ TEST_F(AnnulerRetablir, EntreeSurUnChampInchangeNEstPasUneEtape)
         tape(edit(nom), QStringLiteral("15"));
         tape(edit(nom), texte);
     }
-    EXPECT_EQ(session().pile().count(), 4);
-    EXPECT_EQ(session().Releve()->Chantier, "Carrière du Nord");
+    EXPECT_EQ(session().document().pile().count(), 4);
+    EXPECT_EQ(session().document().Releve()->Chantier, "Carrière du Nord");
     EXPECT_DOUBLE_EQ(courant().LongueurForee, 12.3);
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
@@ -251,9 +251,9 @@ TEST_F(AnnulerRetablir, LaNavigationNEstPasUneEtape)
     action("Profildestrous1")->trigger();
     choisit(combo("CBoxFront"), QStringLiteral("1"));
     choisit(combo("CBoxProfil"), QStringLiteral("2"));
-    EXPECT_EQ(session().pile().count(), 1);
+    EXPECT_EQ(session().document().pile().count(), 1);
     action("Annuler1")->trigger();
-    EXPECT_EQ(session().IndexProfilCourant(), 1);
+    EXPECT_EQ(session().presentation().IndexProfilCourant(), 1);
     EXPECT_EQ(combo("CBoxProfil")->currentText(), "1");
     EXPECT_EQ(edit("EdtRecul")->text(), "3,0");
     EXPECT_DOUBLE_EQ(courant().Recul, 3);

@@ -57,7 +57,7 @@ TEST_F(CarteFenetre, MenuEtVueRetenue)
     EXPECT_EQ(dialogs.pris(), QStringList({"message: " + MessagesPrincipale::M4}));
 
     ouvreCarte();
-    EXPECT_EQ(session().vue(), VueActive::Carte);
+    EXPECT_EQ(session().presentation().vue(), VueActive::Carte);
     EXPECT_EQ(controle<QLabel>("Label11")->text(), QStringLiteral("Détail relevé"));
     // Two strips of two face points a side: four triangles each, and the legend's squares.
     EXPECT_EQ(nombre(Type::Polygon), 8 + 3);
@@ -73,7 +73,7 @@ TEST_F(CarteFenetre, MenuEtVueRetenue)
     EXPECT_TRUE(numero(4).has_value());
     tape(edit("EdtBanquettePrevue"), QStringLiteral("3"));
     EXPECT_TRUE(contient(QStringLiteral("TextOut 58 692 \"moins de 2,5 m\"")));
-    EXPECT_EQ(session().vue(), VueActive::Carte);
+    EXPECT_EQ(session().presentation().vue(), VueActive::Carte);
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(CarteFenetre, SuitLeBourrageEtLeReleve)
     ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {2, 4}});
     session().ChoisitProfil(1, 2, dialogs);
     tape(edit("EdtRecul"), QStringLiteral("5"));
-    session().modifieParametre(&ParametresTir::bourrage, 0.0);
+    session().document().modifieParametre(&ParametresTir::bourrage, 0.0);
     action("Cartedesbanquettes1")->trigger();
     const QPoint recule = *numero(2);
 
@@ -93,14 +93,14 @@ TEST_F(CarteFenetre, SuitLeBourrageEtLeReleve)
         fenetre->findChild<TFControleBanquettes *>(QStringLiteral("FControleBanquettes"));
     ASSERT_NE(controleFenetre, nullptr);
     tape(controleFenetre->EdtBourrage, QStringLiteral("4"));
-    EXPECT_DOUBLE_EQ(session().Bourrage(), 4);
+    EXPECT_DOUBLE_EQ(session().document().Bourrage(), 4);
     EXPECT_GT(numero(2)->y(), recule.y());
     EXPECT_EQ(numero(2)->x(), recule.x());
 
     tape(controleFenetre->EdtBourrage, QStringLiteral("0"));
     EXPECT_EQ(*numero(2), recule);
     action("Annuler1")->trigger();
-    EXPECT_EQ(session().vue(), VueActive::Carte);
+    EXPECT_EQ(session().presentation().vue(), VueActive::Carte);
     EXPECT_NE(*numero(2), recule);
 }
 
@@ -112,10 +112,10 @@ TEST_F(CarteFenetre, ClicSurUnTrouMontreSonProfil)
     ouvreCarte(0);
     const QPoint haut = *numero(2) + QPoint(4, TrouCarte::HautNumero);
     QTest::mouseClick(paintBox(), Qt::LeftButton, {}, QPoint(haut.x() + 40, haut.y() + 30));
-    EXPECT_EQ(session().vue(), VueActive::Carte);
+    EXPECT_EQ(session().presentation().vue(), VueActive::Carte);
 
     QTest::mouseClick(paintBox(), Qt::LeftButton, {}, haut + QPoint(2, 30));
-    EXPECT_EQ(session().vue(), VueActive::Profil);
+    EXPECT_EQ(session().presentation().vue(), VueActive::Profil);
     EXPECT_EQ(courant().NumeroTrou, 2);
     EXPECT_EQ(combo("CBoxProfil")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(combo("CBoxProfil")->count(), 3);

@@ -54,7 +54,7 @@ protected:
         return lignes.contains(QStringLiteral("PenStyle Dash")) &&
                lignes.contains(QStringLiteral("PenColor 808000"));
     }
-    const TProfil &profil(int i) const { return session().Releve()->ProfilTrous[i]; }
+    const TProfil &profil(int i) const { return session().document().Releve()->ProfilTrous[i]; }
 
     TFConceptionFront *conception = nullptr;
     QTableWidget *table = nullptr;
@@ -102,7 +102,7 @@ TEST_F(ConceptionFrontFenetre, LignesCochesEtTraitPropose)
     // of 5 m.
     tape(champ("EdtReculMaximal"), QStringLiteral("1,5"));
     tape(champ("EdtBanquetteConception"), QStringLiteral("5"));
-    EXPECT_EQ(session().parametres().reculMaximal, 1.5);
+    EXPECT_EQ(session().document().parametres().reculMaximal, 1.5);
     EXPECT_EQ(edit("EdtBanquettePrevue")->text(), QStringLiteral("5,00"));
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_FALSE(conception->trous()[0].proposition);
@@ -134,7 +134,7 @@ TEST_F(ConceptionFrontFenetre, AppliquerEnUneEtape)
     EXPECT_EQ(Trou(profil(2)), avant[1]);
     // Designed again: the holes applied stand where they were proposed.
     EXPECT_EQ(conception->trous()[0].actuel.recul, trous[0].proposition->recul);
-    EXPECT_FALSE(session().ReleveEnregistre());
+    EXPECT_FALSE(session().document().ReleveEnregistre());
 
     action("Annuler1")->trigger();
     for (int i = 1; i <= 3; ++i)

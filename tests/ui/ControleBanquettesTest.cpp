@@ -31,7 +31,7 @@ protected:
         dialogs.pris();
         tape(edit("EdtBanquettePrevue"), QStringLiteral("3.5"));
         // Charged from the head: the minimum is the head's distance.
-        session().modifieParametre(&ParametresTir::bourrage, 0.0);
+        session().document().modifieParametre(&ParametresTir::bourrage, 0.0);
         action("Controledesbanquettes1")->trigger();
         controle =
             fenetre->findChild<TFControleBanquettes *>(QStringLiteral("FControleBanquettes"));
@@ -136,7 +136,7 @@ TEST_F(ControleBanquettes, MemesLignesAvantEtApresAvoirVuLesProfils)
 
     session().ChoisitProfil(1, 2, dialogs);
     session().ChoisitProfil(1, 3, dialogs);
-    ASSERT_EQ(session().Releve()->ProfilTrous[3].LongueurForee, 0);
+    ASSERT_EQ(session().document().Releve()->ProfilTrous[3].LongueurForee, 0);
     tape(controle->EdtSeuil, controle->EdtSeuil->text());
     EXPECT_EQ(lignes(), avant);
 }
@@ -150,7 +150,7 @@ TEST_F(ControleBanquettes, DoubleClicMontreLeProfil)
     // A double click as the platform delivers it: a click, then the second press.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
-    EXPECT_EQ(session().IndexProfilCourant(), 3);
+    EXPECT_EQ(session().presentation().IndexProfilCourant(), 3);
     EXPECT_EQ(combo("CBoxProfil")->currentText(), QStringLiteral("3"));
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }

@@ -128,9 +128,9 @@ TEST_F(DessinEcran, UnClicSurLaCarteAgrandieTrouveSonTrou)
     const QPointF trou = *numero + QPointF(4.5, TrouCarte::HautNumero + 30.5);
     // Where the drawing has it at its designed size: beside every hole once enlarged.
     QTest::mouseClick(paintBox(), Qt::LeftButton, {}, trou.toPoint() + QPoint(0, 40));
-    EXPECT_EQ(session().vue(), VueActive::Carte);
+    EXPECT_EQ(session().presentation().vue(), VueActive::Carte);
     QTest::mouseClick(paintBox(), Qt::LeftButton, {}, paintBox()->echelle().map(trou).toPoint());
-    EXPECT_EQ(session().vue(), VueActive::Profil);
+    EXPECT_EQ(session().presentation().vue(), VueActive::Profil);
     EXPECT_EQ(courant().NumeroTrou, 2);
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
@@ -169,7 +169,7 @@ TEST_F(DessinEcran, LesEtiquettesDuFondSontSeparees)
         EXPECT_TRUE(e.couleur != clRed || !e.cadre.intersects(profondeur->cadre));
 
     RecordingCanvas enregistre(772, 718);
-    afficheprofil(enregistre, courant(), session().BanquettePrevue(), f);
+    afficheprofil(enregistre, courant(), session().document().BanquettePrevue(), f);
     const std::vector<Etiquette> vue = etiquettes(enregistre, *paintBox());
     ASSERT_EQ(vue.size(), 2u);
     EXPECT_EQ(vue[0].cadre.top(), vue[1].cadre.top());

@@ -21,11 +21,12 @@ protected:
     // DonneesTransferees, ReleveCharge, VueProfilActive, VueDessusActive.
     QString drapeaux() const
     {
-        const SessionReleve &w = session();
+        const DocumentTir &w = session().document();
+        const PresentationReleve &v = session().presentation();
         QString s;
         for (bool b : {w.MemoireLibre(), w.ReleveEnregistre(), w.SourceFichierReleve(),
-                       w.SourceFichierVantrel(), transfert()->DonneesTransferees(),
-                       w.ReleveCharge(), w.VueProfilActive(), w.VueDessusActive()})
+                       w.SourceFichierVantrel(), w.DonneesTransferees(), w.ReleveCharge(),
+                       v.VueProfilActive(), v.VueDessusActive()})
             s += b ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     }
@@ -112,7 +113,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
          [](E &e) {
              e.dialogs.fichiers.push_back(QString());
              e.action("Chargerrelev1")->trigger();
-             EXPECT_TRUE(e.session().Releve() && e.session().ReleveBrut());
+             EXPECT_TRUE(e.session().document().Releve() && e.session().document().ReleveBrut());
          },
          "10000000",
          {ouvrir}},
@@ -125,7 +126,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.dialogs.pris();
              e.ouvreEssai();
              // A survey without its parameters file opens with the parameters last used.
-             EXPECT_EQ(e.session().BanquettePrevue(), 2);
+             EXPECT_EQ(e.session().document().BanquettePrevue(), 2);
              EXPECT_EQ(e.edit("EdtBanquettePrevue")->text(), "2,00");
          },
          "01100110",
@@ -167,7 +168,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.action("ChargerFichierVantrel1")->trigger();
              e.dialogs.pris();
              e.action("Profildestrous1")->trigger();
-             EXPECT_EQ(e.session().Releve()->ProfilTrous[1].NumeroTrou, 7);
+             EXPECT_EQ(e.session().document().Releve()->ProfilTrous[1].NumeroTrou, 7);
          },
          "00010110",
          {}},
@@ -182,7 +183,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
          [](E &e) {
              e.action("TransfertKorvane1")->trigger();
              EXPECT_TRUE(e.transfert()->isVisible());
-             EXPECT_TRUE(e.session().Releve() && e.session().ReleveBrut());
+             EXPECT_TRUE(e.session().document().Releve() && e.session().document().ReleveBrut());
          },
          "00000000",
          {}},
@@ -222,10 +223,10 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.action("Vuededessus1")->trigger();
              e.action("Profildestrous1")->trigger();
              E::choisit(e.combo("CBoxProfil"), QStringLiteral("2"));
-             ASSERT_EQ(e.session().IndexProfilCourant(), 2);
+             ASSERT_EQ(e.session().presentation().IndexProfilCourant(), 2);
              // The profile chosen stays.
              e.action("Profildestrous1")->trigger();
-             EXPECT_EQ(e.session().IndexProfilCourant(), 2);
+             EXPECT_EQ(e.session().presentation().IndexProfilCourant(), 2);
          },
          "01100110",
          {}},
@@ -301,32 +302,32 @@ TEST_F(EtatsCommandes, EnregistrerDemandeQ1SurUnFichierEtNonOuvreLeDialogue)
     action("Enregistrer1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("confirmation: ") + Q1, "save"}));
     EXPECT_TRUE(QFile::exists(autre));
-    EXPECT_EQ(session().Releve()->NomReleve, autre);
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_EQ(session().document().Releve()->NomReleve, autre);
+    EXPECT_TRUE(session().document().ReleveEnregistre());
 
     // Cancelling the dialog keeps the name and writes nothing.
     tape(edit("EdtPalier"), QStringLiteral("P9"));
     dialogs.reponses.push_back(false);
     dialogs.fichiers.push_back(QString());
     action("Enregistrer1")->trigger();
-    EXPECT_EQ(session().Releve()->NomReleve, autre);
-    EXPECT_FALSE(session().ReleveEnregistre());
+    EXPECT_EQ(session().document().Releve()->NomReleve, autre);
+    EXPECT_FALSE(session().document().ReleveEnregistre());
 }
 
 TEST_F(EtatsCommandes, UnEnregistrementEnEchecEstSignaleEtLaisseLeReleveNonEnregistre)
 {
     ouvreEssai();
     enregistreSousLeMemeNom();
-    ASSERT_TRUE(session().ReleveEnregistre());
-    const QString nom = session().Releve()->NomReleve;
+    ASSERT_TRUE(session().document().ReleveEnregistre());
+    const QString nom = session().document().Releve()->NomReleve;
     const QString impossible = dossier.filePath(QStringLiteral("absent/x.rel"));
     dialogs.fichiers.push_back(impossible);
     action("Enregistrersous1")->trigger();
     const QStringList vus = dialogs.pris();
     ASSERT_EQ(vus.size(), 3);
     EXPECT_TRUE(vus[2].startsWith(QStringLiteral("error: "))) << vus[2].toStdString();
-    EXPECT_FALSE(session().ReleveEnregistre());
-    EXPECT_EQ(session().Releve()->NomReleve, nom);
+    EXPECT_FALSE(session().document().ReleveEnregistre());
+    EXPECT_EQ(session().document().Releve()->NomReleve, nom);
 }
 
 TEST_F(EtatsCommandes, FermerDontLEnregistrementEchoueGardeLeReleve)
@@ -335,8 +336,8 @@ TEST_F(EtatsCommandes, FermerDontLEnregistrementEchoueGardeLeReleve)
     dialogs.questions.push_back(Reponse::Oui);
     action("Fermer1")->trigger();
     EXPECT_TRUE(dialogs.pris().last().startsWith(QStringLiteral("error: ")));
-    EXPECT_TRUE(session().ReleveCharge());
-    EXPECT_EQ(session().Releve()->Chantier, "Ailleurs");
+    EXPECT_TRUE(session().document().ReleveCharge());
+    EXPECT_EQ(session().document().Releve()->Chantier, "Ailleurs");
 }
 
 // "Annuler" on the question keeps everything; "Non" closes without writing; a survey as
@@ -346,21 +347,21 @@ TEST_F(EtatsCommandes, FermerDemandeSeulementCeQuiSeraitPerduEtSAnnule)
     const QString chemin = ouvreEssai({{1, 1}});
     action("Fermer1")->trigger();
     EXPECT_TRUE(dialogs.pris().isEmpty());
-    EXPECT_TRUE(session().MemoireLibre());
+    EXPECT_TRUE(session().document().MemoireLibre());
 
     ouvre(chemin);
     tape(edit("EdtPalier"), QStringLiteral("P9"));
     dialogs.pris();
     dialogs.questions.push_back(Reponse::Annuler);
     action("Fermer1")->trigger();
-    EXPECT_TRUE(session().ReleveCharge());
+    EXPECT_TRUE(session().document().ReleveCharge());
     EXPECT_EQ(edit("EdtPalier")->text(), "P9");
 
     dialogs.questions.push_back(Reponse::Non);
     action("Fermer1")->trigger();
     EXPECT_EQ(dialogs.pris(),
               QStringList({QStringLiteral("question: ") + Q2, QStringLiteral("question: ") + Q2}));
-    EXPECT_TRUE(session().MemoireLibre());
+    EXPECT_TRUE(session().document().MemoireLibre());
     QFile fichier(chemin);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_FALSE(fichier.readAll().contains("P9"));
@@ -376,7 +377,7 @@ TEST_F(EtatsCommandes, FermerAvecNomEnregistreSansDialogue)
     QFile fichier(chemin);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichier.readAll().contains("Carri\xe8re du Sud"));
-    EXPECT_TRUE(session().MemoireLibre());
+    EXPECT_TRUE(session().document().MemoireLibre());
     EXPECT_EQ(combo("CBoxFront")->count(), 0);
     EXPECT_TRUE(edit("EdtChantier")->text().isEmpty());
 }
@@ -416,7 +417,7 @@ TEST_F(EtatsCommandes, QuitterOuLaBarreDeTitreDemandentAvantDePerdreUneModificat
         ouvreEssai();
         enregistreSousLeMemeNom();
         tape(edit("EdtRecul"), QStringLiteral("4"));
-        EXPECT_FALSE(session().ReleveEnregistre());
+        EXPECT_FALSE(session().document().ReleveEnregistre());
         dialogs.pris();
         // "Annuler" (Escape) keeps the program as it was; "Non" quits without saving.
         for (Reponse reponse : {Reponse::Annuler, Reponse::Non}) {
@@ -449,7 +450,7 @@ TEST_F(EtatsCommandes, LaLongueurForeeParDefautNeComptePasCommeModification)
     choisit(combo("CBoxProfil"), QStringLiteral("2"));
     EXPECT_EQ(edit("EdtLongueurForation")->text(), QStringLiteral("10,0"));
     EXPECT_EQ(courant().LongueurForee, 0); // shown, never written
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
     dialogs.pris();
     action("Quitter1")->trigger();
     EXPECT_TRUE(dialogs.pris().isEmpty());
@@ -459,7 +460,7 @@ TEST_F(EtatsCommandes, LaLigneDeCommandeOuvreLeReleve)
 {
     const QString chemin = ecrit(ReleveEssai({{3, 8}}));
     fenetre->OuvrirReleve(chemin);
-    EXPECT_TRUE(session().ReleveCharge());
+    EXPECT_TRUE(session().document().ReleveCharge());
     EXPECT_EQ(edit("EdtPlandeTir")->text(), chemin);
     EXPECT_EQ(combo("CBoxFront")->currentText(), "3");
     EXPECT_TRUE(dialogs.pris().isEmpty());

@@ -64,13 +64,13 @@ TEST_F(ExportForation, GeoreferenceEnUneEtape)
                                                           "'400' doit être compris entre 0 et "
                                                           "360°")}));
     EXPECT_TRUE(d->isVisible());
-    EXPECT_FALSE(session().parametres().georeference());
+    EXPECT_FALSE(session().document().parametres().georeference());
 
     dans<QLineEdit>(d, "EdtGisement")->setText(QStringLiteral("237,5"));
     ok(d);
     EXPECT_TRUE(dialogs.pris().isEmpty());
     EXPECT_FALSE(d->isVisible());
-    const ParametresTir &p = session().parametres();
+    const ParametresTir &p = session().document().parametres();
     EXPECT_EQ(p.est, 1000.5);
     EXPECT_EQ(p.nord, 5000.25);
     EXPECT_EQ(p.altitude, 200);
@@ -79,7 +79,7 @@ TEST_F(ExportForation, GeoreferenceEnUneEtape)
     EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Géoréférence"));
 
     action("Annuler1")->trigger();
-    EXPECT_FALSE(session().parametres().georeference());
+    EXPECT_FALSE(session().document().parametres().georeference());
     EXPECT_FALSE(action("Annuler1")->isEnabled());
 
     // Shown again with the values held, either separator read back in the system's.
@@ -116,9 +116,9 @@ TEST_F(ExportForation, FormatFrontPuisFichier)
     EXPECT_EQ(csv.count("\r\n"), 3) << csv.toStdString();
 
     // Every front, with a georeference: no note.
-    ParametresTir p = session().parametres();
+    ParametresTir p = session().document().parametres();
     p.gisement = 90;
-    session().modifieParametres(QStringLiteral("Géoréférence"), p);
+    session().document().modifieParametres(QStringLiteral("Géoréférence"), p);
     action("ExporterForation1")->trigger();
     d = dialogue("DlgExportForation");
     ASSERT_NE(d, nullptr);

@@ -133,7 +133,7 @@ protected:
         QTest::keyClicks(combo->lineEdit(), texte);
     }
 
-    const TProfil &courant() const { return *session().profilCourant(); }
+    const TProfil &courant() const { return *session().presentation().profilCourant(); }
 
     FormatSettings f;
     QTemporaryDir reglages;

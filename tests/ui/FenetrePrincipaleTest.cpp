@@ -169,9 +169,9 @@ TEST_F(FenetrePrincipale, LExportEchangeEcritLeFichierEtPrendSonNom)
     QFile fichier(chemin);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichier.readLine().startsWith("Titre:    "));
-    EXPECT_EQ(session().Releve()->NomReleve, chemin);
+    EXPECT_EQ(session().document().Releve()->NomReleve, chemin);
     // The survey file still holds what is shown: nothing to save.
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
 }
 
 TEST_F(FenetrePrincipale, LaPoliceEstTahomaQuandElleEstInstallee)

@@ -108,8 +108,8 @@ TEST_F(HabitudesBureau, FichiersRecentsDUneFenetreALAutre)
     fenetre = std::make_unique<TFPrincipale>(f, &dialogs);
     ASSERT_EQ(recents(), QStringList({"&1 " + copie, "&2 " + essai}));
     menu("Recents1")->actions().at(1)->trigger();
-    EXPECT_TRUE(session().ReleveCharge());
-    EXPECT_EQ(session().Releve()->NomReleve, essai);
+    EXPECT_TRUE(session().document().ReleveCharge());
+    EXPECT_EQ(session().document().Releve()->NomReleve, essai);
     EXPECT_EQ(recents(), QStringList({"&1 " + essai, "&2 " + copie}));
     action("Fermer1")->trigger();
 
@@ -119,7 +119,7 @@ TEST_F(HabitudesBureau, FichiersRecentsDUneFenetreALAutre)
     EXPECT_EQ(dialogs.pris(),
               QStringList({"message: Le fichier « " + copie +
                            " » n'existe plus : il est retiré des fichiers récents."}));
-    EXPECT_FALSE(session().ReleveCharge());
+    EXPECT_FALSE(session().document().ReleveCharge());
     EXPECT_EQ(recents(), QStringList({"&1 " + essai}));
 }
 

@@ -76,7 +76,7 @@ TEST_F(ImportForages, UneEtapeAnnulableQuiRedessineEtControle)
     const QStringList avant = dessin();
     importe(fichier(Devie));
     EXPECT_EQ(dialogs.pris(), QStringList{"open"});
-    ASSERT_EQ(session().forages().trous.size(), 1u);
+    ASSERT_EQ(session().document().forages().trous.size(), 1u);
     EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Importer forages"));
     EXPECT_EQ(fores(), QStringList({"mesuré", "prévu"}));
 
@@ -90,20 +90,20 @@ TEST_F(ImportForages, UneEtapeAnnulableQuiRedessineEtControle)
     const QStringList apres = dessin();
 
     action("Annuler1")->trigger();
-    EXPECT_TRUE(session().forages().vide());
+    EXPECT_TRUE(session().document().forages().vide());
     EXPECT_EQ(dessin(), avant);
     EXPECT_EQ(fores(), QStringList({"prévu", "prévu"}));
     EXPECT_EQ(action("Retablir1")->text(), QStringLiteral("&Rétablir Importer forages"));
     action("Retablir1")->trigger();
-    EXPECT_EQ(session().forages().trous.size(), 1u);
+    EXPECT_EQ(session().document().forages().trous.size(), 1u);
     EXPECT_EQ(dessin(), apres);
 
     // The survey file still holds the survey: closing asks nothing, and drops the tracks.
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
     dialogs.pris();
     action("Fermer1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList());
-    EXPECT_TRUE(session().forages().vide());
+    EXPECT_TRUE(session().document().forages().vide());
 }
 
 TEST_F(ImportForages, TraceCommePrevueSurLeTrouEtVueDeDessus)
@@ -138,9 +138,9 @@ TEST_F(ImportForages, FichierFautifOuAbandonneRienNeChange)
                            "error: Fichier de forages, ligne 3 : le relevé n'a pas de trou 9 au "
                            "front 1",
                            "open"}));
-    ASSERT_EQ(session().forages().trous.size(), 1u);
-    EXPECT_EQ(session().forages().trous[0].stations.size(), 1u);
-    EXPECT_EQ(session().pile().count(), 1);
+    ASSERT_EQ(session().document().forages().trous.size(), 1u);
+    EXPECT_EQ(session().document().forages().trous[0].stations.size(), 1u);
+    EXPECT_EQ(session().document().pile().count(), 1);
     EXPECT_EQ(dessin(), avant);
 
     // Nothing to import tracks for.
@@ -161,13 +161,13 @@ TEST_F(ImportForages, FichierVoisinChargeAvecLeReleve)
               QStringList({"open", QStringLiteral("message: Forages chargés avec le relevé : "
                                                   "« %1 », 1 trou(s).")
                                        .arg(QDir::toNativeSeparators(voisin))}));
-    EXPECT_EQ(session().forages().trous.size(), 1u);
+    EXPECT_EQ(session().document().forages().trous.size(), 1u);
     EXPECT_FALSE(action("Annuler1")->isEnabled()); // loaded, not an edit
     EXPECT_EQ(dessin().mid(dessin().size() - 5, 2), QStringList({"PenColor FF00FF", "PenWidth 2"}));
     EXPECT_EQ(fores(), QStringList({"mesuré", "prévu"}));
 
     action("Fermer1")->trigger();
-    EXPECT_TRUE(session().forages().vide());
+    EXPECT_TRUE(session().document().forages().vide());
     EXPECT_EQ(fores(), QStringList());
 
     // A track file that cannot be used is told; the survey comes all the same.
@@ -179,8 +179,8 @@ TEST_F(ImportForages, FichierVoisinChargeAvecLeReleve)
                                                   "chargés. Fichier de forages, ligne 1 : le "
                                                   "relevé n'a pas de trou 7 au front 1")
                                        .arg(QDir::toNativeSeparators(voisin))}));
-    EXPECT_TRUE(session().ReleveCharge());
-    EXPECT_TRUE(session().forages().vide());
+    EXPECT_TRUE(session().document().ReleveCharge());
+    EXPECT_TRUE(session().document().forages().vide());
 }
 
 } // namespace

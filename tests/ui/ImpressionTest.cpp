@@ -157,9 +157,9 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
     EXPECT_EQ(vu.pages, 6);
     EXPECT_EQ(vu.mots.size(), lu.mots.size());
 
-    ParametresTir sansDiametre = session().parametres();
+    ParametresTir sansDiametre = session().document().parametres();
     sansDiametre.diametre.reset();
-    session().modifieParametres(QStringLiteral("Diamètre"), sansDiametre);
+    session().document().modifieParametres(QStringLiteral("Diamètre"), sansDiametre);
     action("RapportTir1")->trigger();
     EXPECT_EQ(dialogs.pris(),
               QStringList{QStringLiteral("error: Diamètre (mm) : une valeur est nécessaire")});

@@ -91,7 +91,7 @@ TEST_F(LongueurParDefaut, PartoutDesLOuvertureEtRienDEcritEnParcourant)
         EXPECT_EQ(edit("EdtSection")->text(), QStringLiteral("60,0"));
         EXPECT_EQ(courant().LongueurForee, 0);
     }
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
     dialogs.reponses.push_back(true);
     action("Enregistrer1")->trigger();
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
@@ -105,7 +105,7 @@ TEST_F(LongueurParDefaut, SaisieAnnuleeRevientAuDefaut)
 {
     ouvreSansLongueurs();
     QTest::keyClick(edit("EdtLongueurForation"), Qt::Key_Return);
-    EXPECT_EQ(session().pile().count(), 0);
+    EXPECT_EQ(session().document().pile().count(), 0);
 
     tape(edit("EdtLongueurForation"), QStringLiteral("12"));
     EXPECT_EQ(courant().LongueurForee, 12);
@@ -114,7 +114,7 @@ TEST_F(LongueurParDefaut, SaisieAnnuleeRevientAuDefaut)
     EXPECT_EQ(courant().LongueurForee, 0);
     EXPECT_EQ(edit("EdtLongueurForation")->text(), QStringLiteral("10,0"));
     EXPECT_EQ(edit("EdtSection")->text(), QStringLiteral("60,0"));
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
 
     // 0 typed is no length: the field shows the default the measures take.
     tape(edit("EdtLongueurForation"), QStringLiteral("12"));

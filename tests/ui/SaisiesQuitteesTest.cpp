@@ -35,8 +35,11 @@ protected:
         ASSERT_TRUE(champ->hasFocus());
     }
 
-    const TProfil &profil(int index) const { return session().Releve()->ProfilTrous[index]; }
-    int etapes() const { return session().pile().count(); }
+    const TProfil &profil(int index) const
+    {
+        return session().document().Releve()->ProfilTrous[index];
+    }
+    int etapes() const { return session().document().pile().count(); }
 };
 
 // Every field left by Tab takes its value as Enter would, in one step.
@@ -47,7 +50,9 @@ TEST_F(SaisiesQuittees, TabValideChaqueChamp)
         const char *texte;
         std::function<bool(const SessionReleve &)> pris;
     };
-    const auto p = [](const SessionReleve &s) -> const TProfil & { return *s.profilCourant(); };
+    const auto p = [](const SessionReleve &s) -> const TProfil & {
+        return *s.presentation().profilCourant();
+    };
     const Cas cas[] = {
         {"EdtRecul", "4", [&](auto &s) { return p(s).Recul == 4; }},
         {"EdtInclinaison", "5", [&](auto &s) { return p(s).Inclinaison == 5; }},
@@ -55,14 +60,17 @@ TEST_F(SaisiesQuittees, TabValideChaqueChamp)
         {"Edtsurforation", "1", [&](auto &s) { return std::abs(p(s).LongueurForee - 11) < 0.2; }},
         {"EdtEspacement", "6", [&](auto &s) { return p(s).Espacement == 6; }},
         {"EdtHauteurMire", "1,5", [&](auto &s) { return p(s).Hauteurmire == 1.5; }},
-        {"EdtBanquettePrevue", "3.5", [](auto &s) { return s.BanquettePrevue() == 3.5; }},
+        {"EdtBanquettePrevue", "3.5",
+         [](auto &s) { return s.document().BanquettePrevue() == 3.5; }},
         {"EdtDate", "02/03/2021",
-         [](auto &s) { return s.Releve()->Date == JourDepuisDate(QDate(2021, 3, 2)); }},
+         [](auto &s) { return s.document().Releve()->Date == JourDepuisDate(QDate(2021, 3, 2)); }},
         {"EdtChantier", "Les Sablons",
-         [](auto &s) { return s.Releve()->Chantier == "Les Sablons"; }},
-        {"EdtEmplacement", "Ouest", [](auto &s) { return s.Releve()->Emplacement == "Ouest"; }},
-        {"EdtOrientation", "S10", [](auto &s) { return s.Releve()->Orientation == "S10"; }},
-        {"EdtPalier", "P4", [](auto &s) { return s.Releve()->Palier == "P4"; }},
+         [](auto &s) { return s.document().Releve()->Chantier == "Les Sablons"; }},
+        {"EdtEmplacement", "Ouest",
+         [](auto &s) { return s.document().Releve()->Emplacement == "Ouest"; }},
+        {"EdtOrientation", "S10",
+         [](auto &s) { return s.document().Releve()->Orientation == "S10"; }},
+        {"EdtPalier", "P4", [](auto &s) { return s.document().Releve()->Palier == "P4"; }},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.champ);
@@ -141,7 +149,7 @@ TEST_F(SaisiesQuittees, UnAutreProfilAvecUneSaisieEnCours)
         liste->close();
     choisit(combo("CBoxProfil"), QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(profil(1).Recul, 4);
-    EXPECT_EQ(session().IndexProfilCourant(), 2);
+    EXPECT_EQ(session().presentation().IndexProfilCourant(), 2);
     EXPECT_EQ(edit("EdtRecul")->text(), "3,0");
 
     saisit(edit("EdtInclinaison"), QStringLiteral("x"));
@@ -152,7 +160,7 @@ TEST_F(SaisiesQuittees, UnAutreProfilAvecUneSaisieEnCours)
               QStringList({QStringLiteral("error: 'x' n'est pas une valeur entière correcte")}));
     choisit(combo("CBoxProfil"), QStringLiteral("3"));
     EXPECT_EQ(profil(2).Inclinaison, 0);
-    EXPECT_EQ(session().IndexProfilCourant(), 3);
+    EXPECT_EQ(session().presentation().IndexProfilCourant(), 3);
     EXPECT_EQ(edit("EdtInclinaison")->text(), "0");
     EXPECT_EQ(etapes(), 1);
 }
@@ -171,7 +179,7 @@ TEST_F(SaisiesQuittees, UnClicSurLaCarteOuUneCommandeValideDAbord)
     QTest::mouseClick(
         paintBox(), Qt::LeftButton, {},
         QPoint(numero->valeurs[0] + 4, numero->valeurs[1] + TrouCarte::HautNumero + 30));
-    EXPECT_EQ(session().IndexProfilCourant(), 2);
+    EXPECT_EQ(session().presentation().IndexProfilCourant(), 2);
     EXPECT_DOUBLE_EQ(profil(1).Espacement, 6);
     EXPECT_DOUBLE_EQ(profil(2).Espacement, 4);
     EXPECT_EQ(edit("EdtEspacement")->text(), "4,0");
@@ -180,8 +188,8 @@ TEST_F(SaisiesQuittees, UnClicSurLaCarteOuUneCommandeValideDAbord)
     saisit(edit("EdtPalier"), QStringLiteral("P9"));
     dialogs.reponses.push_back(true);
     action("Enregistrer1")->trigger();
-    EXPECT_EQ(session().Releve()->Palier, "P9");
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_EQ(session().document().Releve()->Palier, "P9");
+    EXPECT_TRUE(session().document().ReleveEnregistre());
     EXPECT_EQ(dialogs.pris().size(), 1);
 
     // Left pending, as the window goes.

@@ -38,11 +38,11 @@ TEST_F(SelecteursChamps, LesListesSuiventLOrdreDesFrontsEtDesProfils)
     choisit(combo("CBoxFront"), QStringLiteral("1"));
     EXPECT_EQ(entrees(combo("CBoxProfil")), QStringList({"5"}));
     EXPECT_EQ(combo("CBoxProfil")->currentText(), "5");
-    EXPECT_EQ(session().IndexProfilCourant(), 1);
+    EXPECT_EQ(session().presentation().IndexProfilCourant(), 1);
     EXPECT_EQ(paintBox()->image().lignes(), image);
 
     choisit(combo("CBoxProfil"), QStringLiteral("5"));
-    EXPECT_EQ(session().IndexProfilCourant(), 3);
+    EXPECT_EQ(session().presentation().IndexProfilCourant(), 3);
     EXPECT_NE(paintBox()->image().lignes(), image);
 
     // A front without profiles leaves the list empty.
@@ -60,7 +60,7 @@ TEST_F(SelecteursChamps, UnProfilAbsentOuIlliblEstRefuse)
     choisit(combo("CBoxProfil"), QStringLiteral("x"));
     EXPECT_EQ(dialogs.pris(),
               QStringList({QStringLiteral("error: 'x' n'est pas une valeur entière correcte")}));
-    EXPECT_EQ(session().IndexProfilCourant(), 1);
+    EXPECT_EQ(session().presentation().IndexProfilCourant(), 1);
 }
 
 TEST_F(SelecteursChamps, UnSeulProfilDonneUneEntreeParListe)
@@ -139,11 +139,11 @@ TEST_F(SelecteursChamps, LaBanquettePrevueAccepteLesDeuxSeparateurs)
     ouvreEssai();
     for (const char *texte : {"3,5", "3.5"}) {
         tape(edit("EdtBanquettePrevue"), QString::fromLatin1(texte));
-        EXPECT_DOUBLE_EQ(session().BanquettePrevue(), 3.5) << texte;
+        EXPECT_DOUBLE_EQ(session().document().BanquettePrevue(), 3.5) << texte;
         EXPECT_EQ(edit("EdtBanquettePrevue")->text(), "3,50");
     }
     // The planned burden is kept with the survey: there is something to save.
-    EXPECT_FALSE(session().ReleveEnregistre());
+    EXPECT_FALSE(session().document().ReleveEnregistre());
 }
 
 TEST_F(SelecteursChamps, UneSaisieIlliblEstSignaleeEtNeChangeRien)
@@ -178,7 +178,7 @@ TEST_F(SelecteursChamps, UneSaisieIlliblEstSignaleeEtNeChangeRien)
     EXPECT_DOUBLE_EQ(courant().TeteTrou.Z, avant.TeteTrou.Z);
     EXPECT_DOUBLE_EQ(courant().LongueurForee, avant.LongueurForee);
     EXPECT_DOUBLE_EQ(courant().Espacement, avant.Espacement);
-    EXPECT_EQ(session().Releve()->Date, 45000);
+    EXPECT_EQ(session().document().Releve()->Date, 45000);
 }
 
 TEST_F(SelecteursChamps, EnVueDeDessusSeulLEspacementEtLEnteteSontPrisEnCompte)
@@ -192,9 +192,9 @@ TEST_F(SelecteursChamps, EnVueDeDessusSeulLEspacementEtLEnteteSontPrisEnCompte)
     tape(edit("EdtEspacement"), QStringLiteral("6"));
     EXPECT_DOUBLE_EQ(courant().Espacement, 6);
     tape(edit("EdtPalier"), QStringLiteral("P3"));
-    EXPECT_EQ(session().Releve()->Palier, "P3");
+    EXPECT_EQ(session().document().Releve()->Palier, "P3");
     tape(edit("EdtDate"), QStringLiteral("02/03/2021"));
-    EXPECT_EQ(session().Releve()->Date, JourDepuisDate(QDate(2021, 3, 2)));
+    EXPECT_EQ(session().document().Releve()->Date, JourDepuisDate(QDate(2021, 3, 2)));
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
@@ -203,7 +203,7 @@ TEST_F(SelecteursChamps, SansReleveChargeLaSaisieEstIgnoree)
     ouvreEssai();
     action("Fermer1")->trigger();
     dialogs.pris();
-    ASSERT_TRUE(session().VueProfilActive());
+    ASSERT_TRUE(session().presentation().VueProfilActive());
     tape(edit("EdtRecul"), QStringLiteral("x"));
     tape(edit("EdtChantier"), QStringLiteral("Ailleurs"));
     tape(edit("EdtEspacement"), QStringLiteral("5"));
@@ -211,10 +211,10 @@ TEST_F(SelecteursChamps, SansReleveChargeLaSaisieEstIgnoree)
     choisit(combo("CBoxFront"), QStringLiteral("1"));
     bouton("BtnAlignementPied")->click();
     EXPECT_TRUE(dialogs.pris().isEmpty());
-    EXPECT_TRUE(session().Releve()->Chantier.isEmpty());
-    EXPECT_EQ(session().Releve()->ProfilTrous[1].Espacement, 0);
-    EXPECT_FALSE(session().ReleveEnregistre());
-    EXPECT_TRUE(session().MemoireLibre());
+    EXPECT_TRUE(session().document().Releve()->Chantier.isEmpty());
+    EXPECT_EQ(session().document().Releve()->ProfilTrous[1].Espacement, 0);
+    EXPECT_FALSE(session().document().ReleveEnregistre());
+    EXPECT_TRUE(session().document().MemoireLibre());
 }
 
 TEST_F(SelecteursChamps, LAlignementDuPiedMetLePiedALAplombEtMarqueLeReleveModifie)
@@ -228,7 +228,7 @@ TEST_F(SelecteursChamps, LAlignementDuPiedMetLePiedALAplombEtMarqueLeReleveModif
     bouton("BtnAlignementPied")->click();
     EXPECT_DOUBLE_EQ(courant().PointsFront[3].X, 19);
     EXPECT_DOUBLE_EQ(courant().PointsFront[3].Z, 0);
-    EXPECT_FALSE(session().ReleveEnregistre());
+    EXPECT_FALSE(session().document().ReleveEnregistre());
 
     // Two face points: nothing to align, still saved.
     dialogs.reponses.push_back(true);
@@ -236,7 +236,7 @@ TEST_F(SelecteursChamps, LAlignementDuPiedMetLePiedALAplombEtMarqueLeReleveModif
     choisit(combo("CBoxProfil"), QStringLiteral("2"));
     bouton("BtnAlignementPied")->click();
     EXPECT_DOUBLE_EQ(courant().PointsFront[2].X, 19);
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
 }
 
 TEST_F(SelecteursChamps, VueDeDessusPuisRetourAuProfil)
@@ -255,7 +255,7 @@ TEST_F(SelecteursChamps, VueDeDessusPuisRetourAuProfil)
 
     // Another front while the top view is shown draws that front and lists its holes.
     choisit(combo("CBoxFront"), QStringLiteral("2"));
-    EXPECT_TRUE(session().VueDessusActive());
+    EXPECT_TRUE(session().presentation().VueDessusActive());
     EXPECT_EQ(controle<QPlainTextEdit>("MemoProfil")->toPlainText().split('\n').last(),
               "Longueur totale : 0,0");
     EXPECT_EQ(entrees(combo("CBoxProfil")), QStringList({"3"}));
@@ -263,7 +263,7 @@ TEST_F(SelecteursChamps, VueDeDessusPuisRetourAuProfil)
 
     // Back to the profiles, the front and the profile chosen stay.
     action("Profildestrous1")->trigger();
-    EXPECT_TRUE(session().VueProfilActive());
+    EXPECT_TRUE(session().presentation().VueProfilActive());
     EXPECT_EQ(combo("CBoxFront")->currentText(), "2");
     EXPECT_EQ(entrees(combo("CBoxProfil")), QStringList({"3"}));
     EXPECT_EQ(courant().NumeroTrou, 3);
@@ -275,7 +275,7 @@ TEST_F(SelecteursChamps, VueDeDessusPuisRetourAuProfil)
     action("Vuededessus1")->trigger();
     choisit(combo("CBoxFront"), QStringLiteral("1"));
     choisit(combo("CBoxProfil"), QStringLiteral("2"));
-    EXPECT_TRUE(session().VueProfilActive());
+    EXPECT_TRUE(session().presentation().VueProfilActive());
     EXPECT_EQ(controle<QLabel>("Label11")->text(), QStringLiteral("Détail Profil"));
     EXPECT_EQ(courant().NumeroTrou, 2);
     tape(edit("EdtRecul"), QStringLiteral("4"));

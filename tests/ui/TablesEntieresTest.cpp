@@ -83,7 +83,7 @@ TEST_F(TablesEntieres, LesTitresPortentLeursUnites)
 TEST_F(TablesEntieres, EntieresA1366EtGrandissantAvecLeContenu)
 {
     // A short stemming: the hole out of the rock carries three alerts.
-    session().modifieParametre(&ParametresTir::bourrage, 0.5);
+    session().document().modifieParametre(&ParametresTir::bourrage, 0.5);
     for (const Fenetre &f : fenetres) {
         SCOPED_TRACE(f.fenetre->objectName().toStdString());
         choisit(combo("CBoxFront"), QStringLiteral("2"));

@@ -45,17 +45,17 @@ TEST_F(TransfertInstrument, LeTexteRecuEstCalculeAvecLaHauteurDeMireSaisie)
     EXPECT_EQ(dialogs.pris(),
               QStringList({QStringLiteral(
                   "error: '1.5' n'est pas une valeur en virgule flottante correcte")}));
-    EXPECT_FALSE(session().ReleveCharge());
+    EXPECT_FALSE(session().document().ReleveCharge());
 
     edit("EdtHauteurMire")->setText(QStringLiteral("1,5"));
     action("Profildestrous1")->trigger();
     EXPECT_TRUE(dialogs.pris().isEmpty());
-    ASSERT_TRUE(session().ReleveCharge());
-    EXPECT_TRUE(session().Releve()->NomReleve.isEmpty());
-    EXPECT_EQ(session().Releve()->ProfilTrous[1].NumeroFront, 1);
-    EXPECT_DOUBLE_EQ(session().Releve()->ProfilTrous[2].Hauteurmire, 1.5);
+    ASSERT_TRUE(session().document().ReleveCharge());
+    EXPECT_TRUE(session().document().Releve()->NomReleve.isEmpty());
+    EXPECT_EQ(session().document().Releve()->ProfilTrous[1].NumeroFront, 1);
+    EXPECT_DOUBLE_EQ(session().document().Releve()->ProfilTrous[2].Hauteurmire, 1.5);
     EXPECT_EQ(edit("EdtHauteurMire")->text(), "1,5");
-    EXPECT_TRUE(session().VueProfilActive());
+    EXPECT_TRUE(session().presentation().VueProfilActive());
 
     // Received and loaded: another transfer is refused, and "Enregistrer" asks for a name.
     action("TransfertKorvane1")->trigger();
@@ -67,7 +67,7 @@ TEST_F(TransfertInstrument, LeTexteRecuEstCalculeAvecLaHauteurDeMireSaisie)
     action("Enregistrer1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList({"save"}));
     EXPECT_TRUE(QFile::exists(chemin));
-    EXPECT_TRUE(session().ReleveEnregistre());
+    EXPECT_TRUE(session().document().ReleveEnregistre());
 }
 
 } // namespace

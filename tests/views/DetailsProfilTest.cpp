@@ -37,8 +37,8 @@ TEST(DetailsProfil, ChampsEtMemo)
     RecordingCanvas canvas(772, 718);
     const DonneesProfil d = Affichedonnee(canvas, p, fr);
     QStringList champs;
-    for (const auto &[nom, texte] : d.champs())
-        champs << nom + QStringLiteral(": ") + texte;
+    for (const auto &[champ, texte] : d.champs())
+        champs << CleChamp(champ) + QStringLiteral(": ") + texte;
     // Subdrilling 8 - 7.5 = 0.5 m, taken off the drilled length by the volume: 7.5 x 3 x 4.
     EXPECT_EQ(champs, Lignes(R"(
         CBoxFront: 2

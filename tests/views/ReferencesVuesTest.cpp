@@ -66,8 +66,8 @@ TEST(ReferencesVues, ProfilEtDetails)
     const DonneesProfil donnees = Affichedonnee(canvas, profil, fr);
     CompareAuFichier(canvas.texte(), QStringLiteral("profil-3.ops"));
     QStringList details;
-    for (const auto &[nom, texte] : donnees.champs())
-        details << nom + QStringLiteral(": ") + texte;
+    for (const auto &[champ, texte] : donnees.champs())
+        details << CleChamp(champ) + QStringLiteral(": ") + texte;
     CompareAuFichier(Texte(details + donnees.MemoProfil), QStringLiteral("details-3.txt"));
 }
 

@@ -1,0 +1,129 @@
+#include "files/ChargementReleve.h"
+#include "files/FichierParametres.h"
+#include "files/LectureForages.h"
+#include "format/ErreurConversion.h"
+#include "session/DocumentTir.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace talvex
+{
+
+bool DocumentTir::charge(const QString &texteHauteurMire, Dialogs &d)
+{
+    if (ReleveCharge() || !Releve_)
+        return ReleveCharge();
+    const SourceReleve source = DonneesTransferees() ? SourceReleve::Transfert : this->source();
+    if (source == SourceReleve::Aucune)
+        return false;
+    videForages();
+    QStringList avertissements;
+    try {
+        avertissements = litSource(texteHauteurMire);
+    } catch (...) {
+        abandonneChargement();
+        throw;
+    }
+    pile_.clear();
+    // What came with the survey is taken before the survey counts as loaded: nothing shown
+    // is drawn again for it. It is told in one box rather than one box each.
+    QStringList annonces{chargeParametresAssocies(), chargeForagesAssocies()};
+    annonces.removeAll(QString());
+    // A survey file read as it is has nothing to save; any other source has.
+    setEtat(EtatCharge(source, source == SourceReleve::FichierReleve));
+    if (EstEcrit(etat_))
+        emit fichierReleveUtilise(nomSource_);
+    for (const QString &avertissement : avertissements)
+        d.message(avertissement);
+    if (!annonces.isEmpty())
+        d.annonce(annonces.join(QLatin1Char('\n')));
+    emit releveModifie();
+    return true;
+}
+
+QStringList DocumentTir::litSource(const QString &texteHauteurMire)
+{
+    if (DonneesTransferees()) {
+        ReleveBrut_->initialise();
+        ChargeContenuReleve(*texteRecu_, QString(), FormatReleve::Instrument, *Releve_, format_,
+                            texteHauteurMire, ReleveBrut_.get());
+        return {};
+    }
+    const FormatReleve format =
+        SourceFichierReleve() ? FormatReleve::Releve : FormatReleve::Echange;
+    return ChargeReleve(nomSource_, format, *Releve_, format_).avertissements;
+}
+
+// A source that cannot be read leaves nothing held: no name a save could write over, no
+// half-read profiles. Received text stays, so that another target height can be tried.
+void DocumentTir::abandonneChargement()
+{
+    Releve_->initialise();
+    if (DonneesTransferees())
+        return;
+    nomSource_.clear();
+    setEtat(EtatDocument::Libre);
+}
+
+// The parameters file beside a survey file comes with it; without one, or with one that cannot
+// be used (told), the survey takes the parameters last used.
+QString DocumentTir::chargeParametresAssocies()
+{
+    ParametresTir lus = parametresMemorises_;
+    QString annonce;
+    const bool fichier = !DonneesTransferees() && source() != SourceReleve::Aucune;
+    const QString nom = fichier ? NomParametresAssocie(nomSource_) : QString();
+    if (fichier && QFileInfo(nom).isFile()) {
+        const QString affiche = QDir::toNativeSeparators(nom);
+        try {
+            // Read apart: the compiler may build a returned value in the variable assigned,
+            // and a refused file must leave the last used untouched.
+            const ParametresTir fichier = ChargementParametres(nom);
+            lus = fichier;
+            annonce =
+                QStringLiteral("Paramètres de tir chargés avec le relevé : « %1 ».").arg(affiche);
+        } catch (const ErreurConversion &e) {
+            annonce = QStringLiteral("Les paramètres de tir de « %1 » n'ont pas été chargés ; "
+                                     "ceux utilisés en dernier restent en vigueur. %2")
+                          .arg(affiche, e.message());
+        }
+    }
+    parametres_ = lus;
+    parametresMemorises_ = lus;
+    emit parametresChange();
+    emit banquettePrevueChange(BanquettePrevue());
+    return annonce;
+}
+
+// The track file beside a survey file comes with it. One that cannot be used is told and
+// left aside: the survey is loaded all the same.
+QString DocumentTir::chargeForagesAssocies()
+{
+    if (DonneesTransferees() || source() == SourceReleve::Aucune)
+        return {};
+    const QString nom = NomForagesAssocie(nomSource_);
+    if (!QFileInfo(nom).isFile())
+        return {};
+    const QString affiche = QDir::toNativeSeparators(nom);
+    try {
+        forages_ = ChargementForages(nom, *Releve_, format_);
+    } catch (const ErreurConversion &e) {
+        return QStringLiteral("Les forages de « %1 » n'ont pas été chargés. %2")
+            .arg(affiche, e.message());
+    }
+    emit foragesChange();
+    return QStringLiteral("Forages chargés avec le relevé : « %1 », %2 trou(s).")
+        .arg(affiche)
+        .arg(forages_.trous.size());
+}
+
+void DocumentTir::videForages()
+{
+    if (forages_.vide())
+        return;
+    forages_ = {};
+    emit foragesChange();
+}
+
+} // namespace talvex

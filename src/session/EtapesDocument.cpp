@@ -1,0 +1,114 @@
+#include "files/LectureForages.h"
+#include "session/DocumentTir.h"
+#include "session/EtapeForages.h"
+#include "session/EtapeParametres.h"
+#include "session/EtapeReleve.h"
+#include "session/MessagesPrincipale.h"
+
+#include <numeric>
+
+namespace talvex
+{
+
+void DocumentTir::pousseEtape(const QString &nom, const std::vector<int> &indices,
+                              const std::function<void(TReleve &)> &changement)
+{
+    EtatReleve avant(*Releve_, indices);
+    // A change that fails half-way leaves the survey as it was, not half-changed.
+    try {
+        changement(*Releve_);
+    } catch (...) {
+        avant.remet(*Releve_);
+        throw;
+    }
+    pile_.push(new EtapeReleve(*this, nom, std::move(avant), EtatReleve(*Releve_, indices)));
+    emit releveModifie();
+}
+
+void DocumentTir::etapeProfil(const QString &nom, int index,
+                              const std::function<void(TProfil &)> &changement)
+{
+    pousseEtape(nom, {index}, [&](TReleve &r) { changement(r.ProfilTrous[index]); });
+}
+
+void DocumentTir::etapeEnTete(const QString &nom, const std::function<void(TReleve &)> &changement)
+{
+    pousseEtape(nom, {}, changement);
+}
+
+void DocumentTir::modifieReleve(const QString &nom,
+                                const std::function<void(TReleve &)> &changement)
+{
+    if (!ReleveCharge())
+        return;
+    std::vector<int> tous(CapaciteListe);
+    std::iota(tous.begin(), tous.end(), 1);
+    pousseEtape(nom, tous, changement);
+    emit releveRemplace(0);
+}
+
+void DocumentTir::restaure(const EtatReleve &etat)
+{
+    etat.remet(*Releve_);
+    emit releveRemplace(etat.profilUnique());
+    emit releveModifie();
+}
+
+void DocumentTir::modifieParametres(const QString &nom, const ParametresTir &nouveaux)
+{
+    if (nouveaux == parametres_)
+        return;
+    // Without a survey there is nothing to save them with: they are only remembered.
+    if (!ReleveCharge()) {
+        restaureParametres(nouveaux);
+        return;
+    }
+    pile_.push(new EtapeParametres(*this, nom, parametres_, nouveaux));
+}
+
+void DocumentTir::modifieParametre(std::optional<double> ParametresTir::*valeur,
+                                   std::optional<double> nouvelle)
+{
+    ParametresTir p = parametres_;
+    p.*valeur = nouvelle;
+    modifieParametres(DescriptionDe(valeur).libelle, p);
+}
+
+void DocumentTir::setParametresMemorises(const ParametresTir &p)
+{
+    parametresMemorises_ = p;
+    if (!ReleveCharge())
+        restaureParametres(p);
+}
+
+void DocumentTir::restaureParametres(const ParametresTir &p)
+{
+    const bool banquette = p.banquettePrevue != parametres_.banquettePrevue;
+    parametres_ = p;
+    parametresMemorises_ = p;
+    emit parametresChange();
+    if (banquette)
+        emit banquettePrevueChange(BanquettePrevue());
+}
+
+void DocumentTir::importeForages(Dialogs &d)
+{
+    if (!ReleveCharge()) {
+        d.message(MessagesPrincipale::M4);
+        return;
+    }
+    const std::optional<QString> nom = d.openFileTypes(FiltreForages);
+    if (!nom)
+        return;
+    // Read whole before anything changes: a faulty line leaves the tracks held as they are.
+    Forages lus = ChargementForages(*nom, *Releve_, format_);
+    pile_.push(new EtapeForages(*this, forages_, std::move(lus)));
+}
+
+void DocumentTir::restaureForages(const Forages &forages)
+{
+    forages_ = forages;
+    emit foragesChange();
+}
+
+} // namespace talvex

@@ -1,0 +1,110 @@
+#include "session/PresentationReleve.h"
+
+#include "session/ExecuteCommande.h"
+#include "views/DessinProposition.h"
+#include "views/TrouCarteSous.h"
+
+namespace talvex
+{
+
+PresentationReleve::PresentationReleve(const DocumentTir &document, Canvas &dessin, QObject *parent)
+    : QObject(parent), document_(document), dessin_(dessin)
+{
+    connect(&document, &DocumentTir::releveRemplace, this, &PresentationReleve::rafraichit);
+    connect(&document, &DocumentTir::foragesChange, this, &PresentationReleve::redessine);
+    connect(&document, &DocumentTir::parametresChange, this,
+            &PresentationReleve::redessineParametres);
+    connect(&document, &DocumentTir::banquettePrevueChange, this,
+            &PresentationReleve::montreBanquettePrevue);
+}
+
+const TProfil *PresentationReleve::profilCourant() const
+{
+    if (!document_.ReleveCharge() || IndexProfilCourant_ < 1 || IndexProfilCourant_ > CapaciteListe)
+        return nullptr;
+    return &releve().ProfilTrous[IndexProfilCourant_];
+}
+
+void PresentationReleve::setVue(VueActive vue)
+{
+    if (vue_ == vue)
+        return;
+    vue_ = vue;
+    emit vueChange(vue);
+}
+
+void PresentationReleve::setIndexProfilCourant(int index)
+{
+    IndexProfilCourant_ = index;
+    emit profilCourantChange(index);
+}
+
+void PresentationReleve::montre(const TextesChamps &champs)
+{
+    for (const auto &[champ, texte] : champs) {
+        textesMontres_[champ] = texte;
+        if (champ == ChampAffiche::Front)
+            montreFront(texte);
+        else if (champ == ChampAffiche::Profil)
+            texteProfil_ = texte;
+    }
+    emit champsChange(champs);
+}
+
+void PresentationReleve::montreFront(const QString &texte)
+{
+    if (texteFront_ == texte)
+        return;
+    texteFront_ = texte;
+    emit frontChange(texte);
+}
+
+void PresentationReleve::saisit(ChampAffiche champ, const QString &texte, bool garde, Dialogs &d,
+                                const std::function<void()> &changement)
+{
+    const auto montre = textesMontres_.find(champ);
+    const QString tenu = montre == textesMontres_.end() ? QString() : montre->second;
+    if (tenu == texte || !releveEnCours())
+        return;
+    const bool pris = garde && ExecuteCommande(d, [&] {
+                          textesMontres_.erase(champ);
+                          changement();
+                          textesMontres_.try_emplace(champ, texte);
+                      });
+    if (!pris)
+        this->montre({{champ, tenu}});
+}
+
+void PresentationReleve::montrePropositions(PlacementsProposes propositions)
+{
+    const std::optional<PlacementTrou> avant = propositionCourante();
+    propositions_ = std::move(propositions);
+    // Only the picture changes: the fields and selectors stay as the user left them.
+    if (VueProfilActive() && propositionCourante() != avant)
+        dessineImageProfil();
+}
+
+std::optional<PlacementTrou> PresentationReleve::propositionCourante() const
+{
+    const TProfil *profil = profilCourant();
+    if (!profil)
+        return std::nullopt;
+    const auto p = propositions_.find({profil->NumeroFront, profil->NumeroTrou});
+    return p == propositions_.end() ? std::nullopt : std::optional(p->second);
+}
+
+void PresentationReleve::dessinePropositionCourante()
+{
+    if (const auto p = propositionCourante())
+        DessineTrouPropose(dessin_, *profilCourant(), *p);
+}
+
+int PresentationReleve::trouCarteSous(QPoint point) const
+{
+    if (!VueCarteActive() || !document_.ReleveCharge())
+        return 0;
+    const TrouCarte *trou = TrouCarteSous(trousCarte_, point);
+    return trou ? trou->indexProfil : 0;
+}
+
+} // namespace talvex

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "canvas/Canvas.h"
+#include "geometry/ConceptionFront.h"
+#include "session/Dialogs.h"
+#include "session/DocumentTir.h"
+#include "views/CarteBanquettes.h"
+#include "views/ChampAffiche.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace talvex
+{
+
+// Which view the paint box shows.
+enum class VueActive { Aucune, Profil, Dessus, Carte };
+
+// Holes placed by the front design, by (front, hole) number.
+using PlacementsProposes = std::map<std::pair<int, int>, PlacementTrou>;
+
+// What the main window shows of the blast document: the view drawn on the canvas, the front
+// and profile chosen, and the texts of its fields as typed values.
+//
+// Signals:
+// - champsChange: texts of some fields; only the fields listed change.
+// - listeChange: the entries of a selector (ChampAffiche::Front or ChampAffiche::Profil).
+// - profilCourantChange, vueChange, frontChange: navigation; frontChange carries the front
+//   selector's text, whoever set it.
+class PresentationReleve : public QObject
+{
+    Q_OBJECT
+public:
+    PresentationReleve(const DocumentTir &document, Canvas &dessin, QObject *parent = nullptr);
+
+    VueActive vue() const { return vue_; }
+    bool VueProfilActive() const { return vue_ == VueActive::Profil; }
+    bool VueDessusActive() const { return vue_ == VueActive::Dessus; }
+    bool VueCarteActive() const { return vue_ == VueActive::Carte; }
+    int IndexProfilCourant() const { return IndexProfilCourant_; }
+    // The profile shown, or none before a survey is loaded.
+    const TProfil *profilCourant() const;
+    // The front selector's text as last typed, picked or shown.
+    const QString &texteFront() const { return texteFront_; }
+
+    void setVue(VueActive vue);
+    void setIndexProfilCourant(int index);
+    // Shows the texts; the selectors' texts are also kept as the front and profile chosen.
+    void montre(const TextesChamps &champs);
+    // The front selector's text as the user left it.
+    void montreFront(const QString &texte);
+    void setTexteProfil(const QString &texte) { texteProfil_ = texte; }
+
+    // A text typed in `champ` and committed: `changement` takes it (throwing to refuse it) when
+    // `garde` allows. A text left as shown, or as last committed, changes nothing; one refused,
+    // or not taken, gives way to the text held, so the field never shows what the survey does
+    // not hold. Before a survey is loaded the text stays.
+    void saisit(ChampAffiche champ, const QString &texte, bool garde, Dialogs &d,
+                const std::function<void()> &changement);
+
+    // Selectors and header (SelecteursPresentation.cpp).
+    void MiseajourdesCbox();
+    void MiseajourCboxnumProfil(int Numfront);
+    void montreEnTete();
+    void montrePlanDeTir();
+    void InitialiseCbox();
+    // The index of the profile (front, hole), or 0 when the survey holds none.
+    int indexProfil(int front, int trou) const;
+    // The profile the selectors name, else the one shown last, else the first.
+    int profilChoisi() const;
+
+    // Views (VuesPresentation.cpp).
+    void montreVueProfil();
+    void afficheProfilCourant();
+    // The profile's picture alone, without its red hole and fields: what the planned burden,
+    // the tracks and the proposals change.
+    void dessineImageProfil();
+    // After a new drilled length: the profile with the hole in red, the measures, and the one
+    // of the two linked fields the user did not type. `surforation` is the subdrilling the
+    // volume takes, as its field shows it.
+    void montreLongueur(ChampAffiche champ, const QString &texte, double surforation);
+    void montreSectionVolume(const TProfil &p, double surforation);
+    // The hole shown drawn over in silver, before a new length draws it again.
+    void effaceTrou();
+    void montreVueDessus();
+    void montreCarte();
+    void dessineCarte();
+    // The view shown, drawn again from the document.
+    void redessine();
+    // Shown again after the survey was put back: the profile changed becomes the one shown,
+    // the header follows a change of the header.
+    void rafraichit(int profil);
+    void montreBanquettePrevue();
+    void efface();
+    // The holes the front design proposes, drawn dashed over the profile shown until withdrawn.
+    void montrePropositions(PlacementsProposes propositions);
+    // The hole of the map under `point`: its profile's index, or 0.
+    int trouCarteSous(QPoint point) const;
+
+signals:
+    void champsChange(const talvex::TextesChamps &champs);
+    void listeChange(talvex::ChampAffiche selecteur, const QStringList &entrees);
+    void profilCourantChange(int index);
+    void vueChange(talvex::VueActive vue);
+    void frontChange(const QString &texteFront);
+
+private:
+    const TReleve &releve() const { return *document_.Releve(); }
+    bool releveEnCours() const { return profilCourant() != nullptr; }
+    bool NumFrontExiste(int numprofil) const;
+    void dessineDessus();
+    void montreDetailsFront(int front);
+    void dessineForageCourant();
+    std::optional<PlacementTrou> propositionCourante() const;
+    void dessinePropositionCourante();
+    // Only the drawings read the parameters: the planned burden's colours, the map's bands.
+    void redessineParametres();
+
+    const DocumentTir &document_;
+    Canvas &dessin_;
+    VueActive vue_ = VueActive::Aucune;
+    int IndexProfilCourant_ = 0;
+    QString texteFront_;
+    // The profile selector's text as last picked, typed or shown.
+    QString texteProfil_;
+    // The texts the fields were last given: a field committed unchanged is no edit.
+    std::map<ChampAffiche, QString> textesMontres_;
+    PlacementsProposes propositions_;
+    // The holes of the map shown, where a click finds them.
+    std::vector<TrouCarte> trousCarte_;
+};
+
+} // namespace talvex
