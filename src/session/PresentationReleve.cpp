@@ -25,6 +25,12 @@ const TProfil *PresentationReleve::profilCourant() const
     return &releve().ProfilTrous[IndexProfilCourant_];
 }
 
+QString PresentationReleve::texteMontre(ChampAffiche champ) const
+{
+    const auto montre = textesMontres_.find(champ);
+    return montre == textesMontres_.end() ? QString() : montre->second;
+}
+
 void PresentationReleve::setVue(VueActive vue)
 {
     if (vue_ == vue)
@@ -62,8 +68,7 @@ void PresentationReleve::montreFront(const QString &texte)
 void PresentationReleve::saisit(ChampAffiche champ, const QString &texte, bool garde, Dialogs &d,
                                 const std::function<void()> &changement)
 {
-    const auto montre = textesMontres_.find(champ);
-    const QString tenu = montre == textesMontres_.end() ? QString() : montre->second;
+    const QString tenu = texteMontre(champ);
     if (tenu == texte || !releveEnCours())
         return;
     const bool pris = garde && ExecuteCommande(d, [&] {
@@ -72,7 +77,7 @@ void PresentationReleve::saisit(ChampAffiche champ, const QString &texte, bool g
                           textesMontres_.try_emplace(champ, texte);
                       });
     if (!pris)
-        this->montre({{champ, tenu}});
+        montre({{champ, tenu}});
 }
 
 void PresentationReleve::montrePropositions(PlacementsProposes propositions)

@@ -48,6 +48,8 @@ public:
     const TProfil *profilCourant() const;
     // The front selector's text as last typed, picked or shown.
     const QString &texteFront() const { return texteFront_; }
+    // The text the field was last given, or committed.
+    QString texteMontre(ChampAffiche champ) const;
 
     void setVue(VueActive vue);
     void setIndexProfilCourant(int index);

@@ -4,6 +4,8 @@
 #include "VersionTalvex.h"
 #include "ui/DialogueExportForation.h"
 #include "ui/DialogueGeoreference.h"
+#include "ui/ImpressionsPrincipale.h"
+#include "ui/PanneauPrincipal.h"
 
 #include <QAction>
 #include <QDir>
@@ -136,23 +138,23 @@ void TFPrincipale::relieMenus()
     SessionReleve &s = *session_;
     Dialogs &d = *dialogs_;
     const std::pair<QAction *, std::function<void()>> commandes[] = {
-        {Chargerrelev1, [&s, &d, this] { s.OuvrirReleve(d, hauteurMire()); }},
+        {Chargerrelev1, [&s, &d, this] { s.OuvrirReleve(d, panneau_->hauteurMire()); }},
         {Enregistrer1, [&s, &d] { s.Enregistrer(d); }},
         {Enregistrersous1, [&s, &d] { s.EnregistrerSous(d); }},
         {ImporterForages1, [&s, &d] { s.ImporterForages(d); }},
         {Georeference1, [&s, &d, this] { OuvreDialogueGeoreference(this, s, d); }},
         {ExporterForation1, [&s, &d, this] { ExporterPlanForation(this, s, d); }},
-        {ApercuVue1, [this] { apercu([this] { return travailVue(); }); }},
-        {ApercuTableau1, [this] { apercu([this] { return travailTableau(); }); }},
-        {ApercuProfils1, [this] { apercu([this] { return travailProfils(); }); }},
-        {ApercuRapport1, [this] { apercu([this] { return travailRapport(); }); }},
-        {RapportTir1, [this] { RapportTir1Click(); }},
+        {ApercuVue1, [this] { impressions_->apercu(Impression::Vue); }},
+        {ApercuTableau1, [this] { impressions_->apercu(Impression::Tableau); }},
+        {ApercuProfils1, [this] { impressions_->apercu(Impression::Profils); }},
+        {ApercuRapport1, [this] { impressions_->apercu(Impression::Rapport); }},
+        {RapportTir1, [this] { impressions_->imprime(Impression::Rapport); }},
         {Fermer1, [&s, &d] { s.Fermer(d); }},
         {Quitter1, [this] { Quitter1Click(); }},
         {Annuler1, [&s, &d] { s.Annuler(d); }},
         {Retablir1, [&s, &d] { s.Retablir(d); }},
         {TransfertKorvane1, [this] { TransfertKorvane1Click(); }},
-        {Profildestrous1, [&s, &d, this] { s.ProfilDesTrous(d, hauteurMire()); }},
+        {Profildestrous1, [&s, &d, this] { s.ProfilDesTrous(d, panneau_->hauteurMire()); }},
         {Vuededessus1, [&s, &d] { s.VueDeDessus(d); }},
         {Cartedesbanquettes1, [&s, &d] { s.CarteDesBanquettes(d); }},
         {Controledesbanquettes1, [this] { Controledesbanquettes1Click(); }},
@@ -168,7 +170,7 @@ void TFPrincipale::relieMenus()
     for (const auto &[action, commande] : commandes)
         connect(action, &QAction::triggered, this, [this, action, commande] {
             if (action != Annuler1 && action != Retablir1)
-                valideChampEnCours();
+                panneau_->valideChampEnCours();
             commande();
         });
     connect(&s.document(), &DocumentTir::fichierReleveUtilise, this, [this](const QString &chemin) {

@@ -165,7 +165,7 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
               QStringList{QStringLiteral("error: Diamètre (mm) : une valeur est nécessaire")});
 }
 
-TEST_F(Impression, AnnulationFrontAbsentEtEchecNImprimentRien)
+TEST_F(Impression, AnnulationEtFrontAbsentNImprimentRienUnChampEnCoursEstValide)
 {
     ouvreEssai();
     const QString pdf = dossier.filePath(QStringLiteral("jamais.pdf"));
@@ -179,15 +179,21 @@ TEST_F(Impression, AnnulationFrontAbsentEtEchecNImprimentRien)
               QStringList{QStringLiteral("message: Aucun profil du relevé ne porte le numéro de "
                                          "front 7 : rien n'est imprimé.")});
 
-    // The volume reads the subdrilling field: a text that is no number stops the page.
-    edit("Edtsurforation")->setText(QStringLiteral("abc"));
+    // A text left in a field is committed before the page is read: refused, it gives way to
+    // the value held, which the page prints.
+    QLineEdit *surforation = edit("Edtsurforation");
+    const QString tenu = surforation->text();
+    surforation->setFocus();
+    surforation->selectAll();
+    QTest::keyClicks(surforation, QStringLiteral("abc"));
     dialogs.pdfs.push_back(pdf);
     bouton("Btnimprimer")->click();
     EXPECT_EQ(dialogs.pris(),
-              QStringList({QStringLiteral("print"),
-                           QStringLiteral("error: 'abc' n'est pas une valeur en virgule flottante "
-                                          "correcte")}));
-    EXPECT_FALSE(QFile::exists(pdf));
+              QStringList({QStringLiteral("error: 'abc' n'est pas une valeur en virgule flottante "
+                                          "correcte"),
+                           QStringLiteral("print")}));
+    EXPECT_EQ(surforation->text(), tenu);
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 } // namespace

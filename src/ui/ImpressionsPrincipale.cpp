@@ -1,0 +1,175 @@
+#include "ui/ImpressionsPrincipale.h"
+
+#include "format/NombreTexte.h"
+#include "geometry/MesuresAffichees.h"
+#include "print/PageCarte.h"
+#include "print/PageDessus.h"
+#include "print/PageProfil.h"
+#include "print/PageQuatreProfils.h"
+#include "print/PageTableau.h"
+#include "print/RapportTir.h"
+#include "printjob/TravailImpression.h"
+#include "session/ExecuteCommande.h"
+#include "session/SessionReleve.h"
+#include "tir/ParametresCharge.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace talvex
+{
+
+bool ImpressionsPrincipale::choisitImprimante()
+{
+    // The device resolution from the start: the screen-resolution mode would lay the
+    // pages out at 96 dots per inch.
+    if (!Imprimante)
+        Imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return dialogs_.printSetup(*Imprimante);
+}
+
+ImpressionsPrincipale::Travail
+ImpressionsPrincipale::travailFront(const std::function<void(Page &, int)> &pages) const
+{
+    const int front = StrToInt(session_.presentation().texteFront());
+    const TReleve *releve = session_.document().Releve();
+    if (!releve || PremierProfilDuFront(*releve, front) == 0) {
+        dialogs_.message(MessageFrontSansProfil(front));
+        return {};
+    }
+    return [pages, front](QPrinter &imprimante) {
+        ImprimeTravail(imprimante, [&](Page &page) { pages(page, front); });
+    };
+}
+
+// The profile page or the top-view page of the chosen front. The measures and the front are
+// read before any job opens, so that a bad number leaves no job behind.
+ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
+{
+    const SessionReleve &s = session_;
+    if (!s.document().Releve())
+        return {};
+    if (s.presentation().VueProfilActive()) {
+        const MesuresAffichees mesures = CalculMesuresAffichees(
+            s.document().Releve()->ProfilTrous[s.presentation().IndexProfilCourant()],
+            s.presentation().texteMontre(ChampAffiche::Surforation), format_);
+        return [this, mesures](QPrinter &imprimante) {
+            ImprimeTravail(imprimante, [&](Page &page) {
+                ImprimePageProfil(page, *session_.document().Releve(), mesures,
+                                  session_.document().BanquettePrevue(), format_);
+            });
+        };
+    }
+    if (s.presentation().VueDessusActive()) {
+        const int front = StrToInt(s.presentation().texteFront());
+        return [this, front](QPrinter &imprimante) {
+            ImprimeTravail(imprimante, [&](Page &page) {
+                ImprimePageDessus(page, *session_.document().Releve(), front, format_);
+            });
+        };
+    }
+    if (s.presentation().VueCarteActive()) {
+        const int front = StrToInt(s.presentation().texteFront());
+        if (PremierProfilDuFront(*s.document().Releve(), front) == 0) {
+            dialogs_.message(MessageFrontSansProfil(front));
+            return {};
+        }
+        return [this, front](QPrinter &imprimante) {
+            const SessionReleve &s = session_;
+            ImprimeTravail(
+                imprimante,
+                [&](Page &page) {
+                    ImprimePageCarte(page, *s.document().Releve(), front,
+                                     ParametresCarteDe(s.document().parametres()),
+                                     s.document().forages(), format_);
+                },
+                Orientation::Landscape);
+        };
+    }
+    return {};
+}
+
+ImpressionsPrincipale::Travail ImpressionsPrincipale::travailTableau() const
+{
+    return travailFront([this](Page &page, int front) {
+        ImprimeTableau(page, *session_.document().Releve(), front, format_);
+    });
+}
+
+ImpressionsPrincipale::Travail ImpressionsPrincipale::travailProfils() const
+{
+    return travailFront([this](Page &page, int front) {
+        ImprimeProfilsFront(page, *session_.document().Releve(), front,
+                            session_.document().BanquettePrevue(), format_);
+    });
+}
+
+ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
+{
+    ParametresChargeDe(session_.document().parametres());
+    return travailFront([this](Page &page, int front) {
+        const SessionReleve &s = session_;
+        ImprimeRapportTir(page,
+                          {*s.document().Releve(), front, s.document().parametres(),
+                           s.document().forages(), s.document().nomFichier()},
+                          format_);
+    });
+}
+
+ImpressionsPrincipale::ImpressionsPrincipale(const SessionReleve &session, Dialogs &dialogs,
+                                             const FormatSettings &format, QWidget *fenetre)
+    : session_(session), dialogs_(dialogs), format_(format), fenetre_(fenetre)
+{
+}
+
+ImpressionsPrincipale::~ImpressionsPrincipale() = default;
+
+ImpressionsPrincipale::Travail ImpressionsPrincipale::travail(Impression quoi) const
+{
+    switch (quoi) {
+    case Impression::Vue:
+        return travailVue();
+    case Impression::Tableau:
+        return travailTableau();
+    case Impression::Profils:
+        return travailProfils();
+    case Impression::Rapport:
+        return travailRapport();
+    }
+    return {};
+}
+
+// The view's print dialog comes first, whatever is shown: users know it so. The other
+// commands check what they print before any dialog.
+void ImpressionsPrincipale::imprime(Impression quoi)
+{
+    ExecuteCommande(dialogs_, [&] {
+        if (quoi == Impression::Vue) {
+            if (choisitImprimante())
+                if (const Travail pages = travailVue())
+                    pages(*Imprimante);
+            return;
+        }
+        if (const Travail pages = travail(quoi); pages && choisitImprimante())
+            pages(*Imprimante);
+    });
+}
+
+// A printer of its own: the pages are drawn for the screen, and printing from the preview
+// goes through its own print dialog.
+void ImpressionsPrincipale::apercu(Impression quoi)
+{
+    ExecuteCommande(dialogs_, [&] {
+        const Travail pages = travail(quoi);
+        if (!pages)
+            return;
+        QPrinter imprimante(QPrinter::HighResolution);
+        QPrintPreviewDialog fenetre(&imprimante, fenetre_);
+        QObject::connect(
+            &fenetre, &QPrintPreviewDialog::paintRequested, &fenetre,
+            [&](QPrinter *cible) { ExecuteCommande(dialogs_, [&] { pages(*cible); }); });
+        dialogs_.printPreview(fenetre);
+    });
+}
+
+} // namespace talvex

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+#include "session/Dialogs.h"
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace talvex
+{
+
+class Page;
+class SessionReleve;
+
+// What the main window prints: the view shown, the chosen front's table, its four-profile
+// pages, its blast report.
+enum class Impression { Vue, Tableau, Profils, Rapport };
+
+// The main window's print commands, through the print dialog or in the preview window. What
+// is printed is read from the session beforehand, so that a bad number leaves no job behind.
+class ImpressionsPrincipale
+{
+public:
+    // `fenetre` owns the preview window.
+    ImpressionsPrincipale(const SessionReleve &session, Dialogs &dialogs,
+                          const FormatSettings &format, QWidget *fenetre);
+    ~ImpressionsPrincipale();
+
+    void imprime(Impression quoi);
+    // "Aperçu avant impression…": the pages the command would print, in the preview window.
+    void apercu(Impression quoi);
+
+private:
+    // A print command's pages, drawn on the printer given.
+    using Travail = std::function<void(QPrinter &)>;
+
+    Travail travail(Impression quoi) const;
+    // The printer, and the print dialog; false when the user cancelled it.
+    bool choisitImprimante();
+    // The view shown, as "Imprimer" prints it; nothing when no view is shown.
+    Travail travailVue() const;
+    // The pages of the chosen front; a message and nothing when no profile carries it.
+    Travail travailFront(const std::function<void(Page &, int)> &pages) const;
+    Travail travailTableau() const;
+    Travail travailProfils() const;
+    // The plan's inputs are checked before any dialog.
+    Travail travailRapport() const;
+
+    const SessionReleve &session_;
+    Dialogs &dialogs_;
+    FormatSettings format_;
+    QWidget *fenetre_;
+    // The printer of every report: made at the first print command, then kept, so the
+    // print dialog shows the choices of the last job.
+    std::unique_ptr<QPrinter> Imprimante;
+};
+
+} // namespace talvex
