@@ -1,5 +1,7 @@
 #include "session/PresentationReleve.h"
 
+#include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
 #include "session/ExecuteCommande.h"
 #include "views/DessinProposition.h"
 #include "views/TrouCarteSous.h"
@@ -23,6 +25,22 @@ const TProfil *PresentationReleve::profilCourant() const
     if (!document_.ReleveCharge() || IndexProfilCourant_ < 1 || IndexProfilCourant_ > CapaciteListe)
         return nullptr;
     return &releve().ProfilTrous[IndexProfilCourant_];
+}
+
+int PresentationReleve::frontChoisi() const
+{
+    return StrToInt(texteFront_);
+}
+
+int PresentationReleve::frontSuivi() const
+{
+    if (!document_.ReleveCharge())
+        return 0;
+    try {
+        return frontChoisi();
+    } catch (const ErreurConversion &) {
+        return 0;
+    }
 }
 
 QString PresentationReleve::texteMontre(ChampAffiche champ) const

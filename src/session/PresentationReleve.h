@@ -48,6 +48,12 @@ public:
     const TProfil *profilCourant() const;
     // The front selector's text as last typed, picked or shown.
     const QString &texteFront() const { return texteFront_; }
+    // The front the selector names; a text that is no whole number throws the conversion
+    // message, as every front number read does.
+    int frontChoisi() const;
+    // The same for windows that follow the selector: while the user types, a partial text names
+    // no front (0) rather than an error; without a survey, none either.
+    int frontSuivi() const;
     // The text the field was last given, or committed.
     QString texteMontre(ChampAffiche champ) const;
 

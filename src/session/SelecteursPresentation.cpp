@@ -1,4 +1,5 @@
 #include "format/DateTexte.h"
+#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "model/Parcours.h"
 #include "session/PresentationReleve.h"
@@ -92,11 +93,12 @@ int PresentationReleve::indexProfil(int front, int trou) const
 
 int PresentationReleve::profilChoisi() const
 {
-    bool front = false;
-    bool trou = false;
-    const int i = indexProfil(texteFront_.toInt(&front), texteProfil_.toInt(&trou));
-    if (front && trou && i != 0)
-        return i;
+    try {
+        if (const int i = indexProfil(frontChoisi(), StrToInt(texteProfil_)))
+            return i;
+    } catch (const ErreurConversion &) {
+        // A selector being typed names no profile.
+    }
     return IndexProfilCourant_ >= 1 && IndexProfilCourant_ <= DernierProfilParFront(releve())
                ? IndexProfilCourant_
                : 1;

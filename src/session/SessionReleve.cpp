@@ -230,7 +230,7 @@ void SessionReleve::CBoxFrontChange(const QString &texteFront, Dialogs &d)
         if (p.VueCarteActive())
             p.dessineCarte();
         // Whatever the view, the profile list offers the front's holes.
-        p.MiseajourCboxnumProfil(StrToInt(p.texteFront()));
+        p.MiseajourCboxnumProfil(p.frontChoisi());
     });
 }
 
@@ -241,7 +241,7 @@ void SessionReleve::CBoxProfilChange(const QString &texteProfil, Dialogs &d)
     if (!p.profilCourant())
         return;
     ExecuteCommande(d, [&] {
-        const int i = p.indexProfil(StrToInt(p.texteFront()), StrToInt(texteProfil));
+        const int i = p.indexProfil(p.frontChoisi(), StrToInt(texteProfil));
         if (i == 0) {
             d.message(ProfilInexistant);
             return;

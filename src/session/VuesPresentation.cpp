@@ -68,7 +68,7 @@ void PresentationReleve::montreVueDessus()
 
 void PresentationReleve::dessineDessus()
 {
-    const int front = StrToInt(texteFront_);
+    const int front = frontChoisi();
     DessineVuededessus(dessin_, releve(), front);
     if (!document_.forages().vide())
         DessineForagesDessus(dessin_, releve(), front, document_.forages());
@@ -90,7 +90,7 @@ void PresentationReleve::montreCarte()
 // The details beside the map are the front's, as the top view gives them.
 void PresentationReleve::dessineCarte()
 {
-    const int front = StrToInt(texteFront_);
+    const int front = frontChoisi();
     trousCarte_ =
         DessineCarteBanquettes(dessin_, releve(), front, ParametresCarteDe(document_.parametres()),
                                document_.forages(), document_.format());

@@ -103,10 +103,9 @@ void ExporterPlanForation(QWidget *parent, SessionReleve &session, Dialogs &dial
         dialogs.message(MessageReleveSansTrou());
         return;
     }
-    bool nombre = false;
-    const int courant = session.presentation().texteFront().toInt(&nombre);
-    auto *dialogue =
-        new DialogueExportForation(fronts, nombre ? std::optional(courant) : std::nullopt, parent);
+    const int courant = session.presentation().frontSuivi();
+    auto *dialogue = new DialogueExportForation(
+        fronts, courant != 0 ? std::optional(courant) : std::nullopt, parent);
     dialogue->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialogue, &QDialog::accepted, dialogue, [dialogue, &session, &dialogs] {
         Exporte(session, dialogs, dialogue->choix());

@@ -31,7 +31,7 @@ bool ImpressionsPrincipale::choisitImprimante()
 ImpressionsPrincipale::Travail
 ImpressionsPrincipale::travailFront(const std::function<void(Page &, int)> &pages) const
 {
-    const int front = StrToInt(session_.presentation().texteFront());
+    const int front = session_.presentation().frontChoisi();
     const TReleve *releve = session_.document().Releve();
     if (!releve || PremierProfilDuFront(*releve, front) == 0) {
         dialogs_.message(MessageFrontSansProfil(front));
@@ -61,7 +61,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
         };
     }
     if (s.presentation().VueDessusActive()) {
-        const int front = StrToInt(s.presentation().texteFront());
+        const int front = s.presentation().frontChoisi();
         return [this, front](QPrinter &imprimante) {
             ImprimeTravail(imprimante, [&](Page &page) {
                 ImprimePageDessus(page, *session_.document().Releve(), front, format_);
@@ -69,7 +69,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
         };
     }
     if (s.presentation().VueCarteActive()) {
-        const int front = StrToInt(s.presentation().texteFront());
+        const int front = s.presentation().frontChoisi();
         if (PremierProfilDuFront(*s.document().Releve(), front) == 0) {
             dialogs_.message(MessageFrontSansProfil(front));
             return {};

@@ -104,10 +104,7 @@ void TFConceptionFront::MiseAJour()
 {
     if (!isVisible())
         return;
-    // While the user types a front number, a partial text shows no front rather than an error.
-    bool nombre = false;
-    const int texte = session_.presentation().texteFront().toInt(&nombre);
-    const int front = nombre && session_.document().ReleveCharge() ? texte : 0;
+    const int front = session_.presentation().frontSuivi();
     LabelFront->setText(front ? QStringLiteral("Front %1").arg(front)
                               : QStringLiteral("Aucun front"));
     trous_.clear();

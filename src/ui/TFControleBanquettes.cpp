@@ -99,10 +99,7 @@ void TFControleBanquettes::creeControles()
 
 void TFControleBanquettes::MiseAJour()
 {
-    // While the user types a front number, a partial text shows no front rather than an error.
-    bool nombre = false;
-    const int front = session_.presentation().texteFront().toInt(&nombre);
-    remplitTable(nombre && session_.document().ReleveCharge() ? front : 0);
+    remplitTable(session_.presentation().frontSuivi());
 }
 
 void TFControleBanquettes::remplitTable(int numeroFront)

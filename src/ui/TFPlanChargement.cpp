@@ -128,10 +128,7 @@ QWidget *TFPlanChargement::creeChampsVibration()
 
 void TFPlanChargement::MiseAJour()
 {
-    // While the user types a front number, a partial text shows no front rather than an error.
-    bool nombre = false;
-    const int front = session_.presentation().texteFront().toInt(&nombre);
-    front_ = nombre && session_.document().ReleveCharge() ? front : 0;
+    front_ = session_.presentation().frontSuivi();
     const ResultatsTir &r = session_.document().resultats();
     plan_ = front_ != 0 && r.plan ? PlanDuFront(*r.plan, front_) : PlanChargement{};
     remplitTable();
