@@ -87,7 +87,11 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
         };
     if (d.page == QStringLiteral("rapport"))
         return [&releve, d](Page &page) {
-            ImprimeRapportTir(page, {releve, d.front, d.parametres, d.forages, d.fichier},
+            const std::vector<LigneControle> controle =
+                ControleFront(releve, d.front, ParametresControleDe(d.parametres), d.forages);
+            const PlanChargement plan = PlanDesLignes(releve, controle, d.charge);
+            ImprimeRapportTir(page,
+                              {releve, d.front, d.parametres, d.forages, d.fichier, controle, plan},
                               d.format);
         };
     return [&releve, d, banquettePrevue](Page &page) {

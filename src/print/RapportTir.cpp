@@ -1,6 +1,5 @@
 #include "print/RapportTir.h"
 
-#include "geometry/ControleBanquettes.h"
 #include "print/NumerotationPages.h"
 #include "print/PageCarte.h"
 #include "print/PageControle.h"
@@ -29,19 +28,17 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
 {
     const ParametresTir &p = d.parametres;
     const ParametresCharge charge = ParametresChargeDe(p);
-    const PlanChargement plan = CalculPlanChargement(d.releve, charge, d.front, d.forages);
     const ParametresControle pc = ParametresControleDe(p);
-    const std::vector<LigneControle> controle = ControleFront(d.releve, d.front, pc, d.forages);
     const SyntheseTir synthese{
-        d.releve, d.front, d.fichier, p, plan, controle, EstimeVibration(plan, p)};
+        d.releve, d.front, d.fichier, p, d.plan, d.controle, EstimeVibration(d.plan, p)};
     ImprimePagesNumerotees(page, [&](Page &pages) {
         ImprimeSyntheseTir(pages, synthese, f);
         PageSuivante(pages, Orientation::Landscape);
         ImprimePageCarte(pages, d.releve, d.front, ParametresCarteDe(p), d.forages, f);
         PageSuivante(pages, Orientation::Portrait);
-        ImprimeControle(pages, d.releve, d.front, controle, pc, f);
+        ImprimeControle(pages, d.releve, d.front, d.controle, pc, f);
         PageSuivante(pages, Orientation::Portrait);
-        ImprimePlanTir(pages, d.releve, plan, charge, f);
+        ImprimePlanTir(pages, d.releve, d.plan, charge, f);
         PageSuivante(pages, Orientation::Portrait);
         ImprimeProfilsFront(pages, d.releve, d.front, p.banquettePrevueEffective(), f);
     });

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "format/FormatSettings.h"
+#include "geometry/ControleBanquettes.h"
 #include "geometry/Forages.h"
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
 #include "print/Page.h"
+#include "tir/PlanChargement.h"
 
 #include <QString>
 
@@ -18,12 +20,15 @@ struct DonneesRapport {
     const ParametresTir &parametres;
     const Forages &forages;
     QString fichier; // the survey file; empty when the survey was never saved
+    // The front's burden check and charging plan, as computed once for every window and page.
+    const std::vector<LigneControle> &controle;
+    const PlanChargement &plan;
 };
 
 // "Rapport de tir": one document of the front, every page numbered "Page i / n": the
 // summary (ImprimeSyntheseTir), the burden map on a landscape page, the burden check, the
 // "Plan de tir" pages and the four-profile pages, each as printed on its own. Throws
-// ErreurConversion as the charging plan does when its inputs are missing.
+// ErreurConversion when the charging plan's inputs are missing.
 void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings &f);
 
 } // namespace talvex

@@ -1,4 +1,5 @@
 #include "files/ChargementReleve.h"
+#include "files/ContenuFichier.h"
 #include "files/FichierParametres.h"
 #include "files/LectureForages.h"
 #include "format/ErreurConversion.h"
@@ -18,9 +19,9 @@ bool DocumentTir::charge(const QString &texteHauteurMire, Dialogs &d)
     if (source == SourceReleve::Aucune)
         return false;
     videForages();
-    QStringList avertissements;
+    ResultatChargement lu;
     try {
-        avertissements = litSource(texteHauteurMire);
+        lu = litSource(texteHauteurMire);
     } catch (...) {
         abandonneChargement();
         throw;
@@ -31,10 +32,10 @@ bool DocumentTir::charge(const QString &texteHauteurMire, Dialogs &d)
     QStringList annonces{chargeParametresAssocies(), chargeForagesAssocies()};
     annonces.removeAll(QString());
     // A survey file read as it is has nothing to save; any other source has.
-    setEtat(EtatCharge(source, source == SourceReleve::FichierReleve));
+    setEtat(EtatCharge(source, lu.format == FormatReleve::Releve));
     if (EstEcrit(etat_))
         emit fichierReleveUtilise(nomSource_);
-    for (const QString &avertissement : avertissements)
+    for (const QString &avertissement : lu.avertissements)
         d.message(avertissement);
     if (!annonces.isEmpty())
         d.annonce(annonces.join(QLatin1Char('\n')));
@@ -42,17 +43,26 @@ bool DocumentTir::charge(const QString &texteHauteurMire, Dialogs &d)
     return true;
 }
 
-QStringList DocumentTir::litSource(const QString &texteHauteurMire)
+ResultatChargement DocumentTir::litSource(const QString &texteHauteurMire)
 {
-    if (DonneesTransferees()) {
-        ReleveBrut_->initialise();
-        ChargeContenuReleve(*texteRecu_, QString(), FormatReleve::Instrument, *Releve_, format_,
-                            texteHauteurMire, ReleveBrut_.get());
-        return {};
-    }
-    const FormatReleve format =
-        SourceFichierReleve() ? FormatReleve::Releve : FormatReleve::Echange;
-    return ChargeReleve(nomSource_, format, *Releve_, format_).avertissements;
+    if (DonneesTransferees())
+        return litInstrument(*texteRecu_, texteHauteurMire);
+    if (!SourceFichierReleve())
+        return ChargeReleve(nomSource_, FormatReleve::Echange, *Releve_, format_);
+    // "Ouvrir relevé" also opens an instrument's text kept in a file, read as if received:
+    // no survey file holds it yet. Anything else is read as a survey file.
+    const QByteArray contenu = ContenuFichier(nomSource_);
+    if (FormatDuContenu(nomSource_, contenu) == FormatReleve::Instrument)
+        return litInstrument(contenu, texteHauteurMire);
+    return ChargeContenuReleve(contenu, nomSource_, FormatReleve::Releve, *Releve_, format_);
+}
+
+ResultatChargement DocumentTir::litInstrument(const QByteArray &texte,
+                                              const QString &texteHauteurMire)
+{
+    ReleveBrut_->initialise();
+    return ChargeContenuReleve(texte, QString(), FormatReleve::Instrument, *Releve_, format_,
+                               texteHauteurMire, ReleveBrut_.get());
 }
 
 // A source that cannot be read leaves nothing held: no name a save could write over, no

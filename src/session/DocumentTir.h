@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ChargementReleve.h"
 #include "format/FormatSettings.h"
 #include "geometry/Forages.h"
 #include "model/ParametresTir.h"
@@ -134,8 +135,9 @@ signals:
 
 private:
     void setEtat(EtatDocument etat);
-    // The warnings of the read, told once it has succeeded.
-    QStringList litSource(const QString &texteHauteurMire);
+    // The format read and its warnings, told once the read has succeeded.
+    ResultatChargement litSource(const QString &texteHauteurMire);
+    ResultatChargement litInstrument(const QByteArray &texte, const QString &texteHauteurMire);
     void abandonneChargement();
     void sauvegarde(const QString &nomFichier);
     // True when the steps between the saved state and now leave the survey as saved.

@@ -134,11 +134,12 @@ void PanneauPrincipal::relieChamps()
         {EdtOrientation, &SessionReleve::EdtOrientationKeyPress},
         {EdtPalier, &SessionReleve::EdtPalierKeyPress},
     };
+    SessionReleve &s = *session_;
+    Dialogs &d = *dialogs_;
     for (const auto &[edit, saisie] : saisies)
-        validations_.insert(edit,
-                            [this, edit, saisie] { (session_->*saisie)(edit->text(), *dialogs_); });
-    validations_.insert(EdtEspacement, [this] {
-        session_->EdtEspacementKeyPress(EdtEspacement->text(), Edtsurforation->text(), *dialogs_);
+        validations_.insert(edit, [&s, &d, edit, saisie] { (s.*saisie)(edit->text(), d); });
+    validations_.insert(EdtEspacement, [this, &s, &d] {
+        s.EdtEspacementKeyPress(EdtEspacement->text(), Edtsurforation->text(), d);
     });
     for (QLineEdit *edit : validations_.keys())
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { valideChamp(edit); });

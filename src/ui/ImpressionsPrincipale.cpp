@@ -1,5 +1,6 @@
 #include "ui/ImpressionsPrincipale.h"
 
+#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "geometry/MesuresAffichees.h"
 #include "print/PageCarte.h"
@@ -11,7 +12,6 @@
 #include "printjob/TravailImpression.h"
 #include "session/ExecuteCommande.h"
 #include "session/SessionReleve.h"
-#include "tir/ParametresCharge.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -106,12 +106,15 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailProfils() const
 
 ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
 {
-    ParametresChargeDe(session_.document().parametres());
+    const ResultatsTir &r = session_.document().resultats();
+    if (!r.plan)
+        throw ErreurConversion(r.erreurPlan);
     return travailFront([this](Page &page, int front) {
-        const SessionReleve &s = session_;
+        const DocumentTir &d = session_.document();
+        const ResultatsTir &r = d.resultats();
         ImprimeRapportTir(page,
-                          {*s.document().Releve(), front, s.document().parametres(),
-                           s.document().forages(), s.document().nomFichier()},
+                          {*d.Releve(), front, d.parametres(), d.forages(), d.nomFichier(),
+                           r.controleDuFront(front), PlanDuFront(*r.plan, front)},
                           format_);
     });
 }

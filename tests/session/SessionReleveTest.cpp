@@ -99,6 +99,24 @@ TEST_F(Session, UnReleveRecuSeChargeEtSEnregistreAvantDeFermer)
     EXPECT_EQ(champs[ChampAffiche::Front], "");
 }
 
+// An instrument's text kept in a file opens as if received: the target height typed is used,
+// and no survey file holds it, so saving asks where.
+TEST_F(Session, UnTexteDeLAppareilSOuvreCommeRecu)
+{
+    const QString nom = dossier.filePath(QStringLiteral("chantier.txt"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVEX_SAMPLES "/sample.txt"), nom));
+    session.OuvrirFichier(nom, dialogs, QStringLiteral("1,5"));
+    ASSERT_TRUE(session.document().ReleveCharge());
+    EXPECT_EQ(session.document().etat(), EtatDocument::ReleveModifie);
+    EXPECT_DOUBLE_EQ(courant().Hauteurmire, 1.5);
+    EXPECT_TRUE(session.document().Releve()->NomReleve.isEmpty());
+    EXPECT_FALSE(session.document().ReleveEnregistre());
+    dialogs.pris();
+    dialogs.fichiers = {QString()};
+    session.Enregistrer(dialogs);
+    EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("save")});
+}
+
 using Saisie = void (SessionReleve::*)(const QString &, Dialogs &);
 
 // Values the ground cannot hold are refused with their range, before anything changes;
