@@ -4,6 +4,7 @@
 #include "format/FormatSettings.h"
 #include "ui/AnnonceAffichage.h"
 #include "ui/PolicePrincipale.h"
+#include "ui/PrechauffageImages.h"
 #include "ui/PrechauffagePolices.h"
 #include "ui/PremierAffichage.h"
 #include "ui/TFPrincipale.h"
@@ -19,6 +20,8 @@ int main(int argc, char **argv)
 {
     std::thread polices = talvex::PrechauffePolices();
     QApplication app(argc, argv);
+    // Work that needs no font, done while fontconfig's thread finishes.
+    talvex::PrechauffeImages();
     polices.join();
     QApplication::setApplicationName(talvex::TitreApplication());
     // The desktop entry names the icon; desktops that match windows to their entries
