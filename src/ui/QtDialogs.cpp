@@ -50,11 +50,11 @@ void QtDialogs::annonce(const QString &texte)
         boite->open();
     };
     // Told while the window is shown but not yet on screen (a survey named on the command
-    // line), the box follows the window's first frame and what waits for that frame, rather
-    // than holding it back: making and laying out the box takes as long as a few of its
-    // fields.
+    // line), the box follows the window's first frame and what waits for that frame: making,
+    // laying out and showing it would hold that frame back by a few milliseconds.
     QWidget *fenetre = parent_ ? parent_->window() : nullptr;
-    if (fenetre && fenetre->isVisible() && !fenetre->windowHandle()->isExposed())
+    const QWindow *surface = fenetre ? fenetre->windowHandle() : nullptr;
+    if (surface && fenetre->isVisible() && !surface->isExposed())
         ApresPremierAffichage(*fenetre,
                               [fenetre, montre] { QTimer::singleShot(0, fenetre, montre); });
     else

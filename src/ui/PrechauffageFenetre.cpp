@@ -1,4 +1,6 @@
-#include "ui/PrechauffageImages.h"
+#include "ui/PrechauffageFenetre.h"
+
+#include "ui/ReglagesUtilisateur.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,9 +9,10 @@
 namespace talvex
 {
 
-void PrechauffeImages()
+void PrechauffeFenetre()
 {
     QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ReglagesUtilisateur().childGroups();
 }
 
 } // namespace talvex
