@@ -4,6 +4,7 @@
 #include "format/FormatSettings.h"
 #include "ui/AnnonceAffichage.h"
 #include "ui/PolicePrincipale.h"
+#include "ui/PrechauffageFenetre.h"
 #include "ui/PrechauffagePolices.h"
 #include "ui/PremierAffichage.h"
 #include "ui/TFPrincipale.h"
@@ -19,12 +20,15 @@ int main(int argc, char **argv)
 {
     std::thread polices = talvex::PrechauffePolices();
     QApplication app(argc, argv);
-    polices.join();
+    // What needs no font is done while fontconfig's thread finishes.
     QApplication::setApplicationName(talvex::TitreApplication());
     // The desktop entry names the icon; desktops that match windows to their entries
     // show it from the start.
     QApplication::setDesktopFileName(QStringLiteral("talvex"));
     talvex::ChargeTraductionQt(app, QLocale::system());
+    const talvex::FormatSettings format = talvex::FormatSettings::systeme();
+    talvex::PrechauffeFenetre();
+    polices.join();
 
     QCommandLineParser arguments;
     arguments.setApplicationDescription(
@@ -54,7 +58,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    talvex::TFPrincipale fenetre(talvex::FormatSettings::systeme());
+    talvex::TFPrincipale fenetre(format);
     // Finding the icon reads the theme's whole index (hundreds of folders, a few
     // milliseconds), which the first frame need not wait for. Asked before the timing's
     // announcement, it runs after it.

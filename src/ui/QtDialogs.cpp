@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/PremierAffichage.h"
 #include "ui/TitreApplication.h"
 
 #include <QFileDialog>
@@ -8,6 +9,8 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QWindow>
 
 namespace talvex
 {
@@ -40,10 +43,22 @@ void QtDialogs::message(const QString &texte)
 void QtDialogs::annonce(const QString &texte)
 {
     // Window-modal but not waited for: the window draws and works while the box is up.
-    auto *boite =
-        new QMessageBox(QMessageBox::NoIcon, TitreApplication(), texte, QMessageBox::Ok, parent_);
-    boite->setAttribute(Qt::WA_DeleteOnClose);
-    boite->open();
+    const auto montre = [parent = parent_, texte] {
+        auto *boite = new QMessageBox(QMessageBox::NoIcon, TitreApplication(), texte,
+                                      QMessageBox::Ok, parent);
+        boite->setAttribute(Qt::WA_DeleteOnClose);
+        boite->open();
+    };
+    // Told while the window is shown but not yet on screen (a survey named on the command
+    // line), the box follows the window's first frame and what waits for that frame: making,
+    // laying out and showing it would hold that frame back by a few milliseconds.
+    QWidget *fenetre = parent_ ? parent_->window() : nullptr;
+    const QWindow *surface = fenetre ? fenetre->windowHandle() : nullptr;
+    if (surface && fenetre->isVisible() && !surface->isExposed())
+        ApresPremierAffichage(*fenetre,
+                              [fenetre, montre] { QTimer::singleShot(0, fenetre, montre); });
+    else
+        montre();
 }
 
 bool QtDialogs::confirmation(const QString &texte)

@@ -2,6 +2,7 @@
 
 #include "session/MessagesPrincipale.h"
 #include "ui/FichiersRecents.h"
+#include "ui/PremierAffichage.h"
 #include "ui/QtDialogs.h"
 #include "ui/TraductionQt.h"
 
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
@@ -208,6 +210,7 @@ TEST_F(HabitudesBureau, UneAnnonceNeRetientRien)
 {
     QtDialogs vrais(fenetre.get());
     fenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
     vrais.annonce(QStringLiteral("Forages chargés avec le relevé"));
     auto *boite = fenetre->findChild<QMessageBox *>();
     ASSERT_NE(boite, nullptr);
@@ -217,6 +220,24 @@ TEST_F(HabitudesBureau, UneAnnonceNeRetientRien)
     boite->button(QMessageBox::Ok)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(suivie.isNull());
+}
+
+// Told as the window is shown, before it is on screen (a survey named on the command line),
+// the box waits for the window's first frame instead of holding it back.
+TEST_F(HabitudesBureau, UneAnnonceAuDemarrageSuitLePremierAffichage)
+{
+    QtDialogs vrais(fenetre.get());
+    bool peinte = false;
+    ApresPremierAffichage(*fenetre, [&] { peinte = true; });
+    fenetre->show();
+    vrais.annonce(QStringLiteral("Paramètres de tir chargés avec le relevé"));
+    EXPECT_EQ(fenetre->findChild<QMessageBox *>(), nullptr);
+    QMessageBox *boite = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (boite = fenetre->findChild<QMessageBox *>()); }));
+    EXPECT_TRUE(peinte);
+    ASSERT_NE(boite, nullptr);
+    EXPECT_TRUE(boite->isVisible());
+    boite->button(QMessageBox::Ok)->click();
 }
 
 } // namespace
