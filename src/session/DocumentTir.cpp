@@ -62,6 +62,11 @@ void DocumentTir::recoitTransfert(const QByteArray &texte)
     texteRecu_ = texte;
 }
 
+void DocumentTir::oublieTransfert()
+{
+    texteRecu_.reset();
+}
+
 void DocumentTir::creeObjets()
 {
     if (!ReleveBrut_)
@@ -83,14 +88,15 @@ void DocumentTir::ouvreTransfert()
         setEtat(EtatDocument::TransfertOuvert);
 }
 
+// Free first: what listens to the tracks and the stack then draws no survey being closed.
 void DocumentTir::vide()
 {
+    setEtat(EtatDocument::Libre);
     texteRecu_.reset();
     nomSource_.clear();
     pile_.clear();
     videForages();
     Releve_->initialise();
-    setEtat(EtatDocument::Libre);
     emit releveModifie();
 }
 

@@ -75,6 +75,8 @@ public:
 
     // The text received by the transfer window: the survey to read at "Profil des trous".
     void recoitTransfert(const QByteArray &texte);
+    // The transfer window let it go (a new connection, a transfer that received nothing).
+    void oublieTransfert();
 
     // Lifecycle, for the session's commands. The objects are made before the first use.
     void creeObjets();

@@ -166,8 +166,8 @@ bool SessionReleve::fermer(Dialogs &d)
             (reponse == Reponse::Oui && !document_.enregistreAvantFermeture(d)))
             return false;
     }
-    presentation_.efface();
     document_.vide();
+    presentation_.efface();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "printjob/TravailImpression.h"
 #include "session/ExecuteCommande.h"
 #include "session/SessionReleve.h"
+#include "tir/ParametresCharge.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -106,17 +107,21 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailProfils() const
 
 ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
 {
-    const ResultatsTir &r = session_.document().resultats();
-    if (!r.plan)
-        throw ErreurConversion(r.erreurPlan);
-    return travailFront([this](Page &page, int front) {
+    ParametresChargeDe(session_.document().parametres());
+    const Travail pages = travailFront([this](Page &page, int front) {
         const DocumentTir &d = session_.document();
         const ResultatsTir &r = d.resultats();
+        if (!r.plan)
+            throw ErreurConversion(r.erreurPlan);
         ImprimeRapportTir(page,
                           {*d.Releve(), front, d.parametres(), d.forages(), d.nomFichier(),
                            r.controleDuFront(front), PlanDuFront(*r.plan, front)},
                           format_);
     });
+    // A survey whose plan cannot be made is told before any dialog.
+    if (const ResultatsTir &r = session_.document().resultats(); pages && !r.plan)
+        throw ErreurConversion(r.erreurPlan);
+    return pages;
 }
 
 ImpressionsPrincipale::ImpressionsPrincipale(const SessionReleve &session, Dialogs &dialogs,

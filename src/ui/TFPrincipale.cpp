@@ -122,6 +122,8 @@ TFtransfertKorvane &TFPrincipale::fenetreTransfert()
         // The text received is the survey's to keep, not the window's.
         connect(FtransfertKorvane, &TFtransfertKorvane::texteRecu, &session_->document(),
                 &DocumentTir::recoitTransfert);
+        connect(FtransfertKorvane, &TFtransfertKorvane::texteRetire, &session_->document(),
+                &DocumentTir::oublieTransfert);
         FtransfertKorvane->setAvertissement(
             [this](const QString &texte) { dialogs_->error(texte); });
     }

@@ -55,6 +55,8 @@ TFtransfertKorvane::TFtransfertKorvane(const FormatSettings &format,
         emit donneesChangees();
         if (procedure_.DonneesTransferees())
             emit texteRecu(procedure_.TexteTransfere());
+        else
+            emit texteRetire();
     });
     connect(&procedure_, &ProcedureTransfert::erreur, this,
             [this](const QString &message) { avertissement_(message); });

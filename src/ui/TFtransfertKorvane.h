@@ -51,8 +51,9 @@ public:
 
 signals:
     void donneesChangees();
-    // A transfer ended with text: the survey to read.
+    // A transfer ended with text: the survey to read; or the text received before is let go.
     void texteRecu(const QByteArray &texte);
+    void texteRetire();
 
 protected:
     void showEvent(QShowEvent *event) override;

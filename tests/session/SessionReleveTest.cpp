@@ -99,6 +99,18 @@ TEST_F(Session, UnReleveRecuSeChargeEtSEnregistreAvantDeFermer)
     EXPECT_EQ(champs[ChampAffiche::Front], "");
 }
 
+// Closing a survey with tracks leaves the fields and the drawing empty: nothing of it is drawn
+// again as its tracks go.
+TEST_F(Session, FermerAvecDesForagesNeRedessineRien)
+{
+    ouvreEchantillon();
+    ASSERT_TRUE(session.Fermer(dialogs));
+    for (ChampAffiche champ : {ChampAffiche::Front, ChampAffiche::Recul, ChampAffiche::Details})
+        EXPECT_EQ(champs[champ], QString()) << CleChamp(champ).toStdString();
+    EXPECT_TRUE(session.document().forages().vide());
+    EXPECT_EQ(dessin.operations().back().type, OperationCanvas::Type::FillRect); // cleared last
+}
+
 // An instrument's text kept in a file opens as if received: the target height typed is used,
 // and no survey file holds it, so saving asks where.
 TEST_F(Session, UnTexteDeLAppareilSOuvreCommeRecu)

@@ -195,6 +195,15 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
          },
          "00001000",
          {message(M3)}},
+        {"Texte reçu puis nouvelle connexion : plus rien à charger (M4)",
+         [](E &e) {
+             e.action("TransfertKorvane1")->trigger();
+             e.transfert()->setDonneesTransferees(true);
+             e.transfert()->setDonneesTransferees(false);
+             e.action("Profildestrous1")->trigger();
+         },
+         "00000000",
+         {message(M4)}},
         {"Ouvrir relevé avec la fenêtre de transfert ouverte (M2)",
          [](E &e) {
              e.action("TransfertKorvane1")->trigger();

@@ -165,6 +165,18 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
               QStringList{QStringLiteral("error: Diamètre (mm) : une valeur est nécessaire")});
 }
 
+// Without a survey, the report and its preview stop at the empty front selector, as the other
+// pages of a front do, and open nothing.
+TEST_F(Impression, RapportSansReleve)
+{
+    for (const char *commande : {"RapportTir1", "ApercuRapport1"}) {
+        action(commande)->trigger();
+        EXPECT_EQ(dialogs.pris(),
+                  QStringList{QStringLiteral("error: '' n'est pas une valeur entière correcte")})
+            << commande;
+    }
+}
+
 TEST_F(Impression, AnnulationEtFrontAbsentNImprimentRienUnChampEnCoursEstValide)
 {
     ouvreEssai();
