@@ -132,7 +132,7 @@ int CommandeCharge(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--csv") << QStringLiteral("--from")
                             << QStringLiteral("--hauteur-mire") << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << QStringLiteral("--json"));
+        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages());
     const bool json = arguments.drapeau(QStringLiteral("--json"));
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (json && !csv.isEmpty())

@@ -29,7 +29,7 @@ int CommandeCheck(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--csv") << QStringLiteral("--forages")
                             << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
                             << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << QStringLiteral("--json"));
+        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages());
     const FormatSettings f = ReglagesFormat(arguments);
     const ParametresControle p = ParametresControleDe(ParametresTirCli(arguments, f).parametres);
     const auto releve = ReleveDesArguments(arguments, f);

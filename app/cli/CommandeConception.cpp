@@ -110,7 +110,7 @@ int CommandeConception(const QStringList &mots)
                             << QStringLiteral("--out") << QStringLiteral("--forages")
                             << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
                             << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << QStringLiteral("--json"));
+        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages());
     const QString texteFront = arguments.option(QStringLiteral("--front"));
     if (texteFront.isEmpty())
         throw ErreurConversion(QStringLiteral("il faut --front et sa valeur"));

@@ -46,7 +46,7 @@ int CommandeExport(const QStringList &mots)
                             << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
                             << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << NordEnX);
+        1, DrapeauxParametres() << NordEnX << DrapeauxForages());
     const FormatForation format = FormatDemande(arguments);
     const QString sortie = arguments.option(QStringLiteral("--out"));
     if (sortie.isEmpty())

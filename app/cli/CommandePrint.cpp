@@ -132,7 +132,7 @@ int CommandePrint(const QStringList &mots)
                             << QStringLiteral("--profil") << QStringLiteral("--pdf")
                             << QStringLiteral("--dpi") << QStringLiteral("--locale")
                             << QStringLiteral("--forages"),
-        1, DrapeauxParametres() << QStringLiteral("--ops"));
+        1, DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages());
     const bool operations = arguments.drapeau(QStringLiteral("--ops"));
     const QString pdf = arguments.option(QStringLiteral("--pdf"));
     if (operations == !pdf.isEmpty())

@@ -106,7 +106,7 @@ int CommandeRender(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--view") << QStringLiteral("--profil")
                             << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--png") << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << QStringLiteral("--ops"));
+        1, DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages());
     const QString png = arguments.option(QStringLiteral("--png"));
     if (png.isEmpty() == !arguments.drapeau(QStringLiteral("--ops")))
         throw ErreurConversion(QStringLiteral("--png FICHIER ou --ops est attendu, pas les deux"));

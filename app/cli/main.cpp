@@ -32,22 +32,26 @@ struct Commande {
 
 // One row per subcommand, in alphabetical order. The commands that compute from the blast
 // parameters read FICHIER's parameters file (FICHIER.tir beside it) unless --sans-parametres is
-// given; each parameter's option overrides it (see "parametres").
+// given; each parameter's option overrides it (see "parametres"). Those that take hole tracks
+// read FICHIER.forages.csv beside it unless --forages names another file or --sans-forages is
+// given.
 const Commande commandes[] = {
     {"charge",
      "charge FICHIER --diametre D --densite R [--bourrage St] [--densite-roche R] [--k K] "
      "[--securite F] [--seuil S] [--loi-k K --loi-beta B --distance-ouvrage D "
-     "[--trous-par-retard N] [--vitesse-limite V]] [--forages F] [--front N] "
+     "[--trous-par-retard N] [--vitesse-limite V]] [--forages F | --sans-forages] [--front N] "
      "[--json | --csv SORTIE] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeCharge},
     {"check",
-     "check FICHIER [--seuil S] [--bourrage B] [--forages F] [--json | --csv SORTIE] "
+     "check FICHIER [--seuil S] [--bourrage B] [--forages F | --sans-forages] [--json | --csv "
+     "SORTIE] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeCheck},
     {"conception",
      "conception FICHIER --front N [--banquette B] [--bourrage St] [--recul-min R] "
-     "[--recul-max R] [--inclinaisons A-B] [--forages F] [--json] [--out NOUVEAU.rel] "
+     "[--recul-max R] [--inclinaisons A-B] [--forages F | --sans-forages] [--json] [--out "
+     "NOUVEAU.rel] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeConception},
     {"convert",
@@ -57,7 +61,8 @@ const Commande commandes[] = {
     {"details", "details FICHIER --profil N [--locale NOM]", CommandeDetails},
     {"export",
      "export FICHIER --to iredes|csv|dxf --out SORTIE [--front N] [--est E] [--nord N] "
-     "[--altitude Z] [--gisement B] [--iredes-nord-x] [--forages F] [options des paramètres] "
+     "[--altitude Z] [--gisement B] [--iredes-nord-x] [--forages F | --sans-forages] [options des "
+     "paramètres] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeExport},
     {"json", "json FICHIER [--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
@@ -67,14 +72,16 @@ const Commande commandes[] = {
      CommandeParametres},
     {"print",
      "print FICHIER (--page profil --profil N | --page dessus|tableau|profils [--front F] | "
-     "--page carte [--front F] [--bourrage St] [--forages F] | "
+     "--page carte [--front F] [--bourrage St] [--forages F | --sans-forages] | "
      "--page plan|rapport [--front F] --diametre D --densite R [options des paramètres] "
-     "[--forages F]) [--banquette-prevue B] [--locale NOM] (--pdf SORTIE.pdf | --ops [--dpi N])",
+     "[--forages F | --sans-forages]) [--banquette-prevue B] [--locale NOM] (--pdf SORTIE.pdf | "
+     "--ops [--dpi N])",
      CommandePrint},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},
     {"render",
      "render FICHIER (--view profil --profil N | --view dessus --front F | --view carte --front F "
-     "[--bourrage St] [--forages T]) [--banquette-prevue B] [--locale NOM] (--png SORTIE.png | "
+     "[--bourrage St] [--forages T | --sans-forages]) [--banquette-prevue B] [--locale NOM] (--png "
+     "SORTIE.png | "
      "--ops)",
      CommandeRender},
 };

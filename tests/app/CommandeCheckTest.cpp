@@ -113,3 +113,22 @@ TEST(TalvexCli, CheckJsonAvecForages)
               QStringLiteral("talvex-cli : Fichier de forages, ligne 2 : le relevé n'a pas de "
                              "trou 4 au front 1\n"));
 }
+
+// The track file beside the survey comes with it, as in the desktop program: the sample's three
+// tracked holes are judged as drilled, unless --sans-forages leaves them aside.
+TEST(TalvexCli, CheckLitLesForagesDuReleve)
+{
+    QTemporaryDir dossier;
+    const QString releve = dossier.filePath(QStringLiteral("chantier.rel"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVEX_SAMPLES "/sample.rel"), releve));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVEX_SAMPLES "/sample.forages.csv"),
+                            dossier.filePath(QStringLiteral("chantier.forages.csv"))));
+    const auto mesures = [&](const QStringList &options) {
+        const Sortie s = lancer(
+            QStringList{QStringLiteral("check"), releve, QStringLiteral("--json")} << options);
+        EXPECT_NE(s.code, 1) << s.erreur.toStdString();
+        return s.standard.count("\"foree\": \"mesure\"");
+    };
+    EXPECT_EQ(mesures({}), 3);
+    EXPECT_EQ(mesures({QStringLiteral("--sans-forages")}), 0);
+}

@@ -33,7 +33,9 @@ TEST(TalvexCli, ConceptionPuisControle)
     const QString sample = QStringLiteral(TALVEX_SAMPLES "/sample.rel");
     QTemporaryDir dossier;
     const QString sortie = dossier.filePath(QStringLiteral("concu.rel"));
-    const QStringList parametres{QStringLiteral("--bourrage"), QStringLiteral("2,5")};
+    // As designed, without the sample's tracks: the survey written carries none.
+    const QStringList parametres{QStringLiteral("--bourrage"), QStringLiteral("2,5"),
+                                 QStringLiteral("--sans-forages")};
     const Sortie s = lancer(QStringList{QStringLiteral("conception"), sample,
                                         QStringLiteral("--front"), QStringLiteral("1"),
                                         QStringLiteral("--banquette"), QStringLiteral("3.5"),
