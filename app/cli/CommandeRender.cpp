@@ -14,6 +14,7 @@
 #include "painter/PainterCanvas.h"
 #include "print/PageTableau.h"
 #include "views/CarteBanquettes.h"
+#include "views/DessinForages.h"
 #include "views/DetailsProfil.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
@@ -34,7 +35,8 @@ namespace
 constexpr int largeur = 772;
 constexpr int hauteur = 718;
 
-// What the window shows after choosing a profile: the view, then the details' red hole.
+// What the window shows after choosing a profile: the view, the details' red hole, the hole's
+// track.
 void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
                    const FormatSettings &f)
 {
@@ -42,6 +44,9 @@ void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &argument
     TProfil &profil = ProfilDemande(releve, arguments);
     afficheprofil(canvas, profil, parametres.banquettePrevueEffective(), f);
     Affichedonnee(canvas, profil, f);
+    const Forages forages = ForagesCli(arguments, releve, f);
+    if (const ForageMesure *forage = forages.du(profil))
+        DessineForageProfil(canvas, profil, *forage);
 }
 
 // The top view or the map of a front no profile belongs to would be a blank drawing.
@@ -56,6 +61,16 @@ int FrontDemande(const TReleve &releve, const ArgumentsCli &arguments)
         throw ErreurConversion(
             MessageFrontSansProfil(numero, QStringLiteral("rien n'est dessiné")));
     return numero;
+}
+
+// The top view of a front, with the tracks of its holes as the window draws them.
+void DessineDessus(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arguments,
+                   const FormatSettings &f)
+{
+    const int front = FrontDemande(releve, arguments);
+    DessineVuededessus(canvas, releve, front);
+    if (const Forages forages = ForagesCli(arguments, releve, f); !forages.vide())
+        DessineForagesDessus(canvas, releve, front, forages);
 }
 
 // The burden map with the planned burden, the stemming and the imported tracks.
@@ -74,7 +89,7 @@ void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
     if (vue == QStringLiteral("profil"))
         return DessineProfil(canvas, releve, arguments, f);
     if (vue == QStringLiteral("dessus"))
-        return DessineVuededessus(canvas, releve, FrontDemande(releve, arguments));
+        return DessineDessus(canvas, releve, arguments, f);
     if (vue == QStringLiteral("carte"))
         return DessineCarte(canvas, releve, arguments, f);
     throw ErreurConversion(

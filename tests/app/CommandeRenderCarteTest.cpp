@@ -45,3 +45,23 @@ TEST(TalvexCli, RenderCartePngEtOperations)
     EXPECT_EQ(QString::fromUtf8(sansFront.erreur),
               QStringLiteral("talvex-cli : --front F est attendu avec --view carte\n"));
 }
+
+// The profile and the top view of the sample draw its holes' tracks, as the window does, from
+// the track file beside it; --sans-forages draws them as designed only.
+TEST(TalvexCli, RenderDessineLesForagesDuReleve)
+{
+    const QString sample = QStringLiteral(TALVEX_SAMPLES "/sample.rel");
+    for (const QStringList &vue :
+         {QStringList{QStringLiteral("profil"), QStringLiteral("--profil"), QStringLiteral("3")},
+          QStringList{QStringLiteral("dessus"), QStringLiteral("--front"), QStringLiteral("1")}}) {
+        const QStringList commande =
+            QStringList{QStringLiteral("render"), sample, QStringLiteral("--view")} + vue +
+            QStringList{QStringLiteral("--ops")};
+        const Sortie avec = lancer(commande);
+        const Sortie sans = lancer(commande + QStringList{QStringLiteral("--sans-forages")});
+        ASSERT_EQ(avec.code, 0) << avec.erreur.toStdString();
+        ASSERT_EQ(sans.code, 0) << sans.erreur.toStdString();
+        EXPECT_TRUE(avec.standard.startsWith(sans.standard)) << vue[0].toStdString();
+        EXPECT_GT(avec.standard.size(), sans.standard.size()) << vue[0].toStdString();
+    }
+}
