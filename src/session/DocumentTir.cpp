@@ -21,7 +21,10 @@ DocumentTir::DocumentTir(const FormatSettings &format, QObject *parent)
     // Connected first, so that every window reading the results after a change gets new ones.
     for (auto signal :
          {&DocumentTir::releveModifie, &DocumentTir::foragesChange, &DocumentTir::parametresChange})
-        connect(this, signal, this, [this] { resultats_.reset(); });
+        connect(this, signal, this, [this] {
+            resultats_.reset();
+            conceptions_.clear();
+        });
 }
 
 DocumentTir::~DocumentTir() = default;
@@ -32,6 +35,18 @@ const ResultatsTir &DocumentTir::resultats() const
         resultats_ =
             ReleveCharge() ? CalculResultats(*Releve_, parametres_, forages_) : ResultatsTir{};
     return *resultats_;
+}
+
+const ConceptionDuFront &DocumentTir::conception(int numeroFront) const
+{
+    auto c = conceptions_.find(numeroFront);
+    if (c == conceptions_.end())
+        c = conceptions_
+                .emplace(numeroFront, ReleveCharge() ? CalculConception(*Releve_, numeroFront,
+                                                                        parametres_, forages_)
+                                                     : ConceptionDuFront{})
+                .first;
+    return c->second;
 }
 
 bool DocumentTir::ReleveEnregistre() const

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QUndoStack>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,6 +67,9 @@ public:
     // The burden check and the charging plan of the survey held, with its tracks and
     // parameters: computed once after each change, when first asked for; empty without a survey.
     const ResultatsTir &resultats() const;
+    // The front design of `numeroFront`, computed when first asked for after each change: it
+    // takes a while on a large front.
+    const ConceptionDuFront &conception(int numeroFront) const;
     // The imported hole tracks; a hole without one is taken as designed.
     const Forages &forages() const { return forages_; }
     // The survey file read or last saved; empty for a survey received and not yet saved.
@@ -160,6 +164,7 @@ private:
     ParametresTir parametres_;
     ParametresTir parametresMemorises_;
     mutable std::optional<ResultatsTir> resultats_;
+    mutable std::map<int, ConceptionDuFront> conceptions_;
     Forages forages_;
     QUndoStack pile_;
 };

@@ -33,4 +33,16 @@ ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, cons
     return r;
 }
 
+ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const ParametresTir &p,
+                                   const Forages &forages)
+{
+    ConceptionDuFront c;
+    try {
+        c.trous = ConceptionFront(releve, numeroFront, LimitesConceptionDe(p), forages);
+    } catch (const ErreurConversion &e) {
+        c.erreur = e.message();
+    }
+    return c;
+}
+
 } // namespace talvex

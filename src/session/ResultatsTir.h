@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/ConceptionFront.h"
 #include "geometry/ControleBanquettes.h"
 #include "model/ParametresTir.h"
 #include "tir/PlanChargement.h"
@@ -22,7 +23,15 @@ struct ResultatsTir {
     std::vector<LigneControle> controleDuFront(int numeroFront) const;
 };
 
+// The front design of one front: where to drill each hole, or why it could not be made.
+struct ConceptionDuFront {
+    std::vector<ConceptionTrou> trous; // survey order
+    QString erreur;                    // why the design could not be made, or empty
+};
+
 // Never throws: a figure that cannot be computed gives its reason instead.
 ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages);
+ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const ParametresTir &p,
+                                   const Forages &forages);
 
 } // namespace talvex

@@ -2,7 +2,6 @@
 
 #include "canvas/Canvas.h"
 #include "files/TexteConception.h"
-#include "session/ExecuteCommande.h"
 #include "ui/ChampParametre.h"
 #include "ui/TableLignes.h"
 
@@ -99,21 +98,23 @@ QWidget *TFConceptionFront::creeChamps()
     return cadre;
 }
 
-// Designing takes a while on a large front: only while the window is shown.
+// Designing takes a while on a large front: asked for only while the window is shown, and
+// computed once per change of the blast by the document.
 void TFConceptionFront::MiseAJour()
 {
     if (!isVisible())
         return;
     const int front = session_.presentation().frontSuivi();
-    LabelFront->setText(front ? QStringLiteral("Front %1").arg(front)
-                              : QStringLiteral("Aucun front"));
     trous_.clear();
-    ExecuteCommande(dialogs_, [&] {
-        if (front != 0)
-            trous_ = ConceptionFront(*session_.document().Releve(), front,
-                                     LimitesConceptionDe(session_.document().parametres()),
-                                     session_.document().forages());
-    });
+    QString titre = front ? QStringLiteral("Front %1").arg(front) : QStringLiteral("Aucun front");
+    if (front != 0) {
+        const ConceptionDuFront &c = session_.document().conception(front);
+        trous_ = c.trous;
+        // A design that cannot be made says why in the title line, not in a box at every refresh.
+        if (!c.erreur.isEmpty())
+            titre = c.erreur;
+    }
+    LabelFront->setText(titre);
     remplitTable();
     montrePropositions();
 }
