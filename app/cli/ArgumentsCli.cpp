@@ -3,6 +3,7 @@
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 namespace talvex
@@ -45,6 +46,16 @@ FormatSettings ReglagesFormat(const ArgumentsCli &arguments)
     if (locale == QLocale::c() && nom != QStringLiteral("C") && nom != QStringLiteral("POSIX"))
         throw ErreurConversion(QStringLiteral("paramètres régionaux inconnus : %1").arg(nom));
     return FormatSettings::depuisLocale(locale);
+}
+
+QString FichierAssocie(const ArgumentsCli &arguments, const QString &sans,
+                       QString (*nomAssocie)(const QString &))
+{
+    const QString releve = arguments.positionnels.value(0);
+    if (arguments.drapeau(sans) || releve.isEmpty() || releve == QStringLiteral("-"))
+        return {};
+    const QString nom = nomAssocie(releve);
+    return QFileInfo(nom).isFile() ? nom : QString();
 }
 
 } // namespace talvex

@@ -34,4 +34,10 @@ ArgumentsCli LectureArguments(const QStringList &mots, const QStringList &option
 // system's. An unknown name throws ErreurConversion.
 FormatSettings ReglagesFormat(const ArgumentsCli &arguments);
 
+// A file that comes with the survey FILE (the first positional argument), named by
+// `nomAssocie(FILE)`, when there is one; none when the flag `sans` is given or the survey comes
+// from the standard input.
+QString FichierAssocie(const ArgumentsCli &arguments, const QString &sans,
+                       QString (*nomAssocie)(const QString &));
+
 } // namespace talvex

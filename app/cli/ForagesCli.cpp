@@ -2,8 +2,6 @@
 
 #include "files/LectureForages.h"
 
-#include <QFileInfo>
-
 namespace talvex
 {
 
@@ -15,13 +13,7 @@ const QString SansForages = QStringLiteral("--sans-forages");
 QString FichierForagesDe(const ArgumentsCli &arguments)
 {
     const QString option = arguments.option(QStringLiteral("--forages"));
-    if (!option.isEmpty())
-        return option;
-    const QString releve = arguments.positionnels.value(0);
-    if (arguments.drapeau(SansForages) || releve.isEmpty() || releve == QStringLiteral("-"))
-        return {};
-    const QString associe = NomForagesAssocie(releve);
-    return QFileInfo(associe).isFile() ? associe : QString();
+    return option.isEmpty() ? FichierAssocie(arguments, SansForages, NomForagesAssocie) : option;
 }
 
 } // namespace

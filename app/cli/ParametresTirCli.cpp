@@ -4,8 +4,6 @@
 #include "format/ErreurConversion.h"
 #include "model/SaisieParametre.h"
 
-#include <QFileInfo>
-
 namespace talvex
 {
 
@@ -13,15 +11,6 @@ namespace
 {
 
 const QString SansParametres = QStringLiteral("--sans-parametres");
-
-QString FichierParametresDe(const ArgumentsCli &arguments)
-{
-    const QString releve = arguments.positionnels.value(0);
-    if (arguments.drapeau(SansParametres) || releve.isEmpty() || releve == QStringLiteral("-"))
-        return {};
-    const QString nom = NomParametresAssocie(releve);
-    return QFileInfo(nom).isFile() ? nom : QString();
-}
 
 } // namespace
 
@@ -35,7 +24,7 @@ OrigineParametre ParametresCommande::origine(std::optional<double> ParametresTir
 ParametresCommande ParametresTirCli(const ArgumentsCli &arguments, const FormatSettings &f)
 {
     ParametresCommande c;
-    c.fichier = FichierParametresDe(arguments);
+    c.fichier = FichierAssocie(arguments, SansParametres, NomParametresAssocie);
     if (!c.fichier.isEmpty())
         c.duFichier = ChargementParametres(c.fichier);
     c.parametres = c.duFichier;

@@ -86,32 +86,26 @@ void SessionReleve::profilDesTrous(Dialogs &d, const QString &texteHauteurMire)
 
 void SessionReleve::VueDeDessus(Dialogs &d)
 {
-    ExecuteCommande(d, [&] { vueDeDessus(d); });
-}
-
-void SessionReleve::vueDeDessus(Dialogs &d)
-{
-    presentation_.setVue(VueActive::Dessus);
-    if (!document_.ReleveCharge()) {
-        d.message(M4);
-        return;
-    }
-    presentation_.montreVueDessus();
+    ExecuteCommande(d, [&] { vueDuFront(VueActive::Dessus, d); });
 }
 
 void SessionReleve::CarteDesBanquettes(Dialogs &d)
 {
-    ExecuteCommande(d, [&] { carteDesBanquettes(d); });
+    ExecuteCommande(d, [&] { vueDuFront(VueActive::Carte, d); });
 }
 
-void SessionReleve::carteDesBanquettes(Dialogs &d)
+// The view changes even without a survey to show in it.
+void SessionReleve::vueDuFront(VueActive vue, Dialogs &d)
 {
-    presentation_.setVue(VueActive::Carte);
+    presentation_.setVue(vue);
     if (!document_.ReleveCharge()) {
         d.message(M4);
         return;
     }
-    presentation_.montreCarte();
+    if (vue == VueActive::Dessus)
+        presentation_.montreVueDessus();
+    else
+        presentation_.montreCarte();
 }
 
 // The profile of the hole clicked, shown as picking its front and hole in the selectors
@@ -226,7 +220,7 @@ void SessionReleve::CBoxFrontChange(const QString &texteFront, Dialogs &d)
         return;
     ExecuteCommande(d, [&] {
         if (p.VueDessusActive())
-            vueDeDessus(d);
+            vueDuFront(VueActive::Dessus, d);
         if (p.VueCarteActive())
             p.dessineCarte();
         // Whatever the view, the profile list offers the front's holes.

@@ -84,8 +84,8 @@ private:
     bool refuseSiOccupe(Dialogs &d);
     void choisitReleve(const QString &nomFichier, Dialogs &d, const QString &texteHauteurMire);
     void profilDesTrous(Dialogs &d, const QString &texteHauteurMire);
-    void vueDeDessus(Dialogs &d);
-    void carteDesBanquettes(Dialogs &d);
+    // The top view or the map of the front chosen.
+    void vueDuFront(VueActive vue, Dialogs &d);
     bool fermer(Dialogs &d);
 
     // Edits (SaisiesSession.cpp).
