@@ -99,9 +99,8 @@ QString DocumentTir::chargeParametresAssocies()
                           .arg(affiche, e.message());
         }
     }
-    parametres_ = lus;
-    parametresMemorises_ = lus;
-    emit parametresChange();
+    restaureParametres(lus);
+    // The planned burden's field shows the survey's, whatever it showed before.
     emit banquettePrevueChange(BanquettePrevue());
     return annonce;
 }
@@ -117,12 +116,11 @@ QString DocumentTir::chargeForagesAssocies()
         return {};
     const QString affiche = QDir::toNativeSeparators(nom);
     try {
-        forages_ = ChargementForages(nom, *Releve_, format_);
+        restaureForages(ChargementForages(nom, *Releve_, format_));
     } catch (const ErreurConversion &e) {
         return QStringLiteral("Les forages de « %1 » n'ont pas été chargés. %2")
             .arg(affiche, e.message());
     }
-    emit foragesChange();
     return QStringLiteral("Forages chargés avec le relevé : « %1 », %2 trou(s).")
         .arg(affiche)
         .arg(forages_.trous.size());

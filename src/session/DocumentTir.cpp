@@ -18,13 +18,9 @@ DocumentTir::DocumentTir(const FormatSettings &format, QObject *parent)
     : QObject(parent), format_(format)
 {
     connect(&pile_, &QUndoStack::cleanChanged, this, &DocumentTir::etatChange);
-    // Connected first, so that every window reading the results after a change gets new ones.
     for (auto signal :
          {&DocumentTir::releveModifie, &DocumentTir::foragesChange, &DocumentTir::parametresChange})
-        connect(this, signal, this, [this] {
-            resultats_.reset();
-            conceptions_.clear();
-        });
+        connect(this, signal, this, &DocumentTir::perimeResultats);
 }
 
 DocumentTir::~DocumentTir() = default;
@@ -35,6 +31,14 @@ const ResultatsTir &DocumentTir::resultats() const
         resultats_ =
             ReleveCharge() ? CalculResultats(*Releve_, parametres_, forages_) : ResultatsTir{};
     return *resultats_;
+}
+
+// The figures are computed anew when next asked for; then whoever reads them is told.
+void DocumentTir::perimeResultats()
+{
+    resultats_.reset();
+    conceptions_.clear();
+    emit resultatsChange();
 }
 
 const ConceptionDuFront &DocumentTir::conception(int numeroFront) const

@@ -36,6 +36,8 @@ class EtatReleve;
 // - releveRemplace: a step undone or redone, or a change of the whole survey, put other data
 //   in it: what is shown is to be shown again; `profil` is the one profile changed, or 0.
 // - foragesChange, parametresChange: the tracks, the blast parameters (edit, undo, load).
+// - resultatsChange: after any of the three above, the results and designs are out of date;
+//   windows that show them read them again.
 // - banquettePrevueChange: the planned burden, against which burdens are coloured.
 // - fichierReleveUtilise: a survey file was read whole or written (recent files).
 class DocumentTir : public QObject
@@ -138,8 +140,10 @@ signals:
     void parametresChange();
     void banquettePrevueChange(double banquettePrevue);
     void fichierReleveUtilise(const QString &chemin);
+    void resultatsChange();
 
 private:
+    void perimeResultats();
     void setEtat(EtatDocument etat);
     // The format read and its warnings, told once the read has succeeded.
     ResultatChargement litSource(const QString &texteHauteurMire);

@@ -59,6 +59,7 @@ constexpr SourceReleve SourceDe(EtatDocument etat)
     return SourceReleve::Aucune;
 }
 
+// The read states come last in the enum.
 constexpr bool EstCharge(EtatDocument etat)
 {
     return etat >= EtatDocument::RecuModifie;

@@ -46,8 +46,6 @@ public:
     int IndexProfilCourant() const { return IndexProfilCourant_; }
     // The profile shown, or none before a survey is loaded.
     const TProfil *profilCourant() const;
-    // The front selector's text as last typed, picked or shown.
-    const QString &texteFront() const { return texteFront_; }
     // The front the selector names; a text that is no whole number throws the conversion
     // message, as every front number read does.
     int frontChoisi() const;

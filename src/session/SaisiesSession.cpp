@@ -23,7 +23,7 @@ void SessionReleve::etapeProfil(const QString &nom,
 void SessionReleve::EdtReculKeyPress(const QString &texte, Dialogs &d)
 {
     presentation_.saisit(ChampAffiche::Recul, texte, presentation_.VueProfilActive(), d, [&] {
-        const double recul = LongueurSaisie(texte, QStringLiteral("Recul"), format_);
+        const double recul = LongueurSaisie(texte, QStringLiteral("Recul"), format());
         etapeProfil(
             QStringLiteral("Recul"),
             [recul](TProfil &p) {
@@ -53,7 +53,7 @@ void SessionReleve::EdtHauteurMireKeyPress(const QString &texte, Dialogs &d)
     const bool garde =
         presentation_.VueProfilActive() && indexCourant() != 0 && !document_.MemoireLibre();
     presentation_.saisit(ChampAffiche::HauteurMire, texte, garde, d, [&] {
-        const double hauteur = LongueurSaisie(texte, QStringLiteral("Hauteur Mire"), format_);
+        const double hauteur = LongueurSaisie(texte, QStringLiteral("Hauteur Mire"), format());
         etapeProfil(
             QStringLiteral("Hauteur de mire"),
             [hauteur](TProfil &p) {
@@ -70,19 +70,19 @@ void SessionReleve::EdtLongueurForationKeyPress(const QString &texte, Dialogs &d
 {
     PresentationReleve &p = presentation_;
     p.saisit(ChampAffiche::LongueurForation, texte, p.VueProfilActive(), d, [&] {
-        const double longueur = LongueurSaisie(texte, QStringLiteral("Longueur forée"), format_);
+        const double longueur = LongueurSaisie(texte, QStringLiteral("Longueur forée"), format());
         p.effaceTrou();
         etapeProfil(
             QStringLiteral("Longueur forée"),
             [longueur](TProfil &t) { t.LongueurForee = longueur; },
             [this, &p] {
-                const QString surforation = F3(CalculSurforation(courant()), format_);
+                const QString surforation = F3(CalculSurforation(courant()), format());
                 p.montreLongueur(ChampAffiche::Surforation, surforation,
-                                 StrToFloat(surforation, format_));
+                                 StrToFloat(surforation, format()));
                 // A length of 0 is none: the field shows the default the measures take.
                 if (SansLongueurForee(courant()))
                     p.montre({{ChampAffiche::LongueurForation,
-                               F3(LongueurForeeEffective(courant()), format_)}});
+                               F3(LongueurForeeEffective(courant()), format())}});
             });
     });
 }
@@ -91,7 +91,7 @@ void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
     p.saisit(ChampAffiche::Surforation, texte, p.VueProfilActive(), d, [&] {
-        const double surforation = StrToFloat(texte, format_);
+        const double surforation = StrToFloat(texte, format());
         p.effaceTrou();
         etapeProfil(
             QStringLiteral("Surforation"),
@@ -100,7 +100,7 @@ void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
             },
             [this, &p, surforation] {
                 p.montreLongueur(ChampAffiche::LongueurForation,
-                                 F3(LongueurForeeEffective(courant()), format_), surforation);
+                                 F3(LongueurForeeEffective(courant()), format()), surforation);
             });
     });
 }
@@ -109,8 +109,8 @@ void SessionReleve::EdtEspacementKeyPress(const QString &texte, const QString &t
                                           Dialogs &d)
 {
     presentation_.saisit(ChampAffiche::Espacement, texte, true, d, [&] {
-        const double espacement = LongueurSaisie(texte, QStringLiteral("Espacement"), format_);
-        const double surforation = StrToFloat(texteSurforation, format_);
+        const double espacement = LongueurSaisie(texte, QStringLiteral("Espacement"), format());
+        const double surforation = StrToFloat(texteSurforation, format());
         etapeProfil(
             QStringLiteral("Espacement"), [espacement](TProfil &p) { p.Espacement = espacement; },
             [this, surforation] { presentation_.montreSectionVolume(courant(), surforation); });
@@ -124,8 +124,8 @@ void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
     p.saisit(
         ChampAffiche::BanquettePrevue, texte, p.VueProfilActive() || p.VueCarteActive(), d, [&] {
             // Typed with either separator.
-            const double banquette = LongueurSaisie(ConversionSeparateurDecimal(texte, format_),
-                                                    QStringLiteral("Banquette"), format_);
+            const double banquette = LongueurSaisie(ConversionSeparateurDecimal(texte, format()),
+                                                    QStringLiteral("Banquette"), format());
             document_.modifieParametre(&ParametresTir::banquettePrevue, banquette);
             p.montreBanquettePrevue();
         });
@@ -134,7 +134,7 @@ void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
 void SessionReleve::EdtDateKeyPress(const QString &texte, Dialogs &d)
 {
     presentation_.saisit(ChampAffiche::Date, texte, true, d, [&] {
-        const double date = StrToDate(texte, format_);
+        const double date = StrToDate(texte, format());
         document_.etapeEnTete(QStringLiteral("Date"), [date](TReleve &r) { r.Date = date; });
     });
 }

@@ -12,7 +12,7 @@ namespace talvex
 using namespace MessagesPrincipale;
 
 SessionReleve::SessionReleve(const FormatSettings &format, Canvas &dessin, QObject *parent)
-    : QObject(parent), format_(format), document_(format), presentation_(document_, dessin)
+    : QObject(parent), document_(format), presentation_(document_, dessin)
 {
 }
 

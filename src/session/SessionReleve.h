@@ -88,6 +88,8 @@ private:
     void vueDuFront(VueActive vue, Dialogs &d);
     bool fermer(Dialogs &d);
 
+    const FormatSettings &format() const { return document_.format(); }
+
     // Edits (SaisiesSession.cpp).
     const TProfil &courant() const { return *presentation_.profilCourant(); }
     int indexCourant() const { return presentation_.IndexProfilCourant(); }
@@ -98,7 +100,6 @@ private:
     void stockeTexte(ChampAffiche champ, const QString &nom, QString TReleve::*texteReleve,
                      const QString &texte, Dialogs &d);
 
-    FormatSettings format_;
     DocumentTir document_;
     PresentationReleve presentation_;
 };

@@ -7,8 +7,8 @@
 namespace talvex
 {
 
-// One input of the charging plan as its window shows it; label, unit and range are the
-// parameter's own (DescriptionsParametres).
+// One field of a window bound to a blast parameter (charging plan, vibration, front design);
+// label, unit and range are the parameter's own (DescriptionsParametres).
 struct ChampCharge {
     const char *nom; // the field's object name
     std::optional<double> ParametresTir::*valeur;

@@ -111,8 +111,6 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
     const Travail pages = travailFront([this](Page &page, int front) {
         const DocumentTir &d = session_.document();
         const ResultatsTir &r = d.resultats();
-        if (!r.plan)
-            throw ErreurConversion(r.erreurPlan);
         ImprimeRapportTir(page,
                           {*d.Releve(), front, d.parametres(), d.forages(), d.nomFichier(),
                            r.controleDuFront(front), PlanDuFront(*r.plan, front)},
@@ -125,8 +123,8 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
 }
 
 ImpressionsPrincipale::ImpressionsPrincipale(const SessionReleve &session, Dialogs &dialogs,
-                                             const FormatSettings &format, QWidget *fenetre)
-    : session_(session), dialogs_(dialogs), format_(format), fenetre_(fenetre)
+                                             QWidget *fenetre)
+    : session_(session), dialogs_(dialogs), format_(session.document().format()), fenetre_(fenetre)
 {
 }
 

@@ -25,8 +25,7 @@ class ImpressionsPrincipale
 {
 public:
     // `fenetre` owns the preview window.
-    ImpressionsPrincipale(const SessionReleve &session, Dialogs &dialogs,
-                          const FormatSettings &format, QWidget *fenetre);
+    ImpressionsPrincipale(const SessionReleve &session, Dialogs &dialogs, QWidget *fenetre);
     ~ImpressionsPrincipale();
 
     void imprime(Impression quoi);
@@ -51,7 +50,7 @@ private:
 
     const SessionReleve &session_;
     Dialogs &dialogs_;
-    FormatSettings format_;
+    const FormatSettings &format_; // the document's
     QWidget *fenetre_;
     // The printer of every report: made at the first print command, then kept, so the
     // print dialog shows the choices of the last job.

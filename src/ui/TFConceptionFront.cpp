@@ -2,7 +2,9 @@
 
 #include "canvas/Canvas.h"
 #include "files/TexteConception.h"
+#include "painter/PainterCanvas.h"
 #include "ui/ChampParametre.h"
+#include "ui/ChampsCharge.h"
 #include "ui/TableLignes.h"
 
 #include <QFormLayout>
@@ -21,11 +23,6 @@ namespace
 // The column of the check boxes, before the design's own.
 constexpr int ColonneCoche = 0;
 
-QColor EnQColor(Couleur bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 // Black with a proposal, grey for a hole already drilled, red when the design finds none.
 QColor CouleurLigne(const ConceptionTrou &t)
 {
@@ -35,10 +32,7 @@ QColor CouleurLigne(const ConceptionTrou &t)
 }
 
 // The fields of the limits, each bound to its blast parameter.
-const struct {
-    const char *nom;
-    std::optional<double> ParametresTir::*valeur;
-} Champs[] = {
+const ChampCharge Champs[] = {
     {"EdtBanquetteConception", &ParametresTir::banquettePrevue},
     {"EdtBourrage", &ParametresTir::bourrage},
     {"EdtReculMinimal", &ParametresTir::reculMinimal},
@@ -71,9 +65,8 @@ TFConceptionFront::TFConceptionFront(SessionReleve &session, Dialogs &dialogs, Q
     colonne->addWidget(TableConception, 1);
     resize(1200, 450);
 
-    for (auto signal :
-         {&DocumentTir::releveModifie, &DocumentTir::foragesChange, &DocumentTir::parametresChange})
-        connect(&session_.document(), signal, this, &TFConceptionFront::MiseAJour);
+    connect(&session_.document(), &DocumentTir::resultatsChange, this,
+            &TFConceptionFront::MiseAJour);
     connect(&session_.presentation(), &PresentationReleve::frontChange, this,
             &TFConceptionFront::MiseAJour);
     connect(BtnAppliquer, &QPushButton::clicked, this, &TFConceptionFront::BtnAppliquerClick);
@@ -88,7 +81,7 @@ QWidget *TFConceptionFront::creeChamps()
     auto *cadre = new QWidget(this);
     auto *lignes = new QHBoxLayout(cadre);
     lignes->setContentsMargins(0, 0, 0, 0);
-    for (const auto &c : Champs) {
+    for (const ChampCharge &c : Champs) {
         auto *grille = new QFormLayout;
         grille->addRow(DescriptionDe(c.valeur).libelleAvecUnite(),
                        new ChampParametre(c.nom, c.valeur, session_, dialogs_, cadre));

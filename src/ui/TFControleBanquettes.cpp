@@ -3,6 +3,7 @@
 #include "canvas/Canvas.h"
 #include "files/TexteControle.h"
 #include "format/NombreTexte.h"
+#include "painter/PainterCanvas.h"
 #include "rapports/ExportControleCsv.h"
 #include "session/ExecuteCommande.h"
 #include "session/MessagesPrincipale.h"
@@ -26,16 +27,13 @@ namespace
 // The colours of the profile view's burden labels, $00BBGGRR.
 QColor CouleurEtat(EtatBanquette etat)
 {
-    const auto enQColor = [](unsigned bgr) {
-        return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-    };
     switch (etat) {
     case EtatBanquette::Conforme:
-        return enQColor(clGreen);
+        return EnQColor(clGreen);
     case EtatBanquette::BanquetteFaible:
     case EtatBanquette::HorsMassif:
     case EtatBanquette::NonCalculable:
-        return enQColor(clRed);
+        return EnQColor(clRed);
     case EtatBanquette::SansMinimum:
         break;
     }
@@ -51,19 +49,14 @@ TFControleBanquettes::TFControleBanquettes(SessionReleve &session, Dialogs &dial
     setObjectName(QStringLiteral("FControleBanquettes"));
     setWindowTitle(QStringLiteral("Contrôle des banquettes"));
     creeControles();
-    connect(&session_.document(), &DocumentTir::releveModifie, this,
+    connect(&session_.document(), &DocumentTir::resultatsChange, this,
             &TFControleBanquettes::MiseAJour);
     connect(&session_.presentation(), &PresentationReleve::frontChange, this,
-            &TFControleBanquettes::MiseAJour);
-    connect(&session_.document(), &DocumentTir::foragesChange, this,
-            &TFControleBanquettes::MiseAJour);
-    connect(&session_.document(), &DocumentTir::parametresChange, this,
             &TFControleBanquettes::MiseAJour);
     connect(BtnExporterCsv, &QPushButton::clicked, this,
             &TFControleBanquettes::BtnExporterCsvClick);
     connect(TableControle, &QTableWidget::cellDoubleClicked, this,
             [this](int rang, int) { ligneDoubleClic(rang); });
-    MiseAJour();
 }
 
 void TFControleBanquettes::creeControles()
@@ -79,9 +72,9 @@ void TFControleBanquettes::creeControles()
     auto *haut = new QHBoxLayout;
     haut->addWidget(LabelFront);
     haut->addSpacing(20);
-    haut->addWidget(new QLabel(QStringLiteral("Banquette minimale admise (m)"), this));
+    haut->addWidget(new QLabel(DescriptionDe(&ParametresTir::seuil).libelleAvecUnite(), this));
     haut->addWidget(EdtSeuil);
-    haut->addWidget(new QLabel(QStringLiteral("Bourrage (m)"), this));
+    haut->addWidget(new QLabel(DescriptionDe(&ParametresTir::bourrage).libelleAvecUnite(), this));
     haut->addWidget(EdtBourrage);
     haut->addStretch();
     haut->addWidget(BtnExporterCsv);
@@ -97,9 +90,17 @@ void TFControleBanquettes::creeControles()
     resize(800, 400);
 }
 
+// Closed, the window is only hidden: it reads the results again when shown.
 void TFControleBanquettes::MiseAJour()
 {
-    remplitTable(session_.presentation().frontSuivi());
+    if (isVisible())
+        remplitTable(session_.presentation().frontSuivi());
+}
+
+void TFControleBanquettes::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    MiseAJour();
 }
 
 void TFControleBanquettes::remplitTable(int numeroFront)

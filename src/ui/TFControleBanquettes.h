@@ -36,13 +36,15 @@ public:
     const std::vector<LigneControle> &lignes() const { return lignes_; }
 
 public slots:
-    // Reads the survey, the front and the two fields again and rebuilds the table.
+    // Reads the results of the front chosen again and rebuilds the table, while shown.
     void MiseAJour();
     void BtnExporterCsvClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void creeControles();
-    // The two fields as numbers; an unreadable one throws ErreurConversion.
     void remplitTable(int numeroFront);
     void ligneDoubleClic(int rang);
 

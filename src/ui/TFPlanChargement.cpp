@@ -62,12 +62,10 @@ TFPlanChargement::TFPlanChargement(SessionReleve &session, Dialogs &dialogs, QWi
     setObjectName(QStringLiteral("FPlanChargement"));
     setWindowTitle(QStringLiteral("Plan de chargement"));
     creeControles();
-    for (auto signal :
-         {&DocumentTir::releveModifie, &DocumentTir::foragesChange, &DocumentTir::parametresChange})
-        connect(&session_.document(), signal, this, &TFPlanChargement::MiseAJour);
+    connect(&session_.document(), &DocumentTir::resultatsChange, this,
+            &TFPlanChargement::MiseAJour);
     connect(&session_.presentation(), &PresentationReleve::frontChange, this,
             &TFPlanChargement::MiseAJour);
-    MiseAJour();
 }
 
 void TFPlanChargement::creeControles()
@@ -126,8 +124,11 @@ QWidget *TFPlanChargement::creeChampsVibration()
     return cadre;
 }
 
+// Closed, the window is only hidden: it reads the results again when shown.
 void TFPlanChargement::MiseAJour()
 {
+    if (!isVisible())
+        return;
     front_ = session_.presentation().frontSuivi();
     const ResultatsTir &r = session_.document().resultats();
     plan_ = front_ != 0 && r.plan ? PlanDuFront(*r.plan, front_) : PlanChargement{};
@@ -202,6 +203,12 @@ void TFPlanChargement::BtnImprimerPlanClick()
                            session_.document().format());
         });
     });
+}
+
+void TFPlanChargement::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    MiseAJour();
 }
 
 } // namespace talvex

@@ -33,6 +33,9 @@ public slots:
     void BtnExporterCsvClick();
     void BtnImprimerPlanClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void creeControles();
     QWidget *creeChamps();

@@ -64,7 +64,7 @@ void TFPrincipale::relieSession()
 
 void TFPrincipale::relieImpressions()
 {
-    impressions_ = std::make_unique<ImpressionsPrincipale>(*session_, *dialogs_, format_, this);
+    impressions_ = std::make_unique<ImpressionsPrincipale>(*session_, *dialogs_, this);
     ImpressionsPrincipale &i = *impressions_;
     connect(panneau_, &PanneauPrincipal::imprimer, this, [&i] { i.imprime(Impression::Vue); });
     connect(panneau_, &PanneauPrincipal::imprimeTableau, this,
