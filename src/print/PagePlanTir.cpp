@@ -101,13 +101,15 @@ void Totaux(Page &page, const TotauxFront &t, const FormatSettings &f)
 }
 
 void PagePlan(Page &page, const TReleve &releve, const PlanChargement &plan,
-              const ParametresCharge &p, const FormatSettings &f, int numero, int nombre)
+              const ParametresCharge &p, const FormatSettings &f, int numero, int nombre,
+              bool numerotee)
 {
     page.Cadre(1, 1, 20, 28, 0.025);
     page.Police(Arial, 16, clBlack);
     page.TextOut(1.5, 1.2, QStringLiteral("Plan de tir"));
     page.canvas().FontSize(10);
-    page.TextOut(17, 1.4, QStringLiteral("Page %1 / %2").arg(numero).arg(nombre));
+    if (numerotee)
+        page.TextOut(17, 1.4, QStringLiteral("Page %1 / %2").arg(numero).arg(nombre));
     EnTete(page, releve, plan, p, f);
     const std::vector<ColonneCharge> colonnes = ColonnesPlan();
     TeteTableau(page, colonnes);
@@ -119,19 +121,31 @@ void PagePlan(Page &page, const TReleve &releve, const PlanChargement &plan,
         LigneTrou(page, plan.trous[i], colonnes, static_cast<int>(i - premier), f);
 }
 
-} // namespace
-
-void ImprimePlanTir(Page &page, const TReleve &releve, const PlanChargement &plan,
-                    const ParametresCharge &p, const FormatSettings &f)
+void PagesPlan(Page &page, const TReleve &releve, const PlanChargement &plan,
+               const ParametresCharge &p, const FormatSettings &f, bool numerotees)
 {
     const int trous = static_cast<int>(plan.trous.size());
     const int nombre = std::max(1, (trous + LignesParPagePlan - 1) / LignesParPagePlan);
     for (int numero = 1; numero <= nombre; ++numero) {
         if (numero > 1)
             page.canvas().NewPage();
-        PagePlan(page, releve, plan, p, f, numero, nombre);
+        PagePlan(page, releve, plan, p, f, numero, nombre, numerotees);
     }
     Totaux(page, plan.fronts.front(), f);
+}
+
+} // namespace
+
+void ImprimePlanTir(Page &page, const TReleve &releve, const PlanChargement &plan,
+                    const ParametresCharge &p, const FormatSettings &f)
+{
+    PagesPlan(page, releve, plan, p, f, true);
+}
+
+void DessinePlanTir(Page &page, const TReleve &releve, const PlanChargement &plan,
+                    const ParametresCharge &p, const FormatSettings &f)
+{
+    PagesPlan(page, releve, plan, p, f, false);
 }
 
 } // namespace talvex

@@ -38,7 +38,7 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
         PageSuivante(pages, Orientation::Portrait);
         ImprimeControle(pages, d.releve, d.front, d.controle, pc, f);
         PageSuivante(pages, Orientation::Portrait);
-        ImprimePlanTir(pages, d.releve, d.plan, charge, f);
+        DessinePlanTir(pages, d.releve, d.plan, charge, f);
         PageSuivante(pages, Orientation::Portrait);
         ImprimeProfilsFront(pages, d.releve, d.front, p.banquettePrevueEffective(), f);
     });

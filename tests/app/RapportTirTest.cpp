@@ -114,6 +114,13 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
             return m.page == page && m.texte == QStringLiteral("Page") && m.y < 1;
         });
         ASSERT_NE(numero, pdf.mots.end()) << page;
+        // One number a page: the report's, none of a page's own.
+        EXPECT_EQ(std::count_if(pdf.mots.begin(), pdf.mots.end(),
+                                [&](const auto &m) {
+                                    return m.page == page && m.texte == QStringLiteral("Page");
+                                }),
+                  1)
+            << page;
         EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 6").arg(page))) << page;
         const bool paysage = page == 2;
         EXPECT_NEAR(pdf.tailles[static_cast<size_t>(page - 1)].largeur, paysage ? 29.7 : 21, 0.1);
