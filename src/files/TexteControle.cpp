@@ -1,8 +1,5 @@
 #include "files/TexteControle.h"
 
-#include "files/ChampsReleve.h"
-#include "format/CitationEntree.h"
-#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 
 namespace talvex
@@ -71,15 +68,6 @@ QStringList CellulesControle(const LigneControle &ligne, const FormatSettings &f
             TexteMetres(m3 ? std::optional(m3->profondeur) : std::nullopt, f),
             LibelleFore(ligne.foreMesure),
             LibelleEtat(ligne.etat)};
-}
-
-double LongueurControle(const QString &texte, const FormatSettings &f)
-{
-    const double valeur = StrToFloat(ConversionSeparateurDecimal(texte, f), f);
-    if (valeur < 0)
-        throw ErreurConversion(QStringLiteral("'%1' : une longueur négative n'a pas de sens ici")
-                                   .arg(CitationEntree(texte)));
-    return valeur;
 }
 
 } // namespace talvex

@@ -28,8 +28,4 @@ QStringList TitresControle();
 QStringList UnitesControle();
 QStringList CellulesControle(const LigneControle &ligne, const FormatSettings &f);
 
-// A threshold or stemming length typed by the user: "," and "." both taken as the
-// decimal separator. Throws ErreurConversion when it is not a number or is negative.
-double LongueurControle(const QString &texte, const FormatSettings &f);
-
 } // namespace talvex

@@ -10,8 +10,7 @@ namespace talvex
 
 LimitesBande ParametresCarte::bande() const
 {
-    const LimitesBande autour = BandeAutourDe(banquettePrevue);
-    return {seuil.value_or(autour.bas), autour.haut};
+    return {seuil, BandeAutourDe(banquettePrevue).haut};
 }
 
 ParametresCarte ParametresCarteDe(const ParametresTir &p)

@@ -15,9 +15,9 @@ namespace talvex
 
 // What the burden map of a front, drawn or exported, measures against.
 struct ParametresCarte {
-    double banquettePrevue = 0;  // B
-    double bourrage = 0;         // the charged parts start this deep
-    std::optional<double> seuil; // the red band's upper bound; B - 0.5 when unset
+    double banquettePrevue = 0; // B
+    double bourrage = 0;        // the charged parts start this deep
+    double seuil = 0;           // the red band's upper bound: the check's threshold
 
     // Red below the threshold, green up to B + 0.5 included, blue above: the check's verdict.
     LimitesBande bande() const;

@@ -18,11 +18,17 @@ constexpr int InclinaisonMaximaleParDefaut = 20;
 using P = ParametresTir;
 using D = DomaineParametre;
 
+// The stemming, and the threshold without a planned burden, a blast starts from, m.
+double VingtCinqDiametres(const ParametresTir &p)
+{
+    return DiametresDeBourrage * p.diametre.value_or(0) / 1000;
+}
+
 } // namespace
 
 double ParametresTir::bourrageEffectif() const
 {
-    return bourrage.value_or(DiametresDeBourrage * diametre.value_or(0) / 1000);
+    return bourrage.value_or(VingtCinqDiametres(*this));
 }
 
 double ParametresTir::seuilEffectif() const
@@ -31,7 +37,7 @@ double ParametresTir::seuilEffectif() const
         return *seuil;
     if (banquettePrevueEffective() > 0)
         return SeuilParDefaut(banquettePrevueEffective());
-    return DiametresDeBourrage * diametre.value_or(0) / 1000;
+    return VingtCinqDiametres(*this);
 }
 
 double ParametresTir::reculMaximalEffectif() const

@@ -5,19 +5,12 @@
 namespace talvex
 {
 
-double VingtCinqDiametres(double diametreMm)
-{
-    return 25 * diametreMm / 1000;
-}
-
 ParametresCharge ParametresParDefaut(double diametreMm, double densite)
 {
-    ParametresCharge p;
+    ParametresTir p;
     p.diametre = diametreMm;
     p.densite = densite;
-    p.bourrage = VingtCinqDiametres(diametreMm);
-    p.seuil = VingtCinqDiametres(diametreMm);
-    return p;
+    return ParametresChargeDe(p);
 }
 
 ParametresCharge ParametresChargeDe(const ParametresTir &p)
@@ -31,7 +24,9 @@ ParametresCharge ParametresChargeDe(const ParametresTir &p)
         throw ErreurConversion(
             QStringLiteral("%1 : '0' doit être strictement positif pour le plan de chargement")
                 .arg(DescriptionDe(&ParametresTir::bourrage).libelleAvecUnite()));
-    ParametresCharge c = ParametresParDefaut(*p.diametre, *p.densite);
+    ParametresCharge c;
+    c.diametre = *p.diametre;
+    c.densite = *p.densite;
     c.bourrage = p.bourrageEffectif();
     c.seuil = p.seuilEffectif();
     c.densiteRoche = p.densiteRocheEffective();

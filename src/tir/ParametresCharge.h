@@ -7,22 +7,20 @@
 namespace talvex
 {
 
-// The inputs of a charging plan, one set for the whole blast.
+// The inputs of a charging plan, one set for the whole blast; the defaults are the blast
+// parameters' own (ParametresChargeDe).
 struct ParametresCharge {
-    double diametre = 0;       // hole diameter, mm
-    double densite = 0;        // explosive density, g/cm3
-    double bourrage = 0;       // stemming, m
-    double densiteRoche = 2.6; // t/m3
-    double k = 27;             // flyrock constant of the rock
-    double securite = 2;       // factor on the longest throw
-    double seuil = 0;          // burden below which a hole is flagged, m
+    double diametre = 0;     // hole diameter, mm
+    double densite = 0;      // explosive density, g/cm3
+    double bourrage = 0;     // stemming, m
+    double densiteRoche = 0; // t/m3
+    double k = 0;            // flyrock constant of the rock
+    double securite = 0;     // factor on the longest throw
+    double seuil = 0;        // burden below which a hole is flagged, m
 
     // Diameter in metres.
     double diametreM() const { return diametre / 1000; }
 };
-
-// The stemming and the burden threshold a blast starts from: 25 hole diameters, in metres.
-double VingtCinqDiametres(double diametreMm);
 
 // The given diameter and density with every other input at its default.
 ParametresCharge ParametresParDefaut(double diametreMm, double densite);
