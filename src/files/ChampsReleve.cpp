@@ -12,14 +12,6 @@ namespace talvex
 namespace
 {
 
-// In place, and without copying a text that holds no other separator.
-void remplacerSeparateurs(QString &texte, const FormatSettings &f)
-{
-    for (const QChar separateur : {QLatin1Char(','), QLatin1Char('.')})
-        if (separateur != f.separateurDecimal)
-            texte.replace(separateur, f.separateurDecimal);
-}
-
 } // namespace
 
 QString LectureNumFrontTrou(const QString &donnees)
@@ -53,9 +45,7 @@ QStringView champ(const QString &donnees, int &positionliste)
 
 QString LectureDonnee(const QString &donnees, int &positionliste, const FormatSettings &f)
 {
-    QString texte = champ(donnees, positionliste).toString();
-    remplacerSeparateurs(texte, f);
-    return texte;
+    return ConversionSeparateurDecimal(champ(donnees, positionliste).toString(), f);
 }
 
 double LectureNombre(const QString &donnees, int &positionliste, const FormatSettings &f)
@@ -74,13 +64,6 @@ QString NumeroRefuse(const char *nom, int numero)
     return QStringLiteral("le numéro de %1 %2 est refusé ; les numéros commencent à 1")
         .arg(QString::fromUtf8(nom))
         .arg(numero);
-}
-
-QString ConversionSeparateurDecimal(const QString &donnees, const FormatSettings &f)
-{
-    QString resultat = donnees;
-    remplacerSeparateurs(resultat, f);
-    return resultat;
 }
 
 } // namespace talvex

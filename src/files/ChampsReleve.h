@@ -26,8 +26,4 @@ double LectureNombre(const QString &donnees, int &positionliste, const FormatSet
 // and takes a 0 for the end of the list ("le numéro de front 0 est refusé ...").
 QString NumeroRefuse(const char *nom, int numero);
 
-// Every "," and "." replaced by the settings' decimal separator, so that files and
-// typed values are read whichever separator they were written with.
-QString ConversionSeparateurDecimal(const QString &donnees, const FormatSettings &f);
-
 } // namespace talvex

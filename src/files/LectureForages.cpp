@@ -1,6 +1,5 @@
 #include "files/LectureForages.h"
 
-#include "files/ChampsReleve.h"
 #include "files/ContenuFichier.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"

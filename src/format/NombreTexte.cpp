@@ -163,6 +163,14 @@ QString FloatToStrF(double valeur, int precision, int chiffres, const FormatSett
     return fixe(d, negatif, chiffres, f.separateurDecimal);
 }
 
+QString ConversionSeparateurDecimal(QString texte, const FormatSettings &f)
+{
+    for (const QChar separateur : {QLatin1Char(','), QLatin1Char('.')})
+        if (separateur != f.separateurDecimal)
+            texte.replace(separateur, f.separateurDecimal);
+    return texte;
+}
+
 QString IntToStr(long long valeur)
 {
     return QString::number(valeur);

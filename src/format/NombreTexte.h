@@ -30,6 +30,10 @@ QString IntToStr(long long valeur);
 // Throws ErreurConversion with "'%s' n'est pas une valeur entière correcte".
 int StrToInt(const QString &texte);
 
+// Every "," and "." replaced by the settings' decimal separator, so that files and
+// typed values are read whichever separator they were written with.
+QString ConversionSeparateurDecimal(QString texte, const FormatSettings &f);
+
 // Decimal number with the settings' separator, optional sign and exponent.
 // Throws ErreurConversion with "'%s' n'est pas une valeur en virgule flottante correcte".
 double StrToFloat(const QString &texte, const FormatSettings &f);

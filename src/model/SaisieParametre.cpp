@@ -9,11 +9,9 @@ namespace talvex
 std::optional<double> LectureParametre(const DescriptionParametre &d, const QString &texte,
                                        const FormatSettings &f, const QString &nom)
 {
-    QString chiffres = texte.trimmed();
+    const QString chiffres = ConversionSeparateurDecimal(texte.trimmed(), f);
     if (chiffres.isEmpty())
         return std::nullopt;
-    chiffres.replace(QLatin1Char(','), f.separateurDecimal)
-        .replace(QLatin1Char('.'), f.separateurDecimal);
     double valeur = 0;
     if (!TryStrToFloat(chiffres, f, valeur))
         throw ErreurConversion(

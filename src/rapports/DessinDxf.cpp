@@ -1,12 +1,12 @@
 #include "rapports/DessinDxf.h"
 
 #include "format/Windows1252.h"
+#include "geometry/Boite.h"
 #include "rapports/NombreMachine.h"
 
 #include <QStringList>
 
 #include <cmath>
-#include <limits>
 
 namespace talvex
 {
@@ -49,22 +49,10 @@ int CouleurFace(double distance, const LimitesBande &limites)
     return Magenta;
 }
 
-struct Etendue {
-    Vecteur3 min{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                 std::numeric_limits<double>::max()};
-    Vecteur3 max{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-                 -std::numeric_limits<double>::max()};
-
-    void ajoute(Vecteur3 p)
-    {
-        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
-    }
-};
-
-Etendue EtendueDuPlan(const PlanForation &plan)
+// The drawing's extents: every hole and face point (a plan always has a hole).
+Boite EtendueDuPlan(const PlanForation &plan)
 {
-    Etendue e;
+    Boite e;
     for (const TrouForation &t : plan.trous) {
         e.ajoute(t.tete);
         e.ajoute(t.pied);
@@ -115,11 +103,11 @@ void Entete(Dxf &d, const PlanForation &plan)
     d.paire(1, QStringLiteral("AC1009"));
     d.paire(9, QStringLiteral("$DWGCODEPAGE"));
     d.paire(3, QStringLiteral("ANSI_1252"));
-    const Etendue e = EtendueDuPlan(plan);
+    const Boite e = EtendueDuPlan(plan);
     d.paire(9, QStringLiteral("$EXTMIN"));
-    d.point(10, e.min);
+    d.point(10, e.bas);
     d.paire(9, QStringLiteral("$EXTMAX"));
-    d.point(10, e.max);
+    d.point(10, e.haut);
     d.finSection();
 }
 

@@ -1,4 +1,3 @@
-#include "files/ChampsReleve.h"
 #include "format/DateTexte.h"
 #include "format/NombreTexte.h"
 #include "geometry/AlignementPied.h"
