@@ -1,7 +1,8 @@
 # Draws the guide's pictures with talvex-cli render, French numbers:
 #   cmake -DCLI=<talvex-cli> -DRELEVE=<sample.rel> -DDOSSIER=<output folder> -P ImagesGuide.cmake
-# The companion reads the sample's parameters file (sample.tir) by itself; a sample without
-# one is drawn against a planned burden of 3,5 m, so that its burdens still take colours.
+# The companion reads the sample's parameters file (sample.tir) and tracks (sample.forages.csv)
+# by itself; a sample without parameters is drawn against a planned burden of 3,5 m, so that its
+# burdens still take colours.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(dossierReleve ${RELEVE} DIRECTORY)
 get_filename_component(nomReleve ${RELEVE} NAME_WE)
@@ -9,11 +10,7 @@ set(communs --locale fr_FR)
 if(NOT EXISTS ${dossierReleve}/${nomReleve}.tir)
   list(APPEND communs --banquette-prevue 3,5)
 endif()
-set(forages ${dossierReleve}/${nomReleve}.forages.csv)
 set(carte --view carte --front 1)
-if(EXISTS ${forages})
-  list(APPEND carte --forages ${forages})
-endif()
 
 foreach(image profil dessus carte)
   if(image STREQUAL profil)

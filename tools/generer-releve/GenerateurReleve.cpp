@@ -123,16 +123,15 @@ QByteArray TexteInstrumentSimule(const ParametresReleve &p)
     return texte + ':';
 }
 
-void PlanDeForation(TReleve &releve, const ParametresReleve &p)
+void EspacementsEtLongueurs(TReleve &releve, const ParametresReleve &p)
 {
     const int dernier = DernierProfilParFront(releve);
     for (int i = 1; i <= dernier; ++i) {
         TProfil &profil = releve.ProfilTrous[i];
         profil.Espacement = p.espacement;
         if (p.surforation)
-            profil.LongueurForee = std::round((CalculHauteurFront(profil) + *p.surforation) /
-                                              std::cos(enRadians(profil.Inclinaison)) * 10) /
-                                   10;
+            profil.LongueurForee =
+                std::round(LongueurPourSurforation(profil, *p.surforation) * 10) / 10;
     }
 }
 

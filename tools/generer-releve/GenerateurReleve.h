@@ -32,7 +32,7 @@ struct ParametresReleve {
 QByteArray TexteInstrumentSimule(const ParametresReleve &p);
 
 // The spacing and drilled lengths of `p` set on the survey computed from that text.
-void PlanDeForation(TReleve &releve, const ParametresReleve &p);
+void EspacementsEtLongueurs(TReleve &releve, const ParametresReleve &p);
 
 // A track file (Front;Trou;Profondeur;Inclinaison;Azimut) of `trous` holes spread over the
 // survey: a station every metre down the drilled length, the hole wandering a little from its

@@ -17,6 +17,7 @@
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "geometry/GeometrieTrou.h"
+#include "model/SaisieParametre.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -60,8 +61,9 @@ constexpr Option options[] = {
 }
 
 // Either decimal separator.
-double nombre(const QCommandLineParser &ligne, const QString &nom, double defaut)
+double nombre(const QCommandLineParser &ligne, const char *option, double defaut)
 {
+    const QString nom = QString::fromLatin1(option);
     if (!ligne.isSet(nom))
         return defaut;
     bool ok = false;
@@ -71,29 +73,20 @@ double nombre(const QCommandLineParser &ligne, const QString &nom, double defaut
     return v;
 }
 
-double nombre(const QCommandLineParser &ligne, const char *nom, double defaut)
-{
-    return nombre(ligne, QString::fromLatin1(nom), defaut);
-}
-
 // A blast parameter's option, "--" left out.
 QString nomOption(const DescriptionParametre &d)
 {
     return QString::fromLatin1(d.option).mid(2);
 }
 
-// The blast parameters given on the command line, each checked against its domain.
+// The blast parameters given on the command line, read as the companion reads them.
 ParametresTir parametresTir(const QCommandLineParser &ligne)
 {
     ParametresTir p;
-    for (const DescriptionParametre &d : DescriptionsParametres()) {
-        if (!ligne.isSet(nomOption(d)))
-            continue;
-        const double valeur = nombre(ligne, nomOption(d), 0);
-        if (const QString refus = RefusParametre(d, valeur); !refus.isEmpty())
-            echec(QStringLiteral("%1 %2").arg(QString::fromLatin1(d.option), refus));
-        p.*d.valeur = valeur;
-    }
+    for (const DescriptionParametre &d : DescriptionsParametres())
+        if (ligne.isSet(nomOption(d)))
+            p.*d.valeur = LectureParametre(d, ligne.value(nomOption(d)), FormatSettings::francais(),
+                                           QString::fromLatin1(d.option));
     return p;
 }
 
@@ -133,12 +126,13 @@ std::unique_ptr<TReleve> releveCalcule(const QByteArray &texte, const Parametres
     releve->Emplacement = QStringLiteral("Fronts nord");
     releve->Orientation = QStringLiteral("Nord-est");
     releve->Date = JourDepuisDate(QDate(2024, 5, 14));
-    PlanDeForation(*releve, p);
+    EspacementsEtLongueurs(*releve, p);
     return releve;
 }
 
 // Every file asked for; the survey saved on a French system.
-void ecrisFichiers(const QCommandLineParser &ligne, const ParametresReleve &p)
+void ecrisFichiers(const QCommandLineParser &ligne, const ParametresReleve &p,
+                   const ParametresTir &tir)
 {
     const QByteArray texte = TexteInstrumentSimule(p);
     EcritureAtomique(ligne.value(QStringLiteral("texte")), texte);
@@ -147,7 +141,7 @@ void ecrisFichiers(const QCommandLineParser &ligne, const ParametresReleve &p)
     if (ligne.isSet(QStringLiteral("rel")))
         SauvegardeReleve(*releve, ligne.value(QStringLiteral("rel")), f);
     if (ligne.isSet(QStringLiteral("tir")))
-        EnregistrementParametres(ligne.value(QStringLiteral("tir")), parametresTir(ligne));
+        EnregistrementParametres(ligne.value(QStringLiteral("tir")), tir);
     if (ligne.isSet(QStringLiteral("forages"))) {
         const int traces = static_cast<int>(nombre(ligne, "traces", 3));
         EcritureAtomique(ligne.value(QStringLiteral("forages")),
@@ -171,11 +165,10 @@ int main(int argc, char *argv[])
     ligne.process(application);
     if (!ligne.isSet(QStringLiteral("texte")))
         echec(QStringLiteral("--texte FICHIER manquant"));
-    const ParametresReleve p = parametres(ligne);
     // Options are checked before any file is written.
-    parametresTir(ligne);
+    const ParametresReleve p = parametres(ligne);
     try {
-        ecrisFichiers(ligne, p);
+        ecrisFichiers(ligne, p, parametresTir(ligne));
     } catch (const ErreurConversion &e) {
         echec(e.message());
     }
