@@ -47,7 +47,7 @@ TEST(TalvexCli, CheckTableCsvEtCodeDeSortie)
         {QStringLiteral("check"), controle, QStringLiteral("--bourrage"), QStringLiteral("-1")});
     EXPECT_EQ(negatif.code, 1);
     EXPECT_EQ(QString::fromUtf8(negatif.erreur),
-              QStringLiteral("talvex-cli : --bourrage : '-1' doit être positif ou nul\n"));
+              QStringLiteral("talvex-cli : --bourrage : '-1' doit être compris entre 0 et 50 m\n"));
 }
 
 // A drilled length of 1e11 m once made the check allocate a row per half metre and abort.
