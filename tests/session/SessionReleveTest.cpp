@@ -318,7 +318,8 @@ TEST_F(Session, ParametresDeTirGardesAvecLeReleve)
     session.OuvrirFichier(nom, dialogs, QString());
     const QStringList vus = dialogs.pris();
     ASSERT_EQ(vus.size(), 1);
-    EXPECT_TRUE(vus[0].contains(QStringLiteral("« bourrage » : « -1 » doit être compris entre 0 et 50 m")))
+    EXPECT_TRUE(
+        vus[0].contains(QStringLiteral("« bourrage » : « -1 » doit être compris entre 0 et 50 m")))
         << vus[0].toStdString();
     EXPECT_EQ(session.document().parametres(), derniers);
     EXPECT_TRUE(session.presentation().profilCourant());
