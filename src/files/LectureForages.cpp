@@ -146,7 +146,7 @@ Forages LectureForages(const QByteArray &octets, const TReleve &releve, const Fo
 
 Forages ChargementForages(const QString &nomFichier, const TReleve &releve, const FormatSettings &f)
 {
-    return LectureForages(ContenuFichier(nomFichier), releve, f);
+    return LectureForages(ContenuFichier(nomFichier, GenreFichier::Forages), releve, f);
 }
 
 QString NomForagesAssocie(const QString &nomReleve)

@@ -2,7 +2,9 @@
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 
+#include <QFile>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,24 @@ TEST(LectureForages, RefusAvecNumeroDeLigne)
         } catch (const ErreurConversion &e) {
             EXPECT_TRUE(e.message().contains(c.message)) << e.what();
         }
+    }
+}
+
+TEST(LectureForages, FichierTropGrandNommeCommeTel)
+{
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("enorme.forages.csv"));
+    {
+        QFile fichier(nom);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(fichier.resize(20 * 1024 * 1024)); // sparse: costs no disk
+    }
+    try {
+        ChargementForages(nom, *DeuxTrous(), FormatSettings::francais());
+        ADD_FAILURE();
+    } catch (const ErreurConversion &e) {
+        EXPECT_TRUE(e.message().endsWith(u"bien plus qu'un fichier de forages n'en occupe"))
+            << e.what();
     }
 }
 
