@@ -1,5 +1,7 @@
 // The front design of the largest survey: 100 holes in fronts of 25 profiles of 99 face
-// points, 21 inclinations each (0 to 20 degrees), setbacks 1.5 to 10.5 m.
+// points, 21 inclinations each (0 to 20 degrees), setbacks 1.5 to 10.5 m; then the widest
+// limits the parameters allow (0 to 89 degrees, setbacks 0 to 100 m), where steep holes leave
+// the rock over most of the setbacks.
 #include "GrandReleve.h"
 #include "geometry/ConceptionFront.h"
 
@@ -12,15 +14,16 @@ namespace
 {
 
 const LimitesConception Limites{3.5, 2.5, 1.5, 10.5, 0, 20};
+const LimitesConception LimitesLarges{3.5, 2.5, 0, 100, 0, 89};
 
-void Fronts(benchmark::State &state, int premier, int dernier)
+void Fronts(benchmark::State &state, int premier, int dernier, LimitesConception limites)
 {
     const auto releve = GrandReleve(0);
     int proposes = 0;
     for (auto _ : state) {
         proposes = 0;
         for (int front = premier; front <= dernier; ++front)
-            for (const ConceptionTrou &c : ConceptionFront(*releve, front, Limites))
+            for (const ConceptionTrou &c : ConceptionFront(*releve, front, limites))
                 proposes += c.proposition.has_value();
     }
     state.counters["trous_proposes"] = proposes;
@@ -28,7 +31,9 @@ void Fronts(benchmark::State &state, int premier, int dernier)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Fronts, tout_le_releve, 1, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Fronts, un_front_de_25_trous, 1, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fronts, tout_le_releve, 1, 4, Limites)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fronts, un_front_de_25_trous, 1, 1, Limites)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fronts, un_front_limites_larges, 1, 1, LimitesLarges)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 namespace talvex
 {
@@ -27,6 +28,7 @@ struct Morceau {
     double profondeur0 = 0;
     double profondeur1 = 0;
     Boite boite;
+    size_t segment = 0; // of the trace, which the piece is part of
 
     double profondeur(double s) const { return profondeur0 + s * (profondeur1 - profondeur0); }
 };
@@ -50,7 +52,8 @@ std::vector<Morceau> Morceaux(const TraceTrou &trace)
                 m + 1 == nombre ? b : a + f1 * (b - a),
                 trace.profondeurs[k] + f0 * (trace.profondeurs[k + 1] - trace.profondeurs[k]),
                 trace.profondeurs[k] + f1 * (trace.profondeurs[k + 1] - trace.profondeurs[k]),
-                {}};
+                {},
+                k};
             morceau.boite.ajoute(morceau.p0);
             morceau.boite.ajoute(morceau.p1);
             morceaux.push_back(morceau);
@@ -79,21 +82,33 @@ std::optional<BanquetteMinimale3D> PremiereTraversee(const std::vector<Morceau> 
     return std::nullopt;
 }
 
-BanquetteMinimale3D PlusCourteDistance(const std::vector<Morceau> &morceaux,
+// The pieces only narrow the search: a triangle near several pieces of one segment is tried
+// once, against the whole segment, the exact test costing far more than the boxes.
+BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector<Morceau> &morceaux,
                                        const SurfaceFront &surface)
 {
     double meilleure2 = std::numeric_limits<double>::infinity();
     BanquetteMinimale3D resultat;
-    for (const Morceau &m : morceaux)
-        surface.parcours(m.boite, meilleure2, [&](const TriangleFace &t) {
-            const ContactSegmentTriangle c = SegmentTrianglePlusProches(m.p0, m.p1, t);
-            const double profondeur = m.profondeur(c.s);
+    std::unordered_set<int> essayes;
+    for (size_t m = 0; m < morceaux.size(); ++m) {
+        const size_t k = morceaux[m].segment;
+        if (m > 0 && morceaux[m - 1].segment != k)
+            essayes.clear();
+        const Vecteur3 a = trace.points[k];
+        const Vecteur3 b = trace.points[k + 1];
+        surface.parcoursIndexe(morceaux[m].boite, meilleure2, [&](int i, const TriangleFace &t) {
+            if (!essayes.insert(i).second)
+                return;
+            const ContactSegmentTriangle c = SegmentTrianglePlusProches(a, b, t);
+            const double profondeur =
+                trace.profondeurs[k] + c.s * (trace.profondeurs[k + 1] - trace.profondeurs[k]);
             if (c.distance2 < meilleure2 ||
                 (c.distance2 == meilleure2 && profondeur < resultat.profondeur)) {
                 meilleure2 = c.distance2;
                 resultat = {0, profondeur, c.pointTriangle, std::nullopt};
             }
         });
+    }
     // Touching the face within rounding leaves the rock too: so does passing through a lone
     // face line, which has no inside to cross.
     if (meilleure2 <= Contact * Contact) {
@@ -120,7 +135,7 @@ std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &pa
     const std::vector<Morceau> morceaux = Morceaux(partieChargee);
     if (auto traversee = PremiereTraversee(morceaux, surface))
         return traversee;
-    return PlusCourteDistance(morceaux, surface);
+    return PlusCourteDistance(partieChargee, morceaux, surface);
 }
 
 } // namespace talvex

@@ -2,6 +2,7 @@
 
 #include "geometry/BanquetteMinimale3D.h"
 #include "geometry/ControleBanquettes.h"
+#include "geometry/CoteFace.h"
 #include "geometry/DistanceFace.h"
 #include "geometry/GeometrieTrou.h"
 #include "geometry/LongueurForeeMaximale.h"
@@ -100,6 +101,23 @@ struct Candidat {
     double extremites = 0;
 };
 
+// How far the setback can grow from one at which the charged part is not good enough, with
+// none in between any better. The head moves horizontally by the change of setback and every
+// point of the charged part with it, so its least distance to the face changes by no more
+// than that. Through the face, that distance is 0: nothing short of B more reaches B. Charged
+// from the air, its top moves out along its own horizontal ray from the instrument, and stays
+// in the air until it has covered at least its distance to the face.
+double ReculSansMieux(const BanquetteMinimale3D &minimum, const TraceTrou &partie,
+                      const SurfaceFront &surface, double banquette)
+{
+    if (!minimum.sortieMassif)
+        return banquette - minimum.banquette;
+    const Vecteur3 haut = partie.points.front();
+    if (DansLAir(haut, surface).value_or(false))
+        return DistanceALaFace(haut, surface);
+    return banquette;
+}
+
 // The least setback of the grid [kMin, kMax] (tenths) at which the charged part of `essai`
 // (inclination and drilled length set) is in the rock with its least burden at B or more.
 std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
@@ -118,13 +136,8 @@ std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
             continue;
         }
         constats.calcule = true;
-        // Out of the rock, the burden given (0) is not the distance to the face: no skipping.
-        if (minimum->sortieMassif) {
-            ++k;
-            continue;
-        }
-        constats.dansMassif = true;
-        if (minimum->banquette >= l.banquette) {
+        constats.dansMassif = constats.dansMassif || !minimum->sortieMassif;
+        if (!minimum->sortieMassif && minimum->banquette >= l.banquette) {
             const double extremites = std::max(DistanceALaFace(partie.points.front(), surface),
                                                DistanceALaFace(partie.points.back(), surface));
             return Candidat{
@@ -132,11 +145,8 @@ std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
                 std::move(partie),
                 extremites};
         }
-        // The head moves horizontally by the change of setback and the charged part with it,
-        // so its burden changes by no more than that: nothing short of recul + (B - burden)
-        // reaches B.
-        k = std::max(k + 1,
-                     DixiemesBornes(DixiemesAuDessus(recul + (l.banquette - minimum->banquette))));
+        const double saut = ReculSansMieux(*minimum, partie, surface, l.banquette);
+        k = std::max(k + 1, DixiemesBornes(DixiemesAuDessus(recul + saut)));
     }
     return std::nullopt;
 }

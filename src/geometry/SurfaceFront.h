@@ -31,7 +31,14 @@ public:
     // are within squared distance `borne2` of `zone`, nearer leaves first. `borne2` is read again
     // at each box, so a search can narrow it as it finds nearer pieces.
     template <typename Visite>
-    void parcours(const Boite &zone, const double &borne2, Visite visite) const;
+    void parcours(const Boite &zone, const double &borne2, Visite visite) const
+    {
+        parcoursIndexe(zone, borne2, [&visite](int, const TriangleFace &t) { visite(t); });
+    }
+    // The same, with each triangle's index among the surface's: a search in several boxes
+    // can then try each triangle once.
+    template <typename Visite>
+    void parcoursIndexe(const Boite &zone, const double &borne2, Visite visite) const;
 
 private:
     struct Noeud {
@@ -62,7 +69,7 @@ private:
 SurfaceFront SurfaceDuFront(const TReleve &releve, int numeroFront);
 
 template <typename Visite>
-void SurfaceFront::parcours(const Boite &zone, const double &borne2, Visite visite) const
+void SurfaceFront::parcoursIndexe(const Boite &zone, const double &borne2, Visite visite) const
 {
     if (noeuds_.empty())
         return;
@@ -79,7 +86,7 @@ void SurfaceFront::parcours(const Boite &zone, const double &borne2, Visite visi
                 const TriangleFace t = triangle(triangles_[k]);
                 // Each triangle's box before the exact test, which costs far more.
                 if (Distance2(zone, t.boite()) <= borne2)
-                    visite(t);
+                    visite(static_cast<int>(k), t);
             }
             continue;
         }

@@ -266,60 +266,70 @@ TEST(ConceptionFront, SansProposition)
 // trying every setback of every inclination and every depth gives.
 TEST(ConceptionFront, CommeUnBalayageComplet)
 {
-    std::mt19937 alea(3);
-    std::uniform_real_distribution<double> u(-1, 1);
-    for (int essai = 0; essai < 6; ++essai) {
-        auto r = std::make_unique<TReleve>();
-        for (int i = 1; i <= 5; ++i) {
-            TProfil &p = r->ProfilTrous[i];
-            p.NumeroFront = 1;
-            p.NumeroTrou = i;
-            p.Inclinaison = 8;
-            p.LongueurForee = 13;
-            p.AngleHorizontal = 3.0 * i;
-            const double h = Rad(p.AngleHorizontal);
-            auto place = [h](double d, double z) {
-                return TPoint{d * std::cos(h), -d * std::sin(h), z};
-            };
-            p.TeteTrou = place(31 + u(alea), 10);
-            for (int k = 1; k <= 12; ++k)
-                p.PointsFront[k] = place(30 - 0.25 * (k - 1) + 0.8 * u(alea), 11.0 - k);
-            CalculPointTrou(p.AngleHorizontal, p);
-        }
-        const SurfaceFront surface = SurfaceDuFront(*r, 1);
-        const LimitesConception l{4.5, 1.5, 1.5, 12, 0, 20};
-        for (int i = 1; i <= 5; ++i) {
-            const TProfil &p = r->ProfilTrous[i];
-            std::optional<PlacementTrou> attendu;
-            for (int inclinaison = 0; inclinaison <= 20; ++inclinaison) {
-                TProfil essaiProfil = p;
-                essaiProfil.Inclinaison = inclinaison;
-                essaiProfil.LongueurForee =
-                    DixiemeAuDessus(LongueurPourSurforation(essaiProfil, CalculSurforation(p)));
-                for (int k = 15; k <= 120; ++k) {
-                    TProfil place = essaiProfil;
-                    DeplaceTeteRecul(place, k / 10.0);
-                    const TraceTrou partie = PartieChargee(place, nullptr, l.bourrage);
-                    const auto m = CalculBanquetteMinimale3D(partie, surface);
-                    if (m->sortieMassif || m->banquette < l.banquette)
-                        continue;
-                    double plus = 0;
-                    for (double s = l.bourrage; s < place.LongueurForee; s += 0.5)
-                        plus = std::max(plus, DistanceALaFace(partie.point(s), surface));
-                    plus = std::max(plus, DistanceALaFace(partie.points.back(), surface));
-                    // Ascending inclinations: a tie keeps the one nearer 8, the smaller first.
-                    if (!attendu || plus < *attendu->banquetteMax - 1e-9 ||
-                        (plus <= *attendu->banquetteMax + 1e-9 &&
-                         std::abs(inclinaison - 8) < std::abs(attendu->inclinaison - 8)))
-                        attendu = PlacementTrou{k / 10.0, inclinaison, place.LongueurForee,
-                                                m->banquette, plus};
-                    break;
-                }
+    // The usual limits, then wide ones where steep holes leave the rock through the face over
+    // metres of setback, which the search skips.
+    struct Cas {
+        LimitesConception limites;
+        int essais;
+    };
+    for (const Cas &cas : {Cas{{4.5, 1.5, 1.5, 12, 0, 20}, 6}, Cas{{4.5, 1.5, 0, 25, 0, 45}, 1}}) {
+        const LimitesConception &l = cas.limites;
+        std::mt19937 alea(3);
+        std::uniform_real_distribution<double> u(-1, 1);
+        for (int essai = 0; essai < cas.essais; ++essai) {
+            auto r = std::make_unique<TReleve>();
+            for (int i = 1; i <= 5; ++i) {
+                TProfil &p = r->ProfilTrous[i];
+                p.NumeroFront = 1;
+                p.NumeroTrou = i;
+                p.Inclinaison = 8;
+                p.LongueurForee = 13;
+                p.AngleHorizontal = 3.0 * i;
+                const double h = Rad(p.AngleHorizontal);
+                auto place = [h](double d, double z) {
+                    return TPoint{d * std::cos(h), -d * std::sin(h), z};
+                };
+                p.TeteTrou = place(31 + u(alea), 10);
+                for (int k = 1; k <= 12; ++k)
+                    p.PointsFront[k] = place(30 - 0.25 * (k - 1) + 0.8 * u(alea), 11.0 - k);
+                CalculPointTrou(p.AngleHorizontal, p);
             }
-            const ConceptionTrou c = ConceptionDuTrou(*r, i, l, surface, {});
-            ASSERT_EQ(c.proposition.has_value(), attendu.has_value()) << essai << " " << i;
-            if (attendu) {
-                EXPECT_EQ(*c.proposition, *attendu) << essai << " " << i;
+            const SurfaceFront surface = SurfaceDuFront(*r, 1);
+            for (int i = 1; i <= 5; ++i) {
+                const TProfil &p = r->ProfilTrous[i];
+                std::optional<PlacementTrou> attendu;
+                for (int inclinaison = l.inclinaisonMinimale; inclinaison <= l.inclinaisonMaximale;
+                     ++inclinaison) {
+                    TProfil essaiProfil = p;
+                    essaiProfil.Inclinaison = inclinaison;
+                    essaiProfil.LongueurForee =
+                        DixiemeAuDessus(LongueurPourSurforation(essaiProfil, CalculSurforation(p)));
+                    for (int k = static_cast<int>(std::lround(l.reculMinimal * 10));
+                         k <= std::lround(l.reculMaximal * 10); ++k) {
+                        TProfil place = essaiProfil;
+                        DeplaceTeteRecul(place, k / 10.0);
+                        const TraceTrou partie = PartieChargee(place, nullptr, l.bourrage);
+                        const auto m = CalculBanquetteMinimale3D(partie, surface);
+                        if (m->sortieMassif || m->banquette < l.banquette)
+                            continue;
+                        double plus = 0;
+                        for (double s = l.bourrage; s < place.LongueurForee; s += 0.5)
+                            plus = std::max(plus, DistanceALaFace(partie.point(s), surface));
+                        plus = std::max(plus, DistanceALaFace(partie.points.back(), surface));
+                        // Ascending inclinations: a tie keeps the one nearer 8, the smaller first.
+                        if (!attendu || plus < *attendu->banquetteMax - 1e-9 ||
+                            (plus <= *attendu->banquetteMax + 1e-9 &&
+                             std::abs(inclinaison - 8) < std::abs(attendu->inclinaison - 8)))
+                            attendu = PlacementTrou{k / 10.0, inclinaison, place.LongueurForee,
+                                                    m->banquette, plus};
+                        break;
+                    }
+                }
+                const ConceptionTrou c = ConceptionDuTrou(*r, i, l, surface, {});
+                ASSERT_EQ(c.proposition.has_value(), attendu.has_value()) << essai << " " << i;
+                if (attendu) {
+                    EXPECT_EQ(*c.proposition, *attendu) << essai << " " << i;
+                }
             }
         }
     }
