@@ -11,8 +11,11 @@
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
+#include "geometry/LimitesConceptionVides.h"
 #include "model/MessageFrontSansProfil.h"
 #include "model/SaisieParametre.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,14 +40,16 @@ QString OptionDe(std::optional<double> ParametresTir::*valeur)
 // limits': they are read as those options, each bound checked under the name typed.
 void OptionsAbregees(ArgumentsCli &arguments, const FormatSettings &f)
 {
-    if (arguments.options.contains(OptionBanquette))
-        arguments.options.insert(OptionDe(&ParametresTir::banquettePrevue),
-                                 arguments.options.take(OptionBanquette));
+    if (arguments.options.contains(OptionBanquette)) {
+        const QString texte = arguments.options.take(OptionBanquette);
+        LectureParametre(DescriptionDe(&ParametresTir::banquettePrevue), texte, f, OptionBanquette);
+        arguments.options.insert(OptionDe(&ParametresTir::banquettePrevue), texte);
+    }
     if (!arguments.options.contains(OptionInclinaisons))
         return;
     const QString texte = arguments.options.take(OptionInclinaisons);
     const QStringList bornes = texte.split(QLatin1Char('-'));
-    if (bornes.size() != 2)
+    if (bornes.size() != 2 || bornes[0].trimmed().isEmpty() || bornes[1].trimmed().isEmpty())
         throw ErreurConversion(QStringLiteral("%1 : '%2' n'est pas de la forme A-B")
                                    .arg(OptionInclinaisons, CitationEntree(texte)));
     std::optional<double> ParametresTir::*const limites[] = {&ParametresTir::inclinaisonMinimale,
@@ -53,6 +58,26 @@ void OptionsAbregees(ArgumentsCli &arguments, const FormatSettings &f)
         LectureParametre(DescriptionDe(limites[k]), bornes[k], f, OptionInclinaisons);
         arguments.options.insert(OptionDe(limites[k]), bornes[k]);
     }
+}
+
+// A limit as the user gave it: the option typed (the short form when that was it), the key
+// of the parameters file, or the option that would set it.
+NomParametre NomsDonnes(const ArgumentsCli &arguments, const ParametresCommande &parametres)
+{
+    const bool banquette = arguments.options.contains(OptionBanquette);
+    const bool inclinaisons = arguments.options.contains(OptionInclinaisons);
+    return [=](const DescriptionParametre &d) {
+        if (parametres.origine(d.valeur) == OrigineParametre::Fichier)
+            return QStringLiteral("« %1 » de %2")
+                .arg(QString::fromLatin1(d.cle), QFileInfo(parametres.fichier).fileName());
+        if (banquette && d.valeur == &ParametresTir::banquettePrevue)
+            return OptionBanquette;
+        if (inclinaisons && d.valeur == &ParametresTir::inclinaisonMinimale)
+            return QStringLiteral("début de ") + OptionInclinaisons;
+        if (inclinaisons && d.valeur == &ParametresTir::inclinaisonMaximale)
+            return QStringLiteral("fin de ") + OptionInclinaisons;
+        return QString::fromLatin1(d.option);
+    };
 }
 
 void Placement(EcritureJson &json, const PlacementTrou &p)
@@ -116,9 +141,14 @@ int CommandeConception(const QStringList &mots)
         throw ErreurConversion(QStringLiteral("il faut --front et sa valeur"));
     const int front = StrToInt(texteFront);
     const FormatSettings f = ReglagesFormat(arguments);
+    const ArgumentsCli tapes = arguments;
     OptionsAbregees(arguments, f);
-    const LimitesConception limites =
-        LimitesConceptionDe(ParametresTirCli(arguments, f).parametres);
+    const ParametresCommande parametres = ParametresTirCli(arguments, f);
+    const QString vides =
+        LimitesConceptionVides(parametres.parametres, NomsDonnes(tapes, parametres));
+    if (!vides.isEmpty())
+        throw ErreurConversion(vides);
+    const LimitesConception limites = LimitesConceptionDe(parametres.parametres);
     const auto releve = ReleveDesArguments(arguments, f);
     const std::vector<ConceptionTrou> trous =
         ConceptionFront(*releve, front, limites, ForagesCli(arguments, *releve, f));

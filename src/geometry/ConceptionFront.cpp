@@ -200,7 +200,7 @@ void Propose(ConceptionTrou &c, const TProfil &actuel, const LimitesConception &
     }
     const int kMin = DixiemesBornes(DixiemesAuDessus(l.reculMinimal));
     const int kMax = DixiemesBornes(DixiemesAuDessous(l.reculMaximal));
-    if (kMin > kMax || l.inclinaisonMinimale > l.inclinaisonMaximale) {
+    if (!ReculsAEssayer(l) || l.inclinaisonMinimale > l.inclinaisonMaximale) {
         c.raison = RaisonSansProposition::LimitesVides;
         return;
     }
@@ -240,6 +240,12 @@ LimitesConception LimitesConceptionDe(const ParametresTir &p)
             p.inclinaisonMinimaleEffective(), p.inclinaisonMaximaleEffective()};
 }
 
+bool ReculsAEssayer(const LimitesConception &l)
+{
+    return DixiemesBornes(DixiemesAuDessus(l.reculMinimal)) <=
+           DixiemesBornes(DixiemesAuDessous(l.reculMaximal));
+}
+
 ConceptionTrou ConceptionDuTrou(const TReleve &releve, int indexProfil, const LimitesConception &l,
                                 const SurfaceFront &surface, const Forages &forages)
 {
@@ -259,16 +265,25 @@ ConceptionTrou ConceptionDuTrou(const TReleve &releve, int indexProfil, const Li
 }
 
 std::vector<ConceptionTrou> ConceptionFront(const TReleve &releve, int numeroFront,
-                                            const LimitesConception &l, const Forages &forages)
+                                            const LimitesConception &l, const Forages &forages,
+                                            const SuiviConception &suivi)
 {
     std::vector<ConceptionTrou> trous;
     if (numeroFront == 0)
         return trous;
     const SurfaceFront surface = SurfaceDuFront(releve, numeroFront);
+    std::vector<int> profils;
     const int dernier = DernierProfilParFront(releve);
     for (int i = 1; i <= dernier; ++i)
         if (releve.ProfilTrous[i].NumeroFront == numeroFront)
-            trous.push_back(ConceptionDuTrou(releve, i, l, surface, forages));
+            profils.push_back(i);
+    for (const int i : profils) {
+        if (suivi.arret && suivi.arret->load())
+            throw ConceptionInterrompue{};
+        trous.push_back(ConceptionDuTrou(releve, i, l, surface, forages));
+        if (suivi.avance)
+            suivi.avance(static_cast<int>(trous.size()), static_cast<int>(profils.size()));
+    }
     return trous;
 }
 

@@ -5,6 +5,8 @@
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
 
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +27,9 @@ struct LimitesConception {
 };
 
 LimitesConception LimitesConceptionDe(const ParametresTir &p);
+
+// Whether the limits leave a setback of the 0.1 m grid to try.
+bool ReculsAEssayer(const LimitesConception &l);
 
 // A hole placed: its setback, inclination and drilled length, and the burdens of its charged
 // part in space: the least (0 when it leaves the rock) and the largest at the depths
@@ -69,10 +74,20 @@ struct ConceptionTrou {
 ConceptionTrou ConceptionDuTrou(const TReleve &releve, int indexProfil, const LimitesConception &l,
                                 const SurfaceFront &surface, const Forages &forages);
 
+// Follows a design made away from the window: told after each hole, and asked to stop.
+struct SuiviConception {
+    std::function<void(int faits, int total)> avance;
+    const std::atomic<bool> *arret = nullptr;
+};
+
+// Thrown when the design is asked to stop: nothing of it is kept.
+struct ConceptionInterrompue {
+};
+
 // The holes of front `numeroFront` in profile order, the surface built once.
 std::vector<ConceptionTrou> ConceptionFront(const TReleve &releve, int numeroFront,
-                                            const LimitesConception &l,
-                                            const Forages &forages = {});
+                                            const LimitesConception &l, const Forages &forages = {},
+                                            const SuiviConception &suivi = {});
 
 // A profile given a placement as the fields would give it: the setback as "Recul" moves the
 // head, the inclination, the drilled length, then the hole points.

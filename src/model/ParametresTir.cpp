@@ -12,7 +12,6 @@ namespace
 {
 
 constexpr double DiametresDeBourrage = 25;
-constexpr double BanquettesDeReculMaximal = 3;
 constexpr int InclinaisonMaximaleParDefaut = 20;
 
 using P = ParametresTir;
@@ -205,6 +204,11 @@ QString TexteDomaine(const DescriptionParametre &d)
             .arg(TexteBorne(m.minimum), m.minimumExclu ? exclu : QString(),
                  AvecUnite(m.maximum, d.unite), m.maximumExclu ? exclu : QString());
     return m.zeroAdmis ? QStringLiteral("0 (aucune) ou ") + plage : plage;
+}
+
+QString TexteValeur(const DescriptionParametre &d, double valeur)
+{
+    return AvecUnite(valeur, d.unite);
 }
 
 QString RefusParametre(const DescriptionParametre &d, double valeur)

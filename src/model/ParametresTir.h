@@ -8,6 +8,9 @@
 namespace talvex
 {
 
+// The largest setback the design tries when none is given, in planned burdens.
+inline constexpr double BanquettesDeReculMaximal = 3;
+
 // The blast's parameters, one set kept with the survey (in NAME.tir beside NAME.rel) and read
 // by every window, page and companion command. A parameter left unset takes its default, or
 // has none: the effective values below say which.
@@ -96,6 +99,9 @@ std::optional<double> ValeurEffective(const ParametresTir &p, const DescriptionP
 // The accepted range as messages and tooltips give it: "compris entre 20 et 500 mm",
 // "un nombre entier de 1 à 1000".
 QString TexteDomaine(const DescriptionParametre &d);
+
+// A value with the parameter's unit, as messages write it: "1,5 m", "20°".
+QString TexteValeur(const DescriptionParametre &d, double valeur);
 
 // Empty when `valeur` belongs to the parameter's domain, else the French reason with the
 // accepted range ("doit être compris entre 20 et 500 mm").

@@ -38,19 +38,20 @@ void DocumentTir::perimeResultats()
 {
     resultats_.reset();
     conceptions_.clear();
+    ++version_;
     emit resultatsChange();
 }
 
-const ConceptionDuFront &DocumentTir::conception(int numeroFront) const
+const ConceptionDuFront *DocumentTir::conceptionConnue(int numeroFront) const
 {
-    auto c = conceptions_.find(numeroFront);
-    if (c == conceptions_.end())
-        c = conceptions_
-                .emplace(numeroFront, ReleveCharge() ? CalculConception(*Releve_, numeroFront,
-                                                                        parametres_, forages_)
-                                                     : ConceptionDuFront{})
-                .first;
-    return c->second;
+    const auto c = conceptions_.find(numeroFront);
+    return c == conceptions_.end() ? nullptr : &c->second;
+}
+
+void DocumentTir::conserveConception(int numeroFront, ConceptionDuFront c, quint64 version)
+{
+    if (version == version_)
+        conceptions_.insert_or_assign(numeroFront, std::move(c));
 }
 
 bool DocumentTir::ReleveEnregistre() const

@@ -69,9 +69,14 @@ public:
     // The burden check and the charging plan of the survey held, with its tracks and
     // parameters: computed once after each change, when first asked for; empty without a survey.
     const ResultatsTir &resultats() const;
-    // The front design of `numeroFront`, computed when first asked for after each change: it
-    // takes a while on a large front.
-    const ConceptionDuFront &conception(int numeroFront) const;
+    // The front design of `numeroFront` when already made since the last change, else none.
+    // It takes a while on a large front: a window has it made away from the interface, from
+    // copies of the inputs, and hands it back with the version it was made at; a design of an
+    // earlier version is dropped.
+    const ConceptionDuFront *conceptionConnue(int numeroFront) const;
+    void conserveConception(int numeroFront, ConceptionDuFront c, quint64 version);
+    // Grows at each change of what the figures are computed from.
+    quint64 version() const { return version_; }
     // The imported hole tracks; a hole without one is taken as designed.
     const Forages &forages() const { return forages_; }
     // The survey file read or last saved; empty for a survey received and not yet saved.
@@ -168,7 +173,8 @@ private:
     ParametresTir parametres_;
     ParametresTir parametresMemorises_;
     mutable std::optional<ResultatsTir> resultats_;
-    mutable std::map<int, ConceptionDuFront> conceptions_;
+    std::map<int, ConceptionDuFront> conceptions_;
+    quint64 version_ = 0;
     Forages forages_;
     QUndoStack pile_;
 };

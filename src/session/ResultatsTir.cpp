@@ -1,6 +1,7 @@
 #include "session/ResultatsTir.h"
 
 #include "format/ErreurConversion.h"
+#include "geometry/LimitesConceptionVides.h"
 
 namespace talvex
 {
@@ -34,11 +35,15 @@ ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, cons
 }
 
 ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const ParametresTir &p,
-                                   const Forages &forages)
+                                   const Forages &forages, const SuiviConception &suivi)
 {
     ConceptionDuFront c;
+    // The window names the limits by their fields' labels.
+    c.erreur = LimitesConceptionVides(p, [](const DescriptionParametre &d) { return d.libelle; });
+    if (!c.erreur.isEmpty())
+        return c;
     try {
-        c.trous = ConceptionFront(releve, numeroFront, LimitesConceptionDe(p), forages);
+        c.trous = ConceptionFront(releve, numeroFront, LimitesConceptionDe(p), forages, suivi);
     } catch (const ErreurConversion &e) {
         c.erreur = e.message();
     }

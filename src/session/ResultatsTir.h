@@ -29,9 +29,10 @@ struct ConceptionDuFront {
     QString erreur;                    // why the design could not be made, or empty
 };
 
-// Never throws: a figure that cannot be computed gives its reason instead.
+// Never throws but ConceptionInterrompue, when `suivi` asks it to stop: a figure that cannot
+// be computed gives its reason instead.
 ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages);
 ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const ParametresTir &p,
-                                   const Forages &forages);
+                                   const Forages &forages, const SuiviConception &suivi = {});
 
 } // namespace talvex

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -62,6 +63,7 @@ TFConceptionFront::TFConceptionFront(SessionReleve &session, Dialogs &dialogs, Q
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(haut);
     colonne->addWidget(creeChamps());
+    colonne->addWidget(creeAttente());
     colonne->addWidget(TableConception, 1);
     resize(1200, 450);
 
@@ -70,6 +72,12 @@ TFConceptionFront::TFConceptionFront(SessionReleve &session, Dialogs &dialogs, Q
     connect(&session_.presentation(), &PresentationReleve::frontChange, this,
             &TFConceptionFront::MiseAJour);
     connect(BtnAppliquer, &QPushButton::clicked, this, &TFConceptionFront::BtnAppliquerClick);
+    connect(&travail_, &ConceptionEnFond::termine, this, &TFConceptionFront::conceptionTerminee);
+    connect(&travail_, &ConceptionEnFond::avance, this, [this](int faits, int total) {
+        BarreConception->setRange(0, total);
+        BarreConception->setValue(faits);
+    });
+    connect(BtnAnnulerConception, &QPushButton::clicked, this, &TFConceptionFront::annule);
     connect(TableConception, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == ColonneCoche)
             montrePropositions();
@@ -91,25 +99,85 @@ QWidget *TFConceptionFront::creeChamps()
     return cadre;
 }
 
-// Designing takes a while on a large front: asked for only while the window is shown, and
-// computed once per change of the blast by the document.
+QWidget *TFConceptionFront::creeAttente()
+{
+    auto *cadre = new QWidget(this);
+    cadre->setObjectName(QStringLiteral("CadreAttente"));
+    auto *ligne = new QHBoxLayout(cadre);
+    ligne->setContentsMargins(0, 0, 0, 0);
+    BarreConception = new QProgressBar(cadre);
+    BarreConception->setObjectName(QStringLiteral("BarreConception"));
+    BtnAnnulerConception = new QPushButton(QStringLiteral("Annuler"), cadre);
+    BtnAnnulerConception->setObjectName(QStringLiteral("BtnAnnulerConception"));
+    ligne->addWidget(BarreConception, 1);
+    ligne->addWidget(BtnAnnulerConception);
+    cadre->hide();
+    return cadre;
+}
+
+// What the window waits for a design before showing its progress instead: it must answer.
+constexpr int AttenteMaximaleMs = 100;
+
+// Designing takes a while on a large front: asked for only while the window is shown, made
+// once per change of the blast, away from the interface when it takes long.
 void TFConceptionFront::MiseAJour()
 {
     if (!isVisible())
         return;
+    travail_.arrete();
     const int front = session_.presentation().frontSuivi();
-    trous_.clear();
-    QString titre = front ? QStringLiteral("Front %1").arg(front) : QStringLiteral("Aucun front");
-    if (front != 0) {
-        const ConceptionDuFront &c = session_.document().conception(front);
-        trous_ = c.trous;
-        // A design that cannot be made says why in the title line, not in a box at every refresh.
-        if (!c.erreur.isEmpty())
-            titre = c.erreur;
+    const DocumentTir &document = session_.document();
+    if (front == 0 || !document.ReleveCharge()) {
+        montre({});
+        return;
     }
-    LabelFront->setText(titre);
+    if (const ConceptionDuFront *connue = document.conceptionConnue(front)) {
+        montre(*connue);
+        return;
+    }
+    const quint64 version = document.version();
+    travail_.lance(document, front);
+    if (auto faite = travail_.attend(AttenteMaximaleMs)) {
+        conceptionTerminee(front, version, *faite);
+        return;
+    }
+    trous_.clear();
+    LabelFront->setText(QStringLiteral("Front %1 : conception en cours…").arg(front));
     remplitTable();
     montrePropositions();
+    BarreConception->setRange(0, 0);
+    BtnAppliquer->setEnabled(false);
+    BarreConception->parentWidget()->show();
+}
+
+void TFConceptionFront::conceptionTerminee(int front, quint64 version, const ConceptionDuFront &c)
+{
+    session_.document().conserveConception(front, c, version);
+    if (front == session_.presentation().frontSuivi() && version == session_.document().version())
+        montre(c);
+}
+
+void TFConceptionFront::montre(const ConceptionDuFront &c)
+{
+    BarreConception->parentWidget()->hide();
+    BtnAppliquer->setEnabled(true);
+    const int front = session_.presentation().frontSuivi();
+    trous_ = c.trous;
+    // A design that cannot be made says why in the title line, not in a box at every refresh.
+    LabelFront->setText(!c.erreur.isEmpty() ? c.erreur
+                        : front             ? QStringLiteral("Front %1").arg(front)
+                                            : QStringLiteral("Aucun front"));
+    remplitTable();
+    montrePropositions();
+}
+
+// Stopped, the design shows nothing until the blast or the front changes again.
+void TFConceptionFront::annule()
+{
+    travail_.arrete();
+    BarreConception->parentWidget()->hide();
+    LabelFront->setText(
+        QStringLiteral("Front %1 : conception annulée").arg(session_.presentation().frontSuivi()));
 }
 
 void TFConceptionFront::remplitTable()
@@ -171,6 +239,7 @@ void TFConceptionFront::showEvent(QShowEvent *event)
 void TFConceptionFront::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    travail_.arrete();
     session_.presentation().montrePropositions({});
 }
 

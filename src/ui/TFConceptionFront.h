@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/ConceptionFront.h"
+#include "session/ConceptionEnFond.h"
 #include "session/SessionReleve.h"
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <vector>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -21,7 +23,8 @@ class SessionReleve;
 // that its charge has the planned burden against the face in space. One row per hole, as it
 // stands and as proposed, checked when there is a proposal; "Appliquer" gives the checked holes
 // their proposals as one step. While shown, the profile view draws the checked proposal of the
-// profile shown, dashed. Modeless; it follows the survey, the front and the parameters.
+// profile shown, dashed. Modeless; it follows the survey, the front and the parameters. A
+// design that takes long is made in the background, with its progress and "Annuler".
 class TFConceptionFront : public QWidget
 {
     Q_OBJECT
@@ -31,6 +34,9 @@ public:
     QLabel *LabelFront = nullptr;
     QTableWidget *TableConception = nullptr;
     QPushButton *BtnAppliquer = nullptr;
+    // Shown while a design takes longer than the window may wait.
+    QProgressBar *BarreConception = nullptr;
+    QPushButton *BtnAnnulerConception = nullptr;
 
     // The rows shown, in table order.
     const std::vector<ConceptionTrou> &trous() const { return trous_; }
@@ -46,6 +52,10 @@ protected:
 
 private:
     QWidget *creeChamps();
+    QWidget *creeAttente();
+    void montre(const ConceptionDuFront &c);
+    void conceptionTerminee(int front, quint64 version, const ConceptionDuFront &c);
+    void annule();
     void remplitTable();
     // The checked rows, each with its proposal.
     std::vector<ConceptionTrou> coches() const;
@@ -54,6 +64,7 @@ private:
     SessionReleve &session_;
     Dialogs &dialogs_;
     std::vector<ConceptionTrou> trous_;
+    ConceptionEnFond travail_;
 };
 
 } // namespace talvex

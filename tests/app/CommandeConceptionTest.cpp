@@ -118,6 +118,31 @@ TEST(TalvexCli, ConceptionTableRaisonsEtLimites)
         {{QStringLiteral("--front"), QStringLiteral("1"), QStringLiteral("--inclinaisons"),
           QStringLiteral("5-90")},
          "--inclinaisons : '90' doit être un nombre entier de 0 à 89°"},
+        {{QStringLiteral("--front"), QStringLiteral("1"), QStringLiteral("--inclinaisons"),
+          QStringLiteral("10-")},
+         "--inclinaisons : '10-' n'est pas de la forme A-B"},
+        // Limits that leave nothing to search are the user's to mend, not a hole's verdict.
+        {{QStringLiteral("--front"), QStringLiteral("1"), QStringLiteral("--banquette"),
+          QStringLiteral("3"), QStringLiteral("--inclinaisons"), QStringLiteral("20-10")},
+         "Limites de conception vides : début de --inclinaisons (20°) dépasse fin de "
+         "--inclinaisons (10°) ; aucune inclinaison à essayer"},
+        {{QStringLiteral("--front"), QStringLiteral("1"), QStringLiteral("--banquette"),
+          QStringLiteral("3"), QStringLiteral("--recul-min"), QStringLiteral("5"),
+          QStringLiteral("--recul-max"), QStringLiteral("4")},
+         "Limites de conception vides : --recul-max (4 m) est inférieur à --recul-min (5 m) ; "
+         "aucun recul à essayer"},
+        {{QStringLiteral("--front"), QStringLiteral("1"), QStringLiteral("--banquette"),
+          QStringLiteral("0,5"), QStringLiteral("--recul-min"), QStringLiteral("1,53"),
+          QStringLiteral("--recul-max"), QStringLiteral("1,57")},
+         "Limites de conception vides : aucun recul au dixième de mètre entre --recul-min "
+         "(1,53 m) et --recul-max (1,57 m)"},
+        {{QStringLiteral("--front"), QStringLiteral("1"), QStringLiteral("--banquette"),
+          QStringLiteral("0,5"), QStringLiteral("--recul-min"), QStringLiteral("2")},
+         "Limites de conception vides : sans --recul-max, le recul maximal est 3 fois "
+         "--banquette (0,5 m), soit 1,5 m, moins que --recul-min (2 m) ; aucun recul à essayer"},
+        {{QStringLiteral("--front"), QStringLiteral("1"), QStringLiteral("--banquette"),
+          QStringLiteral("0,0001")},
+         "--banquette : '0,0001' doit être 0 (aucune) ou compris entre 0,5 et 20 m"},
         {{}, "il faut --front et sa valeur"},
         {{QStringLiteral("--front"), QStringLiteral("7")},
          "Aucun profil du relevé ne porte le numéro de front 7 : rien n'est calculé."},

@@ -113,6 +113,22 @@ TEST_F(ConceptionFrontFenetre, LignesCochesEtTraitPropose)
 }
 
 // The checked holes take their proposals, hole points recomputed, as one step.
+// Limits that leave nothing to search say so in the title line, naming the fields, and
+// propose nothing; mended, the design comes back.
+TEST_F(ConceptionFrontFenetre, LimitesVidesDitesParLeursChamps)
+{
+    ouvreConception();
+    tape(champ("EdtReculMinimal"), QStringLiteral("5"));
+    tape(champ("EdtReculMaximal"), QStringLiteral("4"));
+    EXPECT_EQ(conception->LabelFront->text(),
+              QStringLiteral("Limites de conception vides : Recul maximal (4 m) est inférieur à "
+                             "Recul minimal (5 m) ; aucun recul à essayer"));
+    EXPECT_EQ(table->rowCount(), 0);
+    tape(champ("EdtReculMaximal"), QStringLiteral("9"));
+    EXPECT_EQ(conception->LabelFront->text(), QStringLiteral("Front 1"));
+    EXPECT_EQ(table->rowCount(), 3);
+}
+
 TEST_F(ConceptionFrontFenetre, AppliquerEnUneEtape)
 {
     ouvreConception();
