@@ -20,7 +20,7 @@ MesuresAffichees SansVolume(const TProfil &profil)
     m.HauteurFront = CalculHauteurFront(profil);
     m.Surforation = CalculSurforation(profil);
     m.Banquette = CalculBanquette(profil);
-    m.Section = m.Banquette * m.LongueurForee; // CalculSection, without a second walk
+    m.Section = BanquetteDeRoche(m.Banquette) * m.LongueurForee; // CalculSection, one walk
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include "geometry/Angles.h"
 #include "model/Parcours.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvex
@@ -83,9 +84,14 @@ double CalculHauteurFront(const TProfil &profil)
     return profil.TeteTrou.Z - profil.PointsFront[n].Z;
 }
 
+double BanquetteDeRoche(double banquette)
+{
+    return std::max(0.0, banquette);
+}
+
 double CalculSection(const TProfil &profil)
 {
-    return CalculBanquette(profil) * LongueurForeeEffective(profil);
+    return BanquetteDeRoche(CalculBanquette(profil)) * LongueurForeeEffective(profil);
 }
 
 double CalculSurforation(const TProfil &profil)
@@ -106,9 +112,10 @@ double CalculVolume(const TProfil &profil, double surforation)
 double CalculVolume(const TProfil &profil, double surforation, double banquette)
 {
     const double longueur = LongueurForeeEffective(profil);
+    const double roche = BanquetteDeRoche(banquette);
     if (surforation > 0)
-        return (longueur - surforation) * banquette * profil.Espacement;
-    return banquette * longueur * profil.Espacement;
+        return (longueur - surforation) * roche * profil.Espacement;
+    return roche * longueur * profil.Espacement;
 }
 
 double LongueurForeeParDefaut(const TProfil &profil)

@@ -23,7 +23,11 @@ double CalculBanquette(const TProfil &profil);
 // Height of the hole head above the face point of the last hole point (the toe).
 double CalculHauteurFront(const TProfil &profil);
 
-// Mean burden x drilled length.
+// A hole standing mostly in front of the face (a negative mean burden, under an overhang)
+// breaks no rock: its section and volume are those of a hole without a face beyond it, 0.
+double BanquetteDeRoche(double banquette);
+
+// Mean burden x drilled length, 0 out of the rock.
 double CalculSection(const TProfil &profil);
 
 // Drilled length x cos(inclination) - face height.

@@ -22,6 +22,9 @@ QStringList LignesMemo(const MesuresAffichees &m, const FormatSettings &f)
     for (const NiveauAffiche &niveau : NiveauxAffiches(m.Profil))
         lignes << IntToStr(++k) + Blancs(7) + F3(niveau.Banquette, f) + Blancs(5) +
                       F3(niveau.Profondeur, f);
+    // The section and volume of 0 beside a burden say why.
+    if (m.Banquette < 0)
+        lignes << QStringLiteral("Banquette moyenne négative : section et volume nuls");
     return lignes;
 }
 

@@ -81,6 +81,18 @@ TEST(MesuresTir, HauteurSurforationSectionVolume)
     EXPECT_NEAR(CalculVolume(*p, -0.5), 11 * 4 * 3, 1e-12);
     EXPECT_NEAR(LongueurForeeParDefaut(*p), 10, 1e-12);
     EXPECT_NEAR(DistanceTete(*p, 2), 2, 1e-12);
+
+    // The face 2 m beyond the hole all the way down (under an overhang): out of the rock, the
+    // hole breaks nothing, whatever its negative mean burden.
+    for (int k = 1; k <= 6; ++k)
+        p->PointsFront[k].X = 16;
+    CalculPointTrou(0, *p);
+    EXPECT_NEAR(CalculBanquette(*p), -2, 1e-12);
+    EXPECT_EQ(CalculSection(*p), 0);
+    EXPECT_EQ(CalculVolume(*p, 1.0), 0);
+    const MesuresAffichees m = CalculMesuresAffichees(*p, FormatSettings::francais());
+    EXPECT_EQ(m.Section, 0);
+    EXPECT_EQ(m.Volume, 0);
 }
 
 // A hole without drilled length is measured over its default one by every measure, the

@@ -1,5 +1,5 @@
-#include "format/ErreurConversion.h"
 #include "rapports/NombreMachine.h"
+#include "format/ErreurConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ TEST(NombreMachine, ArrondiEtRefus)
     EXPECT_EQ(NombreMachine(-0.0004, 3), QStringLiteral("0.000"));
     EXPECT_EQ(NombreMachine(-1e7, 3), QStringLiteral("-10000000.000"));
     EXPECT_EQ(NombreMachineCourt(89.5), QStringLiteral("89.5"));
-    for (const double refuse : {std::numeric_limits<double>::infinity(), std::nan(""), 1e305,
-                                -2e12}) {
+    for (const double refuse :
+         {std::numeric_limits<double>::infinity(), std::nan(""), 1e305, -2e12}) {
         SCOPED_TRACE(refuse);
         EXPECT_THROW(NombreMachine(refuse, 3), ErreurConversion);
     }

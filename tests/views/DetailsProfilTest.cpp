@@ -80,7 +80,26 @@ TEST(DetailsProfil, SecondPointDeTrouVide)
     RecordingCanvas canvas(772, 718);
     const TProfil p = Profil(0, 0, {20, 0, 12}, {{17, 0, 10}, {16, 0, 4}}, {{20, 0, 10}});
     const DonneesProfil d = Affichedonnee(canvas, p, fr);
-    EXPECT_EQ(d.MemoProfil, QStringList({QStringLiteral("Mes     Bq      Pf"),
-                                         QStringLiteral("1       3,0     2,0")}));
+    // The empty second point counts as the origin in the mean burden, which comes out
+    // negative: no section, no volume.
+    EXPECT_EQ(
+        d.MemoProfil,
+        QStringList({QStringLiteral("Mes     Bq      Pf"), QStringLiteral("1       3,0     2,0"),
+                     QStringLiteral("Banquette moyenne négative : section et volume nuls")}));
     EXPECT_EQ(d.EdtLongueurForation, QStringLiteral("2,0"));
+}
+
+// Under an overhang the hole stands in front of the face: no negative section or volume, and
+// the memo says why they are 0.
+TEST(DetailsProfil, HorsDuMassif)
+{
+    RecordingCanvas canvas(772, 718);
+    const TProfil p = Profil(0, 8, {20, 0, 9.5}, {{22, 0, 10}, {23, 0, 4}, {22, 0, 2}},
+                             {{20, 0, 10}, {20, 0, 4}, {20, 0, 2}});
+    const DonneesProfil d = Affichedonnee(canvas, p, fr);
+    EXPECT_TRUE(d.EdtBanquette.startsWith(QLatin1Char('-'))) << d.EdtBanquette.toStdString();
+    EXPECT_EQ(d.EdtSection, QStringLiteral("0,0"));
+    EXPECT_EQ(d.EdtVolume, QStringLiteral("0,0"));
+    EXPECT_EQ(d.MemoProfil.last(),
+              QStringLiteral("Banquette moyenne négative : section et volume nuls"));
 }
