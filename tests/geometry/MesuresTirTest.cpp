@@ -5,6 +5,8 @@
 #include "geometry/MesuresAffichees.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <memory>
 
 using namespace talvex;
@@ -67,7 +69,8 @@ TEST(CalculBanquette, PonderationParLongueurEtSigne)
     // Same horizontal distance from the origin counts as negative.
     p->PointsFront[2] = {14, 0, 8};
     CalculPointTrou(0, *p);
-    EXPECT_EQ(BanquetteNiveau(*p, 2), -0.0);
+    EXPECT_EQ(BanquetteNiveau(*p, 2), 0);
+    EXPECT_TRUE(std::signbit(BanquetteNiveau(*p, 2)));
 }
 
 TEST(MesuresTir, HauteurSurforationSectionVolume)
@@ -106,10 +109,12 @@ TEST(MesuresAffichees, LongueurParDefautSansToucherAuProfilEtSurforationArrondie
     EXPECT_EQ(parDefaut.Profil.LongueurForee, 0);
     EXPECT_TRUE(parDefaut.LongueurParDefaut);
     EXPECT_NEAR(parDefaut.LongueurForee, 10, 1e-12);
+    // Mean burden 4 over the default 10 m, spacing 3 m, no subdrilling.
     EXPECT_NEAR(parDefaut.Section, 40, 1e-12);
-    EXPECT_NEAR(CalculSection(*p), parDefaut.Section, 1e-12);
+    EXPECT_NEAR(CalculSection(*p), 40, 1e-12);
     EXPECT_NEAR(CalculSurforation(*p), 0, 1e-12);
-    EXPECT_NEAR(CalculVolume(*p, 0), parDefaut.Volume, 1e-12);
+    EXPECT_NEAR(parDefaut.Volume, 4 * 10 * 3, 1e-12);
+    EXPECT_NEAR(CalculVolume(*p, 0), 4 * 10 * 3, 1e-12);
     const std::vector<NiveauAffiche> niveaux = NiveauxAffiches(*p);
     ASSERT_EQ(niveaux.size(), 6u);
     EXPECT_NEAR(niveaux[5].Banquette, 4, 1e-12);

@@ -48,7 +48,12 @@ TEST(ChargeTrou, LongueurContribuante)
 {
     const struct {
         double diametre, longueur, sdob;
-    } cas[] = {{89, 12, 1.3499932}, {115, 12, 1.0600402}, {115, 2.5, 1.2226540}};
+    } cas[] = {{89, 12, 1.3499932},
+               {115, 12, 1.0600402},
+               {115, 2.5, 1.2226540},
+               // At the bound: 10 diameters from exactly 100 mm, 8 just under it.
+               {100, 12, 1.1835401},
+               {99.9, 12, 1.2249537}};
     for (const auto &c : cas)
         EXPECT_NEAR(*CalculChargeTrou(Trou(c.longueur), Parametres(c.diametre, 2)).sdob, c.sdob,
                     1e-6)
@@ -65,7 +70,11 @@ TEST(ChargeTrou, RiflingSelonLInclinaison)
         const ChargeCalculee r = CalculChargeTrou(Trou(12, 3.0, c.inclinaison), Parametres(115, 2));
         EXPECT_NEAR(*r.porteeRifling, c.facteur * *r.porteeCratere, 1e-9) << c.inclinaison;
     }
-    EXPECT_EQ(*CalculChargeTrou(Trou(12, 3.0, 0), Parametres(115, 2)).porteeRifling, 0.0);
+    // Exactly 0 when vertical or horizontal, not a rounding of sin(pi).
+    for (const int inclinaison : {0, 90})
+        EXPECT_EQ(*CalculChargeTrou(Trou(12, 3.0, inclinaison), Parametres(115, 2)).porteeRifling,
+                  0.0)
+            << inclinaison;
 }
 
 TEST(ChargeTrou, AlertesEtValeursAbsentes)

@@ -74,6 +74,9 @@ TEST(PlanChargement, TrousEtTotauxParFront)
     // A charged hole out of the rock leaves its front without a safe distance.
     EXPECT_EQ(plan.fronts[1].numeroFront, 2);
     EXPECT_FALSE(plan.fronts[1].distanceSecurite);
+    // The hole in front of the face breaks no rock: the front's volume is its other hole's.
+    EXPECT_EQ(*plan.trous[4].calcul.volume, 0);
+    EXPECT_DOUBLE_EQ(plan.fronts[1].volumeTotal, 3 * 10 * 4);
     EXPECT_TRUE(plan.enDefaut());
 
     const PlanChargement seul = CalculPlanChargement(*releve, Parametres(), 1);
