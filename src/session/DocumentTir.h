@@ -56,7 +56,6 @@ public:
     bool MemoireLibre() const { return etat_ == EtatDocument::Libre; }
     bool ReleveCharge() const { return EstCharge(etat_); }
     bool SourceFichierReleve() const { return source() == SourceReleve::FichierReleve; }
-    bool SourceFichierVantrel() const { return source() == SourceReleve::FichierVantrel; }
     // Nothing would be lost by closing: the survey is as it was last read from or written
     // to its survey file (undoing back to that point counts).
     bool ReleveEnregistre() const;

@@ -54,13 +54,11 @@ void PresentationReleve::setVue(VueActive vue)
     if (vue_ == vue)
         return;
     vue_ = vue;
-    emit vueChange(vue);
 }
 
 void PresentationReleve::setIndexProfilCourant(int index)
 {
     IndexProfilCourant_ = index;
-    emit profilCourantChange(index);
 }
 
 void PresentationReleve::montre(const TextesChamps &champs)

@@ -31,8 +31,8 @@ using PlacementsProposes = std::map<std::pair<int, int>, PlacementTrou>;
 // Signals:
 // - champsChange: texts of some fields; only the fields listed change.
 // - listeChange: the entries of a selector (ChampAffiche::Front or ChampAffiche::Profil).
-// - profilCourantChange, vueChange, frontChange: navigation; frontChange carries the front
-//   selector's text, whoever set it.
+// - frontChange: navigation to another front; it carries the front selector's text, whoever
+//   set it.
 class PresentationReleve : public QObject
 {
     Q_OBJECT
@@ -112,8 +112,6 @@ public:
 signals:
     void champsChange(const talvex::TextesChamps &champs);
     void listeChange(talvex::ChampAffiche selecteur, const QStringList &entrees);
-    void profilCourantChange(int index);
-    void vueChange(talvex::VueActive vue);
     void frontChange(const QString &texteFront);
 
 private:

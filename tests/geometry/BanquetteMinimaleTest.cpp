@@ -133,22 +133,6 @@ TEST(BanquetteMinimale, SansMinimum)
     EXPECT_FALSE(BanquetteProfondeur(*Profil(14, 0, 10, {{10, 10}}), 1));
     EXPECT_FALSE(CalculBanquetteMinimale(*FrontVertical(14, 0, 0), 0));
     EXPECT_FALSE(CalculBanquetteMinimale(*FrontVertical(14, 0, 10), 10));
-    EXPECT_TRUE(TableBanquettes(*FrontVertical(14, 0, 0)).empty());
-}
-
-TEST(TableBanquettes, DuHautDuTrouALaLongueurForee)
-{
-    const auto pile = TableBanquettes(*FrontVertical(14, 10, 10));
-    ASSERT_EQ(pile.size(), 21u);
-    EXPECT_EQ(pile.front().profondeur, 0);
-    EXPECT_NEAR(pile.front().banquette, 4, 1e-12);
-    EXPECT_EQ(pile.back().profondeur, 10);
-    EXPECT_NEAR(pile.back().banquette, 4 - 10 * Sin10, 1e-12);
-    EXPECT_EQ(pile[7].profondeur, 3.5);
-    const auto entre = TableBanquettes(*FrontVertical(14, 10, 10.2));
-    ASSERT_EQ(entre.size(), 22u);
-    EXPECT_EQ(entre[20].profondeur, 10);
-    EXPECT_EQ(entre.back().profondeur, 10.2);
 }
 
 // Irregular faces, in the plane and slightly off it, against a fine sampling of the

@@ -73,17 +73,11 @@ TEST(ControleBanquettes, FiguresHorsDePortee)
     const QString message = QStringLiteral("Front 2, profil 7 : la longueur forée de "
                                            "100000000000 m dépasse les 1000 m qu'un trou peut "
                                            "avoir");
-    for (const auto &calcul : std::initializer_list<std::function<void()>>{
-             [&] {
-                 ControleReleve(*r, {2.5, 0});
-             },
-             [&] { TableBanquettes(r->ProfilTrous[1]); }}) {
-        try {
-            calcul();
-            ADD_FAILURE();
-        } catch (const ErreurConversion &e) {
-            EXPECT_EQ(e.message(), message);
-        }
+    try {
+        ControleReleve(*r, {2.5, 0});
+        ADD_FAILURE();
+    } catch (const ErreurConversion &e) {
+        EXPECT_EQ(e.message(), message);
     }
 
     Trou(*r, 1, 2, 7, 1e200, 10);

@@ -17,16 +17,16 @@ using namespace MessagesPrincipale;
 class EtatsCommandes : public FenetreEssai
 {
 protected:
-    // MemoireLibre, ReleveEnregistre, SourceFichierReleve, SourceFichierVantrel,
-    // DonneesTransferees, ReleveCharge, VueProfilActive, VueDessusActive.
+    // MemoireLibre, ReleveEnregistre, SourceFichierReleve, DonneesTransferees, ReleveCharge,
+    // VueProfilActive, VueDessusActive.
     QString drapeaux() const
     {
         const DocumentTir &w = session().document();
         const PresentationReleve &v = session().presentation();
         QString s;
-        for (bool b : {w.MemoireLibre(), w.ReleveEnregistre(), w.SourceFichierReleve(),
-                       w.SourceFichierVantrel(), w.DonneesTransferees(), w.ReleveCharge(),
-                       v.VueProfilActive(), v.VueDessusActive()})
+        for (bool b :
+             {w.MemoireLibre(), w.ReleveEnregistre(), w.SourceFichierReleve(),
+              w.DonneesTransferees(), w.ReleveCharge(), v.VueProfilActive(), v.VueDessusActive()})
             s += b ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     }
@@ -108,14 +108,14 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
     const QString ouvrir = QStringLiteral("open");
     const auto message = [](const QString &m) { return QStringLiteral("message: ") + m; };
     const std::vector<Scenario> scenarios = {
-        {"démarrage", [](E &) {}, "10000000", {}},
+        {"démarrage", [](E &) {}, "1000000", {}},
         {"Ouvrir relevé annulé",
          [](E &e) {
              e.dialogs.fichiers.push_back(QString());
              e.action("Chargerrelev1")->trigger();
              EXPECT_TRUE(e.session().document().Releve() && e.session().document().ReleveBrut());
          },
-         "10000000",
+         "1000000",
          {ouvrir}},
         {"Ouvrir relevé confirmé",
          [](E &e) {
@@ -129,7 +129,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              EXPECT_EQ(e.session().document().BanquettePrevue(), 2);
              EXPECT_EQ(e.edit("EdtBanquettePrevue")->text(), "2,00");
          },
-         "01100110",
+         "0110110",
          {}},
         {"Ouvrir relevé refusé, non enregistré (M2)",
          [](E &e) {
@@ -137,14 +137,14 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              E::tape(e.edit("EdtPalier"), QStringLiteral("P9"));
              e.action("Chargerrelev1")->trigger();
          },
-         "00100110",
+         "0010110",
          {message(M2)}},
         {"Ouvrir relevé refusé, tel que lu (M1)",
          [](E &e) {
              e.ouvreEssai();
              e.action("Chargerrelev1")->trigger();
          },
-         "01100110",
+         "0110110",
          {message(M1)}},
         {"Ouvrir relevé refusé, enregistré (M1)",
          [](E &e) {
@@ -153,14 +153,14 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.dialogs.pris();
              e.action("Chargerrelev1")->trigger();
          },
-         "01100110",
+         "0110110",
          {message(M1)}},
         {"Charger Fichier Vantrel confirmé",
          [](E &e) {
              e.dialogs.fichiers.push_back(e.fichierVantrel());
              e.action("ChargerFichierVantrel1")->trigger();
          },
-         "00010000",
+         "0000000",
          {ouvrir}},
         {"Charger Fichier Vantrel puis Profil des trous",
          [](E &e) {
@@ -170,14 +170,14 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.action("Profildestrous1")->trigger();
              EXPECT_EQ(e.session().document().Releve()->ProfilTrous[1].NumeroTrou, 7);
          },
-         "00010110",
+         "0000110",
          {}},
         {"Charger Fichier Vantrel refusé (M1)",
          [](E &e) {
              e.ouvreEssai();
              e.action("ChargerFichierVantrel1")->trigger();
          },
-         "01100110",
+         "0110110",
          {message(M1)}},
         {"Transfert Korvane, fenêtre montrée",
          [](E &e) {
@@ -185,7 +185,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              EXPECT_TRUE(e.transfert()->isVisible());
              EXPECT_TRUE(e.session().document().Releve() && e.session().document().ReleveBrut());
          },
-         "00000000",
+         "0000000",
          {}},
         {"Transfert Korvane refusé après réception (M3)",
          [](E &e) {
@@ -193,7 +193,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.transfert()->setDonneesTransferees(true);
              e.action("TransfertKorvane1")->trigger();
          },
-         "00001000",
+         "0001000",
          {message(M3)}},
         {"Texte reçu puis nouvelle connexion : plus rien à charger (M4)",
          [](E &e) {
@@ -202,29 +202,29 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.transfert()->setDonneesTransferees(false);
              e.action("Profildestrous1")->trigger();
          },
-         "00000000",
+         "0000000",
          {message(M4)}},
         {"Ouvrir relevé avec la fenêtre de transfert ouverte (M2)",
          [](E &e) {
              e.action("TransfertKorvane1")->trigger();
              e.action("Chargerrelev1")->trigger();
          },
-         "00000000",
+         "0000000",
          {message(M2)}},
         {"Profil des trous sans source (M4)",
          [](E &e) { e.action("Profildestrous1")->trigger(); },
-         "10000000",
+         "1000000",
          {message(M4)}},
         {"Vue de dessus sans relevé (M4) change tout de même de vue",
          [](E &e) { e.action("Vuededessus1")->trigger(); },
-         "10000001",
+         "1000001",
          {message(M4)}},
         {"Vue de dessus",
          [](E &e) {
              e.ouvreEssai();
              e.action("Vuededessus1")->trigger();
          },
-         "01100101",
+         "0110101",
          {}},
         {"Profil des trous déjà chargé",
          [](E &e) {
@@ -237,14 +237,14 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.action("Profildestrous1")->trigger();
              EXPECT_EQ(e.session().presentation().IndexProfilCourant(), 2);
          },
-         "01100110",
+         "0110110",
          {}},
         {"Enregistrer",
          [](E &e) {
              e.ouvreEssai();
              e.enregistreSousLeMemeNom();
          },
-         "01100110",
+         "0110110",
          {QStringLiteral("confirmation: ") + Q1}},
         {"Fermer laisse les vues",
          [](E &e) {
@@ -255,7 +255,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.dialogs.questions.push_back(Reponse::Non);
              e.action("Fermer1")->trigger();
          },
-         "10000010",
+         "1000010",
          {QStringLiteral("question: ") + Q2}},
     };
     for (const Scenario &s : scenarios)
@@ -288,7 +288,7 @@ TEST_F(EtatsCommandes, UnFichierIllisibleNeLaisseRienAEnregistrer)
         const QStringList vus = dialogs.pris();
         ASSERT_EQ(vus.size(), 2);
         EXPECT_TRUE(vus[1].startsWith(QStringLiteral("error: "))) << vus[1].toStdString();
-        EXPECT_EQ(drapeaux(), "10000000");
+        EXPECT_EQ(drapeaux(), "1000000");
         EXPECT_TRUE(edit("EdtPlandeTir")->text().isEmpty());
 
         action("Enregistrer1")->trigger();
