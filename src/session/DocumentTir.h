@@ -131,8 +131,9 @@ public:
     // "Importer forages…": read whole or refused with the line at fault, one step.
     void importeForages(Dialogs &d);
 
-    // Puts a step's state back; called by the undo stack.
-    void restaure(const EtatReleve &etat);
+    // Puts a step's state in the survey; called by the undo stack. `dejaMontre`: the window
+    // shows it already (the step's first redo, the user's own edit), so it is not shown again.
+    void restaure(const EtatReleve &etat, bool dejaMontre = false);
     void restaureForages(const Forages &forages);
     void restaureParametres(const ParametresTir &p);
 

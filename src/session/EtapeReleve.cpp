@@ -43,11 +43,8 @@ void EtapeReleve::undo()
 
 void EtapeReleve::redo()
 {
-    if (fait_) {
-        fait_ = false;
-        return;
-    }
-    document_.restaure(apres_);
+    document_.restaure(apres_, dejaMontre_);
+    dejaMontre_ = false;
 }
 
 } // namespace talvex

@@ -30,8 +30,8 @@ private:
     std::vector<std::pair<int, TProfil>> profils_;
 };
 
-// One undoable change of the survey. The command has already made the change and shown it
-// when the step is pushed, so the first redo does nothing.
+// One undoable change of the survey, made by redo() from the first push on. When pushed, the
+// window already shows it as the user typed it: only a later redo shows it again.
 class EtapeReleve : public QUndoCommand
 {
 public:
@@ -44,7 +44,7 @@ private:
     DocumentTir &document_;
     EtatReleve avant_;
     EtatReleve apres_;
-    bool fait_ = true;
+    bool dejaMontre_ = true;
 };
 
 } // namespace talvex

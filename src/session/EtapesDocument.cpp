@@ -21,8 +21,10 @@ void DocumentTir::pousseEtape(const QString &nom, const std::vector<int> &indice
         avant.remet(*Releve_);
         throw;
     }
-    pile_.push(new EtapeReleve(*this, nom, std::move(avant), EtatReleve(*Releve_, indices)));
-    emit releveModifie();
+    EtatReleve apres(*Releve_, indices);
+    // Worked out on the survey and taken back: the step makes it, as it will at each redo.
+    avant.remet(*Releve_);
+    pile_.push(new EtapeReleve(*this, nom, std::move(avant), std::move(apres)));
 }
 
 void DocumentTir::etapeProfil(const QString &nom, int index,
@@ -47,10 +49,11 @@ void DocumentTir::modifieReleve(const QString &nom,
     emit releveRemplace(0);
 }
 
-void DocumentTir::restaure(const EtatReleve &etat)
+void DocumentTir::restaure(const EtatReleve &etat, bool dejaMontre)
 {
     etat.remet(*Releve_);
-    emit releveRemplace(etat.profilUnique());
+    if (!dejaMontre)
+        emit releveRemplace(etat.profilUnique());
     emit releveModifie();
 }
 
