@@ -163,6 +163,18 @@ QString FloatToStrF(double valeur, int precision, int chiffres, const FormatSett
     return fixe(d, negatif, chiffres, f.separateurDecimal);
 }
 
+QString AuPlusTroisDecimales(double valeur, const FormatSettings &f)
+{
+    QString texte = FloatToStrF(valeur, 15, 3, f);
+    if (texte.contains(QLatin1Char('E')))
+        return texte;
+    while (texte.endsWith(QLatin1Char('0')))
+        texte.chop(1);
+    if (texte.endsWith(f.separateurDecimal))
+        texte.chop(1);
+    return texte;
+}
+
 QString ConversionSeparateurDecimal(QString texte, const FormatSettings &f)
 {
     for (const QChar separateur : {QLatin1Char(','), QLatin1Char('.')})

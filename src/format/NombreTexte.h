@@ -25,6 +25,10 @@ inline QString F4(double valeur, const FormatSettings &f)
     return FloatToStrF(valeur, 4, 1, f);
 }
 
+// A parameter or a size as fields, pages and other programs' files write it: rounded as
+// FloatToStrF to three decimals, trailing zeros dropped ("115", "2,875").
+QString AuPlusTroisDecimales(double valeur, const FormatSettings &f);
+
 QString IntToStr(long long valeur);
 
 // Throws ErreurConversion with "'%s' n'est pas une valeur entière correcte".

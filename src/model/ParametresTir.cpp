@@ -1,5 +1,6 @@
 #include "model/ParametresTir.h"
 
+#include "format/NombreTexte.h"
 #include "model/BandeBanquette.h"
 
 #include <algorithm>
@@ -50,15 +51,10 @@ double VingtCinqDiametres(const ParametresTir &p)
 // digits past four).
 QString TexteBorne(double valeur)
 {
-    QString texte = QString::number(std::abs(valeur), 'f', 3);
-    while (texte.endsWith(QLatin1Char('0')))
-        texte.chop(1);
-    if (texte.endsWith(QLatin1Char('.')))
-        texte.chop(1);
-    qsizetype entiers = texte.indexOf(QLatin1Char('.'));
+    QString texte = AuPlusTroisDecimales(std::abs(valeur), FormatSettings::francais());
+    qsizetype entiers = texte.indexOf(QLatin1Char(','));
     if (entiers < 0)
         entiers = texte.size();
-    texte.replace(QLatin1Char('.'), QLatin1Char(','));
     if (entiers > 4)
         for (qsizetype i = entiers - 3; i > 0; i -= 3)
             texte.insert(i, QChar(0x00A0));

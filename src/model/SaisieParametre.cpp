@@ -27,12 +27,7 @@ std::optional<double> LectureParametre(const DescriptionParametre &d, const QStr
 
 QString TexteParametre(double valeur, const FormatSettings &f)
 {
-    QString texte = FloatToStrF(valeur, 15, 3, f);
-    while (texte.endsWith(QLatin1Char('0')))
-        texte.chop(1);
-    if (texte.endsWith(f.separateurDecimal))
-        texte.chop(1);
-    return texte;
+    return AuPlusTroisDecimales(valeur, f);
 }
 
 } // namespace talvex

@@ -1,6 +1,7 @@
 #include "rapports/NombreMachine.h"
 
 #include "format/ErreurConversion.h"
+#include "format/NombreTexte.h"
 
 #include <cmath>
 
@@ -14,14 +15,19 @@ namespace
 // reads back as meant, or "inf".
 constexpr double PlusGrandNombreEcrit = 1e12;
 
-} // namespace
-
-QString NombreMachine(double valeur, int decimales)
+void VerifieEcrivable(double valeur)
 {
     if (!(std::abs(valeur) <= PlusGrandNombreEcrit))
         throw ErreurConversion(
             QStringLiteral("%1 ne peut pas s'écrire dans un fichier pour un autre programme")
                 .arg(QString::number(valeur)));
+}
+
+} // namespace
+
+QString NombreMachine(double valeur, int decimales)
+{
+    VerifieEcrivable(valeur);
     const double echelle = std::pow(10.0, decimales);
     double arrondi = std::round(valeur * echelle) / echelle;
     if (arrondi == 0)
@@ -31,12 +37,8 @@ QString NombreMachine(double valeur, int decimales)
 
 QString NombreMachineCourt(double valeur)
 {
-    QString texte = NombreMachine(valeur, 3);
-    while (texte.endsWith(QLatin1Char('0')))
-        texte.chop(1);
-    if (texte.endsWith(QLatin1Char('.')))
-        texte.chop(1);
-    return texte;
+    VerifieEcrivable(valeur);
+    return AuPlusTroisDecimales(valeur, FormatSettings::anglais());
 }
 
 } // namespace talvex

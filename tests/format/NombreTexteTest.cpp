@@ -54,6 +54,29 @@ TEST(FloatToStrF, ArrondiExactEtNotationScientifique)
             << c.valeur << " " << c.precision << " " << c.chiffres;
 }
 
+// One rule for the parameters' fields and pages, the messages' bounds and other programs'
+// files: FloatToStrF's exact rounding, no trailing zero, no negative zero.
+TEST(AuPlusTroisDecimales, ZerosFinauxRetires)
+{
+    const struct {
+        double valeur;
+        const char *point;
+        const char *virgule;
+    } cas[] = {{115, "115", "115"},
+               {2.875, "2.875", "2,875"},
+               {89.5, "89.5", "89,5"},
+               {2.0005, "2.001", "2,001"},
+               {1.0004, "1", "1"},
+               {-0.0004, "0", "0"},
+               {10000000, "10000000", "10000000"},
+               {-3.25, "-3.25", "-3,25"}};
+    for (const auto &c : cas) {
+        EXPECT_EQ(AuPlusTroisDecimales(c.valeur, point), QString::fromLatin1(c.point)) << c.valeur;
+        EXPECT_EQ(AuPlusTroisDecimales(c.valeur, virgule), QString::fromLatin1(c.virgule))
+            << c.valeur;
+    }
+}
+
 TEST(FloatToStrF, SeparateurDesReglages)
 {
     EXPECT_EQ(FloatToStrF(-45.6797, 6, 3, virgule), QStringLiteral("-45,680"));
