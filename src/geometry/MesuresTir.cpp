@@ -1,6 +1,7 @@
 #include "geometry/MesuresTir.h"
 
 #include "geometry/Angles.h"
+#include "geometry/PolyligneFront.h"
 #include "model/Parcours.h"
 
 #include <algorithm>
@@ -23,11 +24,6 @@ double Distance(const TPoint &a, const TPoint &b)
                      (a.Z - b.Z) * (a.Z - b.Z));
 }
 
-double DistanceOrigine(const TPoint &p)
-{
-    return std::sqrt(p.X * p.X + p.Y * p.Y);
-}
-
 double CosInclinaison(const TProfil &profil)
 {
     return std::cos(EnRadians(profil.Inclinaison));
@@ -40,7 +36,7 @@ double BanquetteNiveau(const TProfil &profil, int i)
     const TPoint &trou = profil.PointsTrou[i];
     const TPoint &front = profil.PointsFront[i];
     const double b = Distance(trou, front);
-    return DistanceOrigine(front) >= DistanceOrigine(trou) ? -b : b;
+    return DevantLeFront(VersVecteur(front), VersVecteur(trou)) ? -b : b;
 }
 
 double ProfondeurTrou(const TProfil &profil, const TPoint &pointTrou)

@@ -2,6 +2,8 @@
 
 #include "model/Releve.h"
 
+#include <cmath>
+
 namespace talvex
 {
 
@@ -47,6 +49,12 @@ inline Vecteur3 Vectoriel(Vecteur3 a, Vecteur3 b)
 inline double DistanceOrigine2(Vecteur3 a)
 {
     return a.x * a.x + a.y * a.y;
+}
+
+// Horizontal distance from the survey origin, the abscissa of every profile drawing.
+inline double DistanceOrigine(const TPoint &p)
+{
+    return std::sqrt(DistanceOrigine2(VersVecteur(p)));
 }
 
 } // namespace talvex

@@ -8,11 +8,6 @@
 namespace talvex
 {
 
-double DistanceOrigine(const TPoint &p)
-{
-    return std::sqrt(p.X * p.X + p.Y * p.Y);
-}
-
 PointPlan EnPlan(const TPoint &p)
 {
     return {DistanceOrigine(p), p.Z};

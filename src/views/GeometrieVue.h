@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/Vecteur3.h"
 #include "model/Releve.h"
 
 namespace talvex
@@ -10,9 +11,6 @@ struct PointPlan {
     double d = 0;
     double z = 0;
 };
-
-// Horizontal distance from the survey origin, the abscissa of every profile drawing.
-double DistanceOrigine(const TPoint &p);
 
 PointPlan EnPlan(const TPoint &p);
 
