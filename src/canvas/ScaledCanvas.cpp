@@ -21,12 +21,12 @@ void ScaledCanvas::Polygon(const std::vector<QPoint> &points, Couleur couleur)
     places.reserve(points.size());
     for (const QPoint &p : points)
         places.emplace_back(X(p.x()), Y(p.y()));
-    cible_.Polygon(places, couleur);
+    cible().Polygon(places, couleur);
 }
 
 void ScaledCanvas::PenWidth(int largeur)
 {
-    cible_.PenWidth(static_cast<int>(std::lround(largeur * echelle_)));
+    cible().PenWidth(static_cast<int>(std::lround(largeur * echelle_)));
 }
 
 } // namespace talvex

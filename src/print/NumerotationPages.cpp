@@ -1,5 +1,6 @@
 #include "print/NumerotationPages.h"
 
+#include "canvas/CanvasRelais.h"
 #include "print/PageCarte.h"
 #include "print/TexteImprime.h"
 
@@ -46,26 +47,14 @@ private:
 // Passes every call on, and numbers each page once it is drawn, just before the next one
 // starts and at the end; the font then goes back to what the pages set, since they rely on
 // it lasting over a new page.
-class CanvasNumerote : public Canvas
+class CanvasNumerote : public CanvasRelais
 {
 public:
     CanvasNumerote(const Page &cible, int nombre)
-        : cible_(cible), canvas_(cible.canvas()), nombre_(nombre)
+        : CanvasRelais(cible.canvas()), cible_(cible), canvas_(cible.canvas()), nombre_(nombre)
     {
     }
 
-    void MoveTo(int x, int y) override { canvas_.MoveTo(x, y); }
-    void LineTo(int x, int y) override { canvas_.LineTo(x, y); }
-    void TextOut(int x, int y, const QString &texte) override { canvas_.TextOut(x, y, texte); }
-    void Ellipse(int x1, int y1, int x2, int y2) override { canvas_.Ellipse(x1, y1, x2, y2); }
-    void FillRect(int x1, int y1, int x2, int y2) override { canvas_.FillRect(x1, y1, x2, y2); }
-    void Polygon(const std::vector<QPoint> &points, Couleur couleur) override
-    {
-        canvas_.Polygon(points, couleur);
-    }
-    void PenColor(Couleur couleur) override { canvas_.PenColor(couleur); }
-    void PenWidth(int largeur) override { canvas_.PenWidth(largeur); }
-    void PenStyle(LineStyle style) override { canvas_.PenStyle(style); }
     void FontColor(Couleur couleur) override
     {
         couleur_ = couleur;
@@ -92,9 +81,6 @@ public:
         suivante_ = orientation;
         canvas_.PageOrientation(orientation);
     }
-
-    int Width() const override { return canvas_.Width(); }
-    int Height() const override { return canvas_.Height(); }
 
     // "Page i / n" on the page being drawn.
     void numerote()
