@@ -40,7 +40,7 @@ ParametresCommande ParametresTirCli(const ArgumentsCli &arguments, const FormatS
 
 ParametresCharge ParametresChargeCli(const ParametresTir &p)
 {
-    for (auto requis : {&ParametresTir::diametre, &ParametresTir::densite})
+    for (auto requis : ParametresRequis)
         if (!(p.*requis))
             throw ErreurConversion(
                 QStringLiteral("il faut %1 et sa valeur").arg(DescriptionDe(requis).option));

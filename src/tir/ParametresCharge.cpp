@@ -13,9 +13,15 @@ ParametresCharge ParametresParDefaut(double diametreMm, double densite)
     return ParametresChargeDe(p);
 }
 
+bool RequisPourCharge(std::optional<double> ParametresTir::*valeur)
+{
+    return std::find(ParametresRequis.begin(), ParametresRequis.end(), valeur) !=
+           ParametresRequis.end();
+}
+
 ParametresCharge ParametresChargeDe(const ParametresTir &p)
 {
-    for (auto requis : {&ParametresTir::diametre, &ParametresTir::densite})
+    for (auto requis : ParametresRequis)
         if (!(p.*requis))
             throw ErreurConversion(QStringLiteral("%1 : une valeur est nécessaire")
                                        .arg(DescriptionDe(requis).libelleAvecUnite()));

@@ -3,6 +3,8 @@
 #include "model/ParametresTir.h"
 
 #include <QString>
+#include <algorithm>
+#include <array>
 
 namespace talvex
 {
@@ -21,6 +23,13 @@ struct ParametresCharge {
     // Diameter in metres.
     double diametreM() const { return diametre / 1000; }
 };
+
+// What a charging plan cannot do without, having no default: the hole diameter and the
+// explosive's density.
+inline constexpr std::array ParametresRequis{&ParametresTir::diametre, &ParametresTir::densite};
+
+// Whether a charging plan needs `valeur` given.
+bool RequisPourCharge(std::optional<double> ParametresTir::*valeur);
 
 // The given diameter and density with every other input at its default.
 ParametresCharge ParametresParDefaut(double diametreMm, double densite);

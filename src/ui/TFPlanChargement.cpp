@@ -106,10 +106,9 @@ QWidget *TFPlanChargement::creeChamps()
     auto *cadre = new QWidget(this);
     auto *grille = new QFormLayout(cadre);
     for (const ChampCharge &c : ChampsCharge()) {
-        const bool requis =
-            c.valeur == &ParametresTir::diametre || c.valeur == &ParametresTir::densite;
         grille->addRow(DescriptionDe(c.valeur).libelleAvecUnite(),
-                       new ChampParametre(c.nom, c.valeur, session_, dialogs_, cadre, requis));
+                       new ChampParametre(c.nom, c.valeur, session_, dialogs_, cadre,
+                                          RequisPourCharge(c.valeur)));
     }
     return cadre;
 }

@@ -131,6 +131,12 @@ TEST_F(PlanChargementFenetre, ChampsRetenusEtRefuses)
     EXPECT_EQ(champ("EdtK")->text(), QString()); // given back the value held
     EXPECT_EQ(colonne(QStringLiteral("Charge (kg)")), charges);
     tape(champ("EdtK"), QStringLiteral("27"));
+    // Emptied, a field the plan cannot do without keeps its value, where another would take
+    // its default.
+    tape(champ("EdtDiametre"), QString());
+    EXPECT_EQ(dialogs.pris(), QStringList{"error: Diamètre (mm) : une valeur est nécessaire"});
+    EXPECT_EQ(champ("EdtDiametre")->text(), QStringLiteral("89"));
+    EXPECT_EQ(session().document().parametres().diametre, 89);
 
     // The next run shows them again.
     delete plan;
