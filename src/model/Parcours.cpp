@@ -27,6 +27,11 @@ int DernierProfilParTrou(const TReleve &releve)
     return n;
 }
 
+bool ReleveVide(const TReleve &releve)
+{
+    return releve.ProfilTrous[1].NumeroTrou == 0 && releve.ProfilTrous[2].NumeroTrou == 0;
+}
+
 int NombreProfilsParFront(const TReleve &releve)
 {
     return releve.ProfilTrous[1].NumeroFront == 0 ? 0 : DernierProfilParFront(releve);

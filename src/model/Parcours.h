@@ -21,4 +21,8 @@ int DernierProfilParTrou(const TReleve &releve);
 // The profiles in use: none when profile 1 has front 0, else 1..DernierProfilParFront.
 int NombreProfilsParFront(const TReleve &releve);
 
+// No profile to list in the top view: profiles 1 and 2 have no hole number (profile 1 is
+// walked even then).
+bool ReleveVide(const TReleve &releve);
+
 } // namespace talvex

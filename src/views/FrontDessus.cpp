@@ -20,12 +20,6 @@ double DistanceTetes(const TProfil &a, const TProfil &b)
                      (p.Z - q.Z) * (p.Z - q.Z));
 }
 
-// Profile 1 is always walked, even in a survey that holds no profile at all.
-bool ReleveVide(const TReleve &releve)
-{
-    return releve.ProfilTrous[1].NumeroTrou == 0 && releve.ProfilTrous[2].NumeroTrou == 0;
-}
-
 } // namespace
 
 EtenduesFront EtenduesDuFront(const TReleve &releve, int numfront)
