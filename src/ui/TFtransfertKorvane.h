@@ -34,7 +34,6 @@ public:
 
     const QByteArray &TexteTransfere() const { return procedure_.TexteTransfere(); }
     bool DonneesTransferees() const { return procedure_.DonneesTransferees(); }
-    void setDonneesTransferees(bool valeur) { procedure_.setDonneesTransferees(valeur); }
     // Errors are shown in a message box unless told otherwise (tests, the main window).
     void setAvertissement(Avertissement avertissement);
 

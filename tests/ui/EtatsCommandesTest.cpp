@@ -190,7 +190,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
         {"Transfert Korvane refusé après réception (M3)",
          [](E &e) {
              e.action("TransfertKorvane1")->trigger();
-             e.transfert()->setDonneesTransferees(true);
+             e.session().document().recoitTransfert(QByteArrayLiteral("M150"));
              e.action("TransfertKorvane1")->trigger();
          },
          "0001000",
@@ -198,8 +198,8 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
         {"Texte reçu puis nouvelle connexion : plus rien à charger (M4)",
          [](E &e) {
              e.action("TransfertKorvane1")->trigger();
-             e.transfert()->setDonneesTransferees(true);
-             e.transfert()->setDonneesTransferees(false);
+             e.session().document().recoitTransfert(QByteArrayLiteral("M150"));
+             e.session().document().oublieTransfert();
              e.action("Profildestrous1")->trigger();
          },
          "0000000",
@@ -251,7 +251,7 @@ TEST_F(EtatsCommandesTable, ChaqueCommandeDonneSesDrapeaux)
              e.ouvreEssai();
              E::tape(e.edit("EdtPalier"), QStringLiteral("P9"));
              e.action("TransfertKorvane1")->trigger();
-             e.transfert()->setDonneesTransferees(true);
+             e.session().document().recoitTransfert(QByteArrayLiteral("M150"));
              e.dialogs.questions.push_back(Reponse::Non);
              e.action("Fermer1")->trigger();
          },
