@@ -1,11 +1,9 @@
 #include "views/CarteBanquettes.h"
-#include "views/DessinProfil.h"
+#include "views/CouleurCarte.h"
 
 #include "format/NombreTexte.h"
 #include "views/FrontDessus.h"
 #include "views/RepereCarte.h"
-
-#include <cmath>
 
 namespace talvex
 {
@@ -15,14 +13,6 @@ namespace
 
 constexpr int CoteLegende = 12;
 constexpr int PasLegende = 200;
-
-// The profile view's bands; a piece with no hole to measure from stays silver.
-Couleur CouleurBande(double distance, const LimitesBande &limites)
-{
-    if (std::isinf(distance))
-        return clSilver;
-    return CouleurDeBande(Bande(distance, limites));
-}
 
 RepereCarte Repere(const Canvas &canvas, const TReleve &releve, const std::vector<int> &index,
                    const std::vector<TriangleCarte> &triangles,
@@ -46,7 +36,7 @@ void DessineSurface(Canvas &canvas, const RepereCarte &repere,
     for (const TriangleCarte &t : triangles)
         canvas.Polygon(
             {repere.pixel(t.triangle.a), repere.pixel(t.triangle.b), repere.pixel(t.triangle.c)},
-            CouleurBande(t.distance, limites));
+            CouleurDistanceCarte(t.distance, limites));
 }
 
 std::vector<TrouCarte> DessineTrous(Canvas &canvas, const TReleve &releve,
@@ -74,15 +64,7 @@ std::vector<TrouCarte> DessineTrous(Canvas &canvas, const TReleve &releve,
 
 void DessineLegende(Canvas &canvas, const LimitesBande &limites, const FormatSettings &f)
 {
-    auto metres = [&f](double v) { return FloatToStrF(v, 15, 1, f); };
-    const QString bas = metres(limites.bas);
-    const QString haut = metres(limites.haut);
-    const struct {
-        Couleur couleur;
-        QString texte;
-    } bandes[] = {{clRed, QStringLiteral("moins de %1 m").arg(bas)},
-                  {clGreen, QStringLiteral("de %1 à %2 m").arg(bas, haut)},
-                  {clBlue, QStringLiteral("plus de %1 m").arg(haut)}};
+    const std::array<EntreeLegende, 3> bandes = LegendeCarte(limites, f);
     const int y = canvas.Height() - RepereCarte::Marge + 14;
     for (int k = 0; k < 3; ++k) {
         const int x = RepereCarte::Marge + k * PasLegende;

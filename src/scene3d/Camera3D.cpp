@@ -1,0 +1,195 @@
+#include "scene3d/Camera3D.h"
+
+#include "geometry/Angles.h"
+#include "scene3d/Scene3D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvex
+{
+
+namespace
+{
+
+constexpr double SiteStation = 15;
+constexpr double SiteLeLong = 10;
+constexpr double Proche = 0.05; // m: nearer than this the eye sees nothing
+
+Vecteur3 Centre(const Boite &b)
+{
+    return 0.5 * (b.bas + b.haut);
+}
+
+double Rayon(const Boite &b)
+{
+    return std::max(0.5 * std::sqrt(Norme2(b.haut - b.bas)), 1.0);
+}
+
+Vecteur3 Unitaire(Vecteur3 v)
+{
+    const double n = std::sqrt(Norme2(v));
+    return n > 0 ? (1 / n) * v : v;
+}
+
+// The horizontal angle of the way from `depuis` to `vers`.
+double AngleVers(Vecteur3 depuis, Vecteur3 vers)
+{
+    const Vecteur3 d = vers - depuis;
+    if (d.x == 0 && d.y == 0)
+        return 0;
+    return std::atan2(-d.y, d.x) * 180 / std::numbers::pi;
+}
+
+// The front's box, or the station's surroundings for an empty scene.
+Camera3D Cadre(const Scene3D &scene, double azimut, double site)
+{
+    const Boite b = scene.vide() ? scene.boite() : scene.etendue;
+    Camera3D c;
+    c.cible = Centre(b);
+    c.distance = Rayon(b) / std::sin(EnRadians(Camera3D::Champ / 2)) * 1.1;
+    c.azimut = azimut;
+    c.site = site;
+    return c;
+}
+
+double AngleStation(const Scene3D &scene)
+{
+    return AngleVers(Centre(scene.etendue), scene.station);
+}
+
+} // namespace
+
+Camera3D Camera3D::DepuisStation(const Scene3D &scene)
+{
+    return Cadre(scene, scene.vide() ? 0 : AngleStation(scene), SiteStation);
+}
+
+Camera3D Camera3D::Dessus(const Scene3D &scene)
+{
+    return Cadre(scene, scene.vide() ? 0 : AngleStation(scene), 90);
+}
+
+Camera3D Camera3D::LeLongDuFront(const Scene3D &scene)
+{
+    return Cadre(scene, scene.vide() ? 90 : AngleStation(scene) + 90, SiteLeLong);
+}
+
+void Camera3D::orbite(double degresAzimut, double degresSite)
+{
+    azimut = std::remainder(azimut + degresAzimut, 360.0);
+    site = std::clamp(site + degresSite, -90.0, 90.0);
+}
+
+void Camera3D::zoom(double facteur)
+{
+    if (facteur > 0)
+        distance = std::max(distance / facteur, 10 * Proche);
+}
+
+void Camera3D::deplace(double dx, double dy, int hauteur)
+{
+    const double metresParPixel = distance / focale(hauteur);
+    cible = cible - (dx * metresParPixel) * droite() + (dy * metresParPixel) * haut();
+}
+
+Vecteur3 Camera3D::oeil() const
+{
+    const double a = EnRadians(azimut);
+    const double s = EnRadians(site);
+    return cible +
+           distance * Vecteur3{std::cos(s) * std::cos(a), -std::cos(s) * std::sin(a), std::sin(s)};
+}
+
+Vecteur3 Camera3D::avant() const
+{
+    return Unitaire(cible - oeil());
+}
+
+// Right of the way looked along, whatever the site: straight down keeps its bearing.
+Vecteur3 Camera3D::droite() const
+{
+    const double a = EnRadians(azimut);
+    return {std::sin(a), std::cos(a), 0};
+}
+
+Vecteur3 Camera3D::haut() const
+{
+    return Vectoriel(droite(), avant());
+}
+
+double Camera3D::focale(int hauteur) const
+{
+    return 0.5 * hauteur / std::tan(EnRadians(Champ / 2));
+}
+
+std::optional<PointEcran> Camera3D::projette(Vecteur3 p, int largeur, int hauteur) const
+{
+    const Vecteur3 d = p - oeil();
+    const double z = Scalaire(d, avant());
+    if (z < Proche)
+        return std::nullopt;
+    const double f = focale(hauteur) / z;
+    return PointEcran{
+        {0.5 * largeur + f * Scalaire(d, droite()), 0.5 * hauteur - f * Scalaire(d, haut())}, z};
+}
+
+Rayon3D Camera3D::rayon(QPointF pixel, int largeur, int hauteur) const
+{
+    const double f = focale(hauteur);
+    const Vecteur3 d = avant() + ((pixel.x() - 0.5 * largeur) / f) * droite() -
+                       ((pixel.y() - 0.5 * hauteur) / f) * haut();
+    return {oeil(), Unitaire(d)};
+}
+
+Matrice4 Camera3D::vue() const
+{
+    const Vecteur3 r = droite();
+    const Vecteur3 u = haut();
+    const Vecteur3 f = avant();
+    const Vecteur3 e = oeil();
+    auto c = [](double v) { return static_cast<float>(v); };
+    return {c(r.x),
+            c(u.x),
+            c(-f.x),
+            0,
+            c(r.y),
+            c(u.y),
+            c(-f.y),
+            0,
+            c(r.z),
+            c(u.z),
+            c(-f.z),
+            0,
+            c(-Scalaire(r, e)),
+            c(-Scalaire(u, e)),
+            c(Scalaire(f, e)),
+            1};
+}
+
+Matrice4 Camera3D::projection(double aspect, const Boite &boite) const
+{
+    const double rayon = Rayon(boite);
+    const double loin = std::max(Scalaire(Centre(boite) - oeil(), avant()) + 2 * rayon, 1.0);
+    const double pres = std::max(Proche, std::min(loin / 1000, distance - 2 * rayon));
+    const double t = 1 / std::tan(EnRadians(Champ / 2));
+    auto c = [](double v) { return static_cast<float>(v); };
+    return {c(t / aspect),
+            0,
+            0,
+            0,
+            0,
+            c(t),
+            0,
+            0,
+            0,
+            0,
+            c((loin + pres) / (pres - loin)),
+            -1,
+            0,
+            0,
+            c(2 * loin * pres / (pres - loin)),
+            0};
+}
+
+} // namespace talvex

@@ -1,0 +1,138 @@
+#include "scene3d/Scene3D.h"
+
+#include "format/NombreTexte.h"
+#include "geometry/Angles.h"
+#include "geometry/IndexDuFront.h"
+#include "geometry/TraceTrou.h"
+#include "views/CouleurCarte.h"
+
+#include <cmath>
+
+namespace talvex
+{
+
+namespace
+{
+
+// How high the station's mark stands, and the hole numbers above the heads (m).
+constexpr double HauteurStation = 1.5;
+constexpr double HauteurNumero = 0.8;
+
+bool Confondus(Vecteur3 u, Vecteur3 v)
+{
+    return u.x == v.x && u.y == v.y && u.z == v.z;
+}
+
+void AjouteFace(Scene3D &scene, const std::vector<TriangleCarte> &triangles)
+{
+    for (const TriangleCarte &t : triangles) {
+        const TriangleFace &f = t.triangle;
+        const Couleur couleur = CouleurDistanceCarte(t.distance, scene.bande);
+        // A face line without a neighbour comes as segments; it is drawn as a line.
+        if (Confondus(f.b, f.c))
+            scene.lignes.push_back({GenreLigne::Face, {f.a, f.b}, couleur, 2, 0});
+        else
+            scene.triangles.push_back({f.a, f.b, f.c, couleur, t.distance});
+    }
+}
+
+void AjouteTrous(Scene3D &scene, const TReleve &releve, int numfront, const Forages &forages,
+                 const std::vector<PartieChargeeProfil> &charges)
+{
+    for (const int j : IndexDuFront(releve, numfront)) {
+        const TProfil &profil = releve.ProfilTrous[j];
+        scene.lignes.push_back(
+            {GenreLigne::Trou, TraceDuTrou(profil, nullptr).points, CouleurTrou3D, 2, j});
+        if (const ForageMesure *forage = forages.du(profil))
+            scene.lignes.push_back(
+                {GenreLigne::Forage, TraceDuTrou(profil, forage).points, CouleurForage3D, 2, j});
+        const Vecteur3 tete = VersVecteur(profil.TeteTrou);
+        scene.etiquettes.push_back(
+            {tete + Vecteur3{0, 0, HauteurNumero}, IntToStr(profil.NumeroTrou), clBlack});
+    }
+    for (const PartieChargeeProfil &c : charges)
+        scene.lignes.push_back(
+            {GenreLigne::Charge, c.partie.points, CouleurCharge3D, 4, c.indexProfil});
+}
+
+void AjouteStation(Scene3D &scene)
+{
+    scene.lignes.push_back({GenreLigne::Station,
+                            {scene.station - Vecteur3{0, 0, HauteurStation}, scene.station},
+                            clBlack,
+                            3,
+                            0});
+    scene.etiquettes.push_back({scene.station, QStringLiteral("Station"), clBlack});
+}
+
+// 1, 2 or 5 times a power of ten, the largest not above `longueur`.
+double LongueurRonde(double longueur)
+{
+    const double puissance = std::pow(10.0, std::floor(std::log10(longueur)));
+    for (const double k : {5.0, 2.0})
+        if (k * puissance <= longueur)
+            return k * puissance;
+    return puissance;
+}
+
+// Above the front's corner: the north arrow and, towards the east, a bar of a round length
+// about a quarter of the front's horizontal extent.
+void AjouteNordEchelle(Scene3D &scene, const FormatSettings &f)
+{
+    const Boite &e = scene.etendue;
+    const double diagonale = std::hypot(e.haut.x - e.bas.x, e.haut.y - e.bas.y);
+    const double longueur = LongueurRonde(std::max(diagonale / 4, 1.0));
+    const double b = EnRadians(scene.georeference.gisement);
+    // From the georeference's formulas: grid north and east in the survey's frame.
+    const Vecteur3 nord{std::cos(b), std::sin(b), 0};
+    const Vecteur3 est{std::sin(b), -std::cos(b), 0};
+    const Vecteur3 base{e.bas.x, e.bas.y, e.haut.z + 2 * HauteurNumero};
+    const Vecteur3 pointe = base + longueur * nord;
+    const double fleche = longueur / 5;
+    scene.lignes.push_back(
+        {GenreLigne::Nord,
+         {pointe - fleche * (nord + est), pointe, pointe - fleche * (nord - est)},
+         clBlack,
+         2,
+         0});
+    scene.lignes.push_back({GenreLigne::Nord, {base, pointe}, clBlack, 2, 0});
+    scene.etiquettes.push_back({pointe + (fleche / 2) * nord, QStringLiteral("N"), clBlack});
+    scene.lignes.push_back({GenreLigne::Echelle, {base, base + longueur * est}, clBlack, 3, 0});
+    scene.etiquettes.push_back({base + (longueur / 2) * est,
+                                QStringLiteral("%1 m").arg(FloatToStrF(longueur, 15, 0, f)),
+                                clBlack});
+}
+
+} // namespace
+
+Boite Scene3D::boite() const
+{
+    Boite b = etendue;
+    b.ajoute(station);
+    return b;
+}
+
+Scene3D SceneDuFront(const TReleve &releve, int numfront, const ParametresCarte &p,
+                     const Forages &forages, const Georeference &georeference,
+                     const FormatSettings &f)
+{
+    Scene3D scene;
+    scene.bande = p.bande();
+    scene.georeference = georeference;
+    const std::vector<PartieChargeeProfil> charges =
+        PartiesChargeesDuFront(releve, numfront, p.bourrage, forages);
+    AjouteFace(scene, TrianglesCarte(releve, numfront, charges));
+    AjouteTrous(scene, releve, numfront, forages, charges);
+    for (const Triangle3D &t : scene.triangles)
+        for (const Vecteur3 v : {t.a, t.b, t.c})
+            scene.etendue.ajoute(v);
+    for (const Ligne3D &l : scene.lignes)
+        for (const Vecteur3 v : l.points)
+            scene.etendue.ajoute(v);
+    AjouteStation(scene);
+    if (georeference.definie && !scene.vide())
+        AjouteNordEchelle(scene, f);
+    return scene;
+}
+
+} // namespace talvex
