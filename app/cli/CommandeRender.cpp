@@ -5,6 +5,7 @@
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
 #include "ProfilDemande.h"
+#include "RenduVue3D.h"
 #include "canvas/RecordingCanvas.h"
 #include "files/EcritureAtomique.h"
 #include "files/TexteControle.h"
@@ -93,7 +94,16 @@ void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
     if (vue == QStringLiteral("carte"))
         return DessineCarte(canvas, releve, arguments, f);
     throw ErreurConversion(
-        QStringLiteral("--view profil, --view dessus ou --view carte est attendu"));
+        QStringLiteral("--view profil, --view dessus, --view carte ou --view 3d est attendu"));
+}
+
+void EcritImage(const QImage &image, const QString &nomFichier)
+{
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    EcritureAtomique(nomFichier, octets);
 }
 
 void EcritPng(const RecordingCanvas &dessin, const QString &nomFichier)
@@ -105,11 +115,18 @@ void EcritPng(const RecordingCanvas &dessin, const QString &nomFichier)
         PainterCanvas canvas(painter, largeur, hauteur);
         dessin.rejoue(canvas);
     }
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    EcritureAtomique(nomFichier, octets);
+    EcritImage(image, nomFichier);
+}
+
+// A picture of space has no drawing operations to list.
+void EcritVue3D(const TReleve &releve, const ArgumentsCli &arguments, const QString &png,
+                const FormatSettings &f)
+{
+    if (png.isEmpty())
+        throw ErreurConversion(QStringLiteral("--view 3d se dessine dans --png FICHIER"));
+    EcritImage(
+        RenduVue3D(releve, FrontDemande(releve, arguments), arguments, QSize(largeur, hauteur), f),
+        png);
 }
 
 } // namespace
@@ -120,7 +137,8 @@ int CommandeRender(const QStringList &mots)
         mots,
         OptionsParametres() << QStringLiteral("--view") << QStringLiteral("--profil")
                             << QStringLiteral("--front") << QStringLiteral("--forages")
-                            << QStringLiteral("--png") << QStringLiteral("--locale"),
+                            << QStringLiteral("--png") << QStringLiteral("--locale")
+                            << QStringLiteral("--azimut") << QStringLiteral("--site"),
         1, DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages());
     const QString png = arguments.option(QStringLiteral("--png"));
     if (png.isEmpty() == !arguments.drapeau(QStringLiteral("--ops")))
@@ -128,6 +146,10 @@ int CommandeRender(const QStringList &mots)
     const FormatSettings f = ReglagesFormat(arguments);
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, f);
+    if (arguments.option(QStringLiteral("--view")) == QStringLiteral("3d")) {
+        EcritVue3D(*releve, arguments, png, f);
+        return 0;
+    }
     RecordingCanvas dessin(largeur, hauteur);
     DessineVue(dessin, *releve, arguments, f);
     if (png.isEmpty())

@@ -45,7 +45,7 @@ void AjouteTrous(Scene3D &scene, const TReleve &releve, int numfront, const Fora
             {GenreLigne::Trou, TraceDuTrou(profil, nullptr).points, CouleurTrou3D, 2, j});
         if (const ForageMesure *forage = forages.du(profil))
             scene.lignes.push_back(
-                {GenreLigne::Forage, TraceDuTrou(profil, forage).points, CouleurForage3D, 2, j});
+                {GenreLigne::Forage, TraceDuTrou(profil, forage).points, CouleurForage3D, 3, j});
         const Vecteur3 tete = VersVecteur(profil.TeteTrou);
         scene.etiquettes.push_back(
             {tete + Vecteur3{0, 0, HauteurNumero}, IntToStr(profil.NumeroTrou), clBlack});
