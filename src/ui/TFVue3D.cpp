@@ -1,0 +1,179 @@
+#include "ui/TFVue3D.h"
+
+#include "files/EcritureAtomique.h"
+#include "format/NombreTexte.h"
+#include "painter/RenduScene3D.h"
+#include "rapports/SceneGlb.h"
+#include "rapports/SceneObj.h"
+#include "scene3d/Selection3D.h"
+#include "session/ExecuteCommande.h"
+#include "session/SessionReleve.h"
+#include "ui/VueScene3D.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStatusBar>
+
+#include <cmath>
+
+namespace talvex
+{
+
+namespace
+{
+
+constexpr int PointsParCentimetre = 60; // the printed picture's resolution, about 150 dpi
+
+QAction *Commande(QMenu *menu, const char *nom, const QString &texte)
+{
+    QAction *action = menu->addAction(texte);
+    action->setObjectName(QString::fromLatin1(nom));
+    return action;
+}
+
+// The scene with its own files' names: "front.obj" beside "front.mtl".
+void EcritScene(const Scene3D &scene, QString nom)
+{
+    const QFileInfo info(nom);
+    if (info.suffix().compare(QStringLiteral("obj"), Qt::CaseInsensitive) == 0) {
+        const QString mtl = info.completeBaseName() + QStringLiteral(".mtl");
+        const SceneObj obj = SceneEnObj(scene, mtl);
+        EcritureAtomique(info.dir().filePath(mtl), obj.mtl);
+        EcritureAtomique(nom, obj.obj);
+        return;
+    }
+    if (info.suffix().isEmpty())
+        nom += QStringLiteral(".glb");
+    EcritureAtomique(nom, SceneGlb(scene));
+}
+
+} // namespace
+
+TFVue3D::TFVue3D(SessionReleve &session, Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent, Qt::Window), session_(session), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("FVue3D"));
+    setWindowTitle(QStringLiteral("Vue 3D"));
+    vue_ = new VueScene3D(this);
+    vue_->setObjectName(QStringLiteral("VueScene3D"));
+    setCentralWidget(vue_);
+    LabelEtat = new QLabel(this);
+    LabelEtat->setObjectName(QStringLiteral("LabelEtat"));
+    statusBar()->addWidget(LabelEtat, 1);
+    creeMenus();
+    connect(vue_, &VueScene3D::trouSurvole, this, &TFVue3D::survole);
+    connect(vue_, &VueScene3D::trouDoubleClic, this, &TFVue3D::doubleClic);
+    const DocumentTir &document = session_.document();
+    connect(&document, &DocumentTir::resultatsChange, this, &TFVue3D::MiseAJour);
+    connect(&session_.presentation(), &PresentationReleve::frontChange, this, &TFVue3D::MiseAJour);
+    resize(900, 700);
+    MiseAJour();
+}
+
+void TFVue3D::creeMenus()
+{
+    QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    connect(Commande(fichier, "Imprimer3D", QStringLiteral("&Imprimer…")), &QAction::triggered,
+            this, &TFVue3D::ImprimerClick);
+    connect(Commande(fichier, "ExporterScene3D", QStringLiteral("&Exporter la scène 3D…")),
+            &QAction::triggered, this, &TFVue3D::ExporterSceneClick);
+    QMenu *vues = menuBar()->addMenu(QStringLiteral("&Vue"));
+    const struct {
+        const char *nom;
+        QString texte;
+        Camera3D (*camera)(const Scene3D &);
+    } presets[] = {
+        {"VueStation", QStringLiteral("Depuis la &station"), &Camera3D::DepuisStation},
+        {"VueDessus", QStringLiteral("Vue de &dessus"), &Camera3D::Dessus},
+        {"VueLeLong", QStringLiteral("Le &long du front"), &Camera3D::LeLongDuFront},
+    };
+    for (const auto &p : presets) {
+        auto camera = p.camera;
+        connect(Commande(vues, p.nom, p.texte), &QAction::triggered, this,
+                [this, camera] { vue_->setCamera(camera(vue_->scene())); });
+    }
+}
+
+// The front the selector names; a new front starts from the station, a change of the same
+// front keeps the camera.
+void TFVue3D::MiseAJour()
+{
+    const DocumentTir &d = session_.document();
+    const int front = d.ReleveCharge() ? session_.presentation().frontSuivi() : 0;
+    const ParametresTir &p = d.parametres();
+    Scene3D scene = front == 0 ? Scene3D{}
+                               : SceneDuFront(*d.Releve(), front, ParametresCarteDe(p), d.forages(),
+                                              GeoreferenceDe(p), d.format());
+    setWindowTitle(front == 0 ? QStringLiteral("Vue 3D")
+                              : QStringLiteral("Vue 3D — Front %1").arg(front));
+    vue_->montre(std::move(scene), front != front_);
+    front_ = front;
+}
+
+void TFVue3D::survole(int indexProfil, QPointF pixel)
+{
+    const FormatSettings &f = session_.document().format();
+    if (indexProfil == 0) {
+        const auto face =
+            PointFaceSous(vue_->scene(), vue_->camera(), vue_->width(), vue_->height(), pixel);
+        LabelEtat->setText(face && std::isfinite(face->distance)
+                               ? QStringLiteral("Face à %1 m de la charge la plus proche")
+                                     .arg(FloatToStrF(face->distance, 15, 2, f))
+                               : QString());
+        return;
+    }
+    const TProfil &profil = session_.document().Releve()->ProfilTrous[indexProfil];
+    QString banquette = QStringLiteral("non calculable");
+    for (const LigneControle &l : session_.document().resultats().controle)
+        if (l.indexProfil == indexProfil)
+            if (const auto b = BanquetteRetenue(l))
+                banquette = FloatToStrF(*b, 15, 2, f) + QStringLiteral(" m");
+    LabelEtat->setText(QStringLiteral("Trou %1 : banquette minimale %2")
+                           .arg(IntToStr(profil.NumeroTrou), banquette));
+}
+
+void TFVue3D::doubleClic(int indexProfil)
+{
+    ExecuteCommande(dialogs_, [this, indexProfil] {
+        const TProfil &p = session_.document().Releve()->ProfilTrous[indexProfil];
+        session_.ChoisitProfil(p.NumeroFront, p.NumeroTrou, dialogs_);
+    });
+}
+
+// The picture as shown, on a landscape page with its title and the bands' legend.
+void TFVue3D::ImprimerClick()
+{
+    ExecuteCommande(dialogs_, [this] {
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setPageOrientation(QPageLayout::Landscape);
+        if (!dialogs_.printSetup(imprimante))
+            return;
+        QPainter painter(&imprimante);
+        const QRect page = painter.viewport();
+        painter.setFont(QFont(QStringLiteral("Arial"), 14));
+        const int titre = painter.fontMetrics().height() * 2;
+        painter.drawText(QRect(0, 0, page.width(), titre), Qt::AlignLeft | Qt::AlignVCenter,
+                         windowTitle());
+        const QRectF zone(0, titre, page.width(), page.height() - titre);
+        const double cm = imprimante.resolution() / 2.54;
+        const QSize taille(int(zone.width() / cm * PointsParCentimetre),
+                           int(zone.height() / cm * PointsParCentimetre));
+        painter.drawImage(zone, ImageScene3D(vue_->scene(), vue_->camera(), taille,
+                                             session_.document().format()));
+    });
+}
+
+void TFVue3D::ExporterSceneClick()
+{
+    ExecuteCommande(dialogs_, [this] {
+        const auto nom =
+            dialogs_.saveFileTypes(QStringLiteral("Scène glTF (*.glb);;Scène OBJ (*.obj)"));
+        if (nom)
+            EcritScene(vue_->scene(), *nom);
+    });
+}
+
+} // namespace talvex

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "scene3d/Camera3D.h"
+#include "scene3d/Scene3D.h"
+
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLWidget>
+#include <QPointF>
+
+namespace talvex
+{
+
+// The 3-D scene drawn by OpenGL (2.1 shaders, per-vertex colour lit from the eye as the
+// software renderer lights it). Drag to turn, wheel to zoom, right drag or Shift+drag to pan;
+// the hole under the mouse and a double-click on one are told by signals.
+class VueScene3D : public QOpenGLWidget, protected QOpenGLFunctions
+{
+    Q_OBJECT
+public:
+    explicit VueScene3D(QWidget *parent = nullptr);
+    ~VueScene3D() override;
+
+    // A new scene keeps the camera unless `cadre` asks for the view from the station.
+    void montre(Scene3D scene, bool cadre);
+    const Scene3D &scene() const { return scene_; }
+    const Camera3D &camera() const { return camera_; }
+    void setCamera(const Camera3D &camera);
+    // Frames drawn since the widget was made, for the frame-rate measure.
+    long long images() const { return images_; }
+
+signals:
+    // The profile of the hole under the mouse, 0 over none.
+    void trouSurvole(int indexProfil, QPointF pixel);
+    void trouDoubleClic(int indexProfil);
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int largeur, int hauteur) override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void charge();
+    void libere();
+    void dessineEtiquettes();
+
+    Scene3D scene_;
+    Camera3D camera_;
+    QOpenGLShaderProgram programme_;
+    QOpenGLBuffer triangles_{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer lignes_{QOpenGLBuffer::VertexBuffer};
+    int sommetsTriangles_ = 0;
+    std::vector<std::pair<int, int>> morceauxLignes_; // first vertex and count, one a width
+    std::vector<int> largeursLignes_;
+    bool aCharger_ = false;
+    QPointF souris_;
+    long long images_ = 0;
+};
+
+} // namespace talvex
