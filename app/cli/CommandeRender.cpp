@@ -5,7 +5,7 @@
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
 #include "ProfilDemande.h"
-#include "RenduVue3D.h"
+#include "Vue3DCli.h"
 #include "canvas/RecordingCanvas.h"
 #include "files/EcritureAtomique.h"
 #include "files/TexteControle.h"
@@ -14,6 +14,7 @@
 #include "model/MessageFrontSansProfil.h"
 #include "painter/PainterCanvas.h"
 #include "print/PageTableau.h"
+#include "scene3d/DessinScene3D.h"
 #include "views/CarteBanquettes.h"
 #include "views/DessinForages.h"
 #include "views/DetailsProfil.h"
@@ -83,6 +84,14 @@ void DessineCarte(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arg
     DessineCarteBanquettes(canvas, releve, front, p, ForagesCli(arguments, releve, f), f);
 }
 
+// The front in space, from the station unless turned.
+void DessineVue3D(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arguments,
+                  const FormatSettings &f)
+{
+    const Scene3D scene = SceneCli(releve, FrontDemande(releve, arguments), arguments, f);
+    DessineScene3D(canvas, scene, CameraCli(scene, arguments, f), f);
+}
+
 void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
                 const FormatSettings &f)
 {
@@ -93,17 +102,10 @@ void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
         return DessineDessus(canvas, releve, arguments, f);
     if (vue == QStringLiteral("carte"))
         return DessineCarte(canvas, releve, arguments, f);
+    if (vue == QStringLiteral("3d"))
+        return DessineVue3D(canvas, releve, arguments, f);
     throw ErreurConversion(
         QStringLiteral("--view profil, --view dessus, --view carte ou --view 3d est attendu"));
-}
-
-void EcritImage(const QImage &image, const QString &nomFichier)
-{
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    EcritureAtomique(nomFichier, octets);
 }
 
 void EcritPng(const RecordingCanvas &dessin, const QString &nomFichier)
@@ -115,18 +117,11 @@ void EcritPng(const RecordingCanvas &dessin, const QString &nomFichier)
         PainterCanvas canvas(painter, largeur, hauteur);
         dessin.rejoue(canvas);
     }
-    EcritImage(image, nomFichier);
-}
-
-// A picture of space has no drawing operations to list.
-void EcritVue3D(const TReleve &releve, const ArgumentsCli &arguments, const QString &png,
-                const FormatSettings &f)
-{
-    if (png.isEmpty())
-        throw ErreurConversion(QStringLiteral("--view 3d se dessine dans --png FICHIER"));
-    EcritImage(
-        RenduVue3D(releve, FrontDemande(releve, arguments), arguments, QSize(largeur, hauteur), f),
-        png);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    EcritureAtomique(nomFichier, octets);
 }
 
 } // namespace
@@ -138,7 +133,7 @@ int CommandeRender(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--view") << QStringLiteral("--profil")
                             << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--png") << QStringLiteral("--locale")
-                            << QStringLiteral("--azimut") << QStringLiteral("--site"),
+                            << OptionsCamera(),
         1, DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages());
     const QString png = arguments.option(QStringLiteral("--png"));
     if (png.isEmpty() == !arguments.drapeau(QStringLiteral("--ops")))
@@ -146,10 +141,6 @@ int CommandeRender(const QStringList &mots)
     const FormatSettings f = ReglagesFormat(arguments);
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, f);
-    if (arguments.option(QStringLiteral("--view")) == QStringLiteral("3d")) {
-        EcritVue3D(*releve, arguments, png, f);
-        return 0;
-    }
     RecordingCanvas dessin(largeur, hauteur);
     DessineVue(dessin, *releve, arguments, f);
     if (png.isEmpty())

@@ -83,7 +83,7 @@ const Commande commandes[] = {
      "[--bourrage St] [--forages T | --sans-forages]) [--banquette-prevue B] [--locale NOM] (--png "
      "SORTIE.png | "
      "--ops) | render FICHIER --view 3d --front F [--azimut A] [--site E] [--bourrage St] "
-     "[--forages T | --sans-forages] [--banquette-prevue B] --png SORTIE.png",
+     "[--forages T | --sans-forages] [--banquette-prevue B] (--png SORTIE.png | --ops)",
      CommandeRender},
 };
 

@@ -2,7 +2,8 @@
 
 #include "files/EcritureAtomique.h"
 #include "format/NombreTexte.h"
-#include "painter/RenduScene3D.h"
+#include "print/PageVue3D.h"
+#include "printjob/TravailImpression.h"
 #include "rapports/SceneGlb.h"
 #include "rapports/SceneObj.h"
 #include "scene3d/Selection3D.h"
@@ -24,8 +25,6 @@ namespace talvex
 
 namespace
 {
-
-constexpr int PointsParCentimetre = 60; // the printed picture's resolution, about 150 dpi
 
 QAction *Commande(QMenu *menu, const char *nom, const QString &texte)
 {
@@ -57,7 +56,7 @@ TFVue3D::TFVue3D(SessionReleve &session, Dialogs &dialogs, QWidget *parent)
 {
     setObjectName(QStringLiteral("FVue3D"));
     setWindowTitle(QStringLiteral("Vue 3D"));
-    vue_ = new VueScene3D(this);
+    vue_ = new VueScene3D(session_.document().format(), this);
     vue_->setObjectName(QStringLiteral("VueScene3D"));
     setCentralWidget(vue_);
     LabelEtat = new QLabel(this);
@@ -143,26 +142,23 @@ void TFVue3D::doubleClic(int indexProfil)
     });
 }
 
-// The picture as shown, on a landscape page with its title and the bands' legend.
+// The picture as shown, on a landscape page with its head and the bands' legend.
 void TFVue3D::ImprimerClick()
 {
     ExecuteCommande(dialogs_, [this] {
+        if (front_ == 0)
+            return;
         QPrinter imprimante(QPrinter::HighResolution);
-        imprimante.setPageOrientation(QPageLayout::Landscape);
         if (!dialogs_.printSetup(imprimante))
             return;
-        QPainter painter(&imprimante);
-        const QRect page = painter.viewport();
-        painter.setFont(QFont(QStringLiteral("Arial"), 14));
-        const int titre = painter.fontMetrics().height() * 2;
-        painter.drawText(QRect(0, 0, page.width(), titre), Qt::AlignLeft | Qt::AlignVCenter,
-                         windowTitle());
-        const QRectF zone(0, titre, page.width(), page.height() - titre);
-        const double cm = imprimante.resolution() / 2.54;
-        const QSize taille(int(zone.width() / cm * PointsParCentimetre),
-                           int(zone.height() / cm * PointsParCentimetre));
-        painter.drawImage(zone, ImageScene3D(vue_->scene(), vue_->camera(), taille,
-                                             session_.document().format()));
+        const DocumentTir &d = session_.document();
+        ImprimeTravail(
+            imprimante,
+            [&](Page &page) {
+                ImprimePageVue3D(page, *d.Releve(), front_, vue_->scene(), vue_->camera(),
+                                 ParametresCarteDe(d.parametres()), d.format());
+            },
+            Orientation::Landscape);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/VueScene3D.h"
 
 #include "painter/PainterCanvas.h"
+#include "scene3d/DessinScene3D.h"
 #include "scene3d/Eclairage3D.h"
 #include "scene3d/Selection3D.h"
 
@@ -59,7 +60,7 @@ QMatrix4x4 EnQMatrix(const Matrice4 &m)
 
 } // namespace
 
-VueScene3D::VueScene3D(QWidget *parent) : QOpenGLWidget(parent)
+VueScene3D::VueScene3D(const FormatSettings &f, QWidget *parent) : QOpenGLWidget(parent), format_(f)
 {
     setMouseTracking(true);
     setMinimumSize(320, 240);
@@ -185,17 +186,12 @@ void VueScene3D::paintGL()
     ++images_;
 }
 
+// Over the picture, as the software renderer writes them.
 void VueScene3D::dessineEtiquettes()
 {
     QPainter painter(this);
-    painter.setFont(PoliceInitiale());
-    const QFontMetrics mesures(painter.font());
-    for (const Etiquette3D &e : scene_.etiquettes)
-        if (const auto p = camera_.projette(e.position, width(), height())) {
-            painter.setPen(EnQColor(e.couleur));
-            painter.drawText(p->pixel - QPointF(mesures.horizontalAdvance(e.texte) / 2.0, 0),
-                             e.texte);
-        }
+    PainterCanvas canvas(painter, width(), height());
+    DessineSurimpression3D(canvas, scene_, camera_, format_);
 }
 
 void VueScene3D::mousePressEvent(QMouseEvent *event)

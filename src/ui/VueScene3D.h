@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/FormatSettings.h"
 #include "scene3d/Camera3D.h"
 #include "scene3d/Scene3D.h"
 
@@ -13,13 +14,15 @@ namespace talvex
 {
 
 // The 3-D scene drawn by OpenGL (2.1 shaders, per-vertex colour lit from the eye as the
-// software renderer lights it). Drag to turn, wheel to zoom, right drag or Shift+drag to pan;
+// software renderer lights it), its labels and legend written over it as that renderer
+// writes them. Drag to turn, wheel to zoom, right drag or Shift+drag to pan;
 // the hole under the mouse and a double-click on one are told by signals.
 class VueScene3D : public QOpenGLWidget, protected QOpenGLFunctions
 {
     Q_OBJECT
 public:
-    explicit VueScene3D(QWidget *parent = nullptr);
+    // `f` writes the legend's figures.
+    explicit VueScene3D(const FormatSettings &f, QWidget *parent = nullptr);
     ~VueScene3D() override;
 
     // A new scene keeps the camera unless `cadre` asks for the view from the station.
@@ -49,6 +52,7 @@ private:
     void libere();
     void dessineEtiquettes();
 
+    const FormatSettings format_;
     Scene3D scene_;
     Camera3D camera_;
     QOpenGLShaderProgram programme_;

@@ -11,9 +11,6 @@ namespace talvex
 namespace
 {
 
-constexpr int CoteLegende = 12;
-constexpr int PasLegende = 200;
-
 RepereCarte Repere(const Canvas &canvas, const TReleve &releve, const std::vector<int> &index,
                    const std::vector<TriangleCarte> &triangles,
                    const std::vector<PartieChargeeProfil> &trous)
@@ -62,19 +59,6 @@ std::vector<TrouCarte> DessineTrous(Canvas &canvas, const TReleve &releve,
     return dessins;
 }
 
-void DessineLegende(Canvas &canvas, const LimitesBande &limites, const FormatSettings &f)
-{
-    const std::array<EntreeLegende, 3> bandes = LegendeCarte(limites, f);
-    const int y = canvas.Height() - RepereCarte::Marge + 14;
-    for (int k = 0; k < 3; ++k) {
-        const int x = RepereCarte::Marge + k * PasLegende;
-        canvas.Polygon({QPoint(x, y), QPoint(x + CoteLegende, y),
-                        QPoint(x + CoteLegende, y + CoteLegende), QPoint(x, y + CoteLegende)},
-                       bandes[k].couleur);
-        canvas.TextOut(x + CoteLegende + 6, y, bandes[k].texte);
-    }
-}
-
 } // namespace
 
 std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
@@ -90,7 +74,8 @@ std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &rel
     const RepereCarte dessin = Repere(canvas, releve, index, triangles, trous);
     DessineSurface(canvas, dessin, triangles, p.bande());
     std::vector<TrouCarte> dessins = DessineTrous(canvas, releve, dessin, trous);
-    DessineLegende(canvas, p.bande(), f);
+    DessineLegendeCarte(canvas, p.bande(), f,
+                        QPoint(RepereCarte::Marge, canvas.Height() - RepereCarte::Marge + 14));
     if (repere)
         *repere = dessin;
     return dessins;

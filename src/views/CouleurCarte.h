@@ -4,6 +4,7 @@
 #include "format/FormatSettings.h"
 #include "model/BandeBanquette.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -24,5 +25,10 @@ struct EntreeLegende {
 
 // Red, green and blue with their bounds in metres, as the map's legend reads.
 std::array<EntreeLegende, 3> LegendeCarte(const LimitesBande &limites, const FormatSettings &f);
+
+// The legend in a row from `origine` (a square's top-left corner): each band's square and its
+// text, as the map and the 3-D view show them.
+void DessineLegendeCarte(Canvas &canvas, const LimitesBande &limites, const FormatSettings &f,
+                         QPoint origine);
 
 } // namespace talvex

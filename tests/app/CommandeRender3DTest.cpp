@@ -33,7 +33,8 @@ int Teinte(const std::map<QRgb, int> &pixels, bool rouge)
 } // namespace
 
 // The map's test face from the station: mostly green with its red patch, the legend below;
-// turned from above it is another picture. Angles are checked; a 3-D view has no operations.
+// turned from above it is another picture; its operations are the face's triangles and the
+// legend's squares. Angles are checked.
 TEST(TalvexCli, RenderVue3D)
 {
     const QString carte = QStringLiteral(TALVEX_TEST_DATA "/carte-banquettes.rel");
@@ -71,11 +72,15 @@ TEST(TalvexCli, RenderVue3D)
          "talvex-cli : --site : '95' n'est pas un angle de -90 à 90 degrés\n"},
         {{QStringLiteral("--azimut"), QStringLiteral("nord"), QStringLiteral("--png"), png},
          "talvex-cli : --azimut : 'nord' n'est pas un angle de -360 à 360 degrés\n"},
-        {{QStringLiteral("--ops")}, "talvex-cli : --view 3d se dessine dans --png FICHIER\n"},
     };
     for (const auto &r : refus) {
         const Sortie e = lancer(commun + r.options);
         EXPECT_EQ(e.code, 1);
         EXPECT_EQ(QString::fromUtf8(e.erreur), QString::fromUtf8(r.message));
     }
+
+    // 40 triangles and the legend's three squares, as the map.
+    const Sortie ops = lancer(commun + QStringList{QStringLiteral("--ops")});
+    ASSERT_EQ(ops.code, 0);
+    EXPECT_EQ(ops.standard.count("\nPolygon "), 43);
 }

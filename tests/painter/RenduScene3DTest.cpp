@@ -1,4 +1,4 @@
-#include "painter/RenduScene3D.h"
+#include "scene3d/DessinScene3D.h"
 
 #include "FaceEssai.h"
 #include "painter/PainterCanvas.h"
@@ -23,9 +23,9 @@ Scene3D Scene(double bourrage)
 QImage Image(const Scene3D &s, const Camera3D &c)
 {
     QImage image(Taille, QImage::Format_RGB32);
-    image.fill(Qt::white);
     QPainter painter(&image);
-    DessineScene3D(painter, s, c, Taille);
+    PainterCanvas canvas(painter, Taille.width(), Taille.height());
+    DessineScene3D(canvas, s, c, FormatSettings::francais());
     return image;
 }
 
@@ -85,13 +85,12 @@ TEST(RenduScene3D, TrouVuDuDessus)
     EXPECT_EQ(Pixel(Image(Scene(0), c), c, {33, 0, 10}), Rgb(clBlack));
 }
 
-// The companion's picture: the scene with the legend's three bands along the bottom.
+// The legend's three bands along the bottom.
 TEST(RenduScene3D, ImageAvecLegende)
 {
     const Scene3D s = Scene(0);
-    const QImage image =
-        ImageScene3D(s, Camera3D::DepuisStation(s), Taille, FormatSettings::francais());
-    const int y = Taille.height() - 24 + 6;
+    const QImage image = Image(s, Camera3D::DepuisStation(s));
+    const int y = Taille.height() - 26 + 6;
     EXPECT_EQ(image.pixel(16, y) & 0xFFFFFF, Rgb(clRed));
     EXPECT_EQ(image.pixel(216, y) & 0xFFFFFF, Rgb(clGreen));
     EXPECT_EQ(image.pixel(416, y) & 0xFFFFFF, Rgb(clBlue));

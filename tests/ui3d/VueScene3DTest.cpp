@@ -2,6 +2,7 @@
 
 #include "FaceEssai.h"
 #include "FenetreEssai.h"
+#include "PdfLu.h"
 #include "painter/PainterCanvas.h"
 #include "scene3d/Selection3D.h"
 #include "ui/TFVue3D.h"
@@ -29,7 +30,7 @@ Scene3D Scene()
 
 // The widget shown on the screen, its first frame drawn.
 struct VueMontree {
-    VueScene3D vue;
+    VueScene3D vue{FormatSettings::francais()};
     VueMontree()
     {
         vue.resize(400, 300);
@@ -142,6 +143,15 @@ TEST_F(Vue3DFenetre, SuitLeFrontEtMontreLeProfil)
     QFile f(glb);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(4) == "glTF");
+
+    const QString pdf = dossier.filePath(QStringLiteral("vue3d.pdf"));
+    dialogs.pdfs.push_back(pdf);
+    fenetre3D->ImprimerClick();
+    // One A4 page, landscape, titled with the front.
+    const essai::PdfLu lu = essai::LitPdf(pdf);
+    ASSERT_EQ(lu.pages, 1);
+    EXPECT_GT(lu.tailles[0].largeur, lu.tailles[0].hauteur);
+    EXPECT_NE(lu.mot(QStringLiteral("Front")), nullptr);
 }
 
 // Frames a second while turning a face of 200 000 triangles (TALVEX_MESURE_3D=1 to run).
@@ -162,7 +172,7 @@ TEST(VueScene3D, ImagesParSeconde)
             s.triangles.push_back({p(i, j), p(i + 1, j + 1), p(i, j + 1), c, 3});
             s.etendue.ajoute(p(i, j));
         }
-    VueScene3D vue;
+    VueScene3D vue(FormatSettings::francais());
     vue.resize(1024, 768);
     vue.montre(std::move(s), true);
     vue.show();
