@@ -1,6 +1,6 @@
 #include "scene3d/DessinScene3D.h"
 
-#include "FaceEssai.h"
+#include "../commun/FacePlane.h"
 #include "painter/PainterCanvas.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "rapports/SceneGlb.h"
 #include "rapports/SceneObj.h"
 
-#include "FaceEssai.h"
+#include "../commun/FacePlane.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

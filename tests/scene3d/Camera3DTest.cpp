@@ -1,7 +1,7 @@
 #include "scene3d/Camera3D.h"
 #include "scene3d/Selection3D.h"
 
-#include "FaceEssai.h"
+#include "../commun/FacePlane.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "scene3d/Scene3D.h"
 
-#include "FaceEssai.h"
+#include "../commun/FacePlane.h"
 #include "canvas/RecordingCanvas.h"
 #include "views/CarteBanquettes.h"
 

@@ -1,6 +1,6 @@
 #include "ui/VueScene3D.h"
 
-#include "FaceEssai.h"
+#include "../commun/FacePlane.h"
 #include "FenetreEssai.h"
 #include "PdfLu.h"
 #include "painter/PainterCanvas.h"
