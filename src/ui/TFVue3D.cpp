@@ -139,6 +139,11 @@ void TFVue3D::doubleClic(int indexProfil)
     ExecuteCommande(dialogs_, [this, indexProfil] {
         const TProfil &p = session_.document().Releve()->ProfilTrous[indexProfil];
         session_.ChoisitProfil(p.NumeroFront, p.NumeroTrou, dialogs_);
+        // The profile is shown in the main window, which may lie behind this one.
+        if (QWidget *principale = parentWidget()) {
+            principale->raise();
+            principale->activateWindow();
+        }
     });
 }
 

@@ -131,7 +131,9 @@ TEST_F(Vue3DFenetre, SuitLeFrontEtMontreLeProfil)
     EXPECT_TRUE(fenetre3D->findChild<QLabel *>(QStringLiteral("LabelEtat"))
                     ->text()
                     .startsWith(QStringLiteral("Trou 2 : banquette minimale ")));
+    action("Vuededessus1")->trigger();
     QTest::mouseDClick(vue, Qt::LeftButton, {}, p);
+    EXPECT_TRUE(session().presentation().VueProfilActive());
     EXPECT_EQ(courant().NumeroTrou, 2);
 
     choisit(combo("CBoxFront"), QStringLiteral("2"));
