@@ -15,6 +15,7 @@ namespace
 constexpr double SiteStation = 15;
 constexpr double SiteLeLong = 10;
 constexpr double Proche = 0.05; // m: nearer than this the eye sees nothing
+constexpr double Marge = 1.15;  // the framed box's share of the field's half-width
 
 Vecteur3 Centre(const Boite &b)
 {
@@ -41,15 +42,26 @@ double AngleVers(Vecteur3 depuis, Vecteur3 vers)
     return std::atan2(-d.y, d.x) * 180 / std::numbers::pi;
 }
 
-// The front's box, or the station's surroundings for an empty scene.
+// The front's box, or the station's surroundings for an empty scene, its eight corners within
+// the field on a picture at least as wide as it is high, with a margin.
 Camera3D Cadre(const Scene3D &scene, double azimut, double site)
 {
     const Boite b = scene.vide() ? scene.boite() : scene.etendue;
     Camera3D c;
     c.cible = Centre(b);
-    c.distance = Rayon(b) / std::sin(EnRadians(Camera3D::Champ / 2)) * 1.1;
     c.azimut = azimut;
     c.site = site;
+    const double tangente = std::tan(EnRadians(Camera3D::Champ / 2)) / Marge;
+    double distance = Rayon(b) * 0.1;
+    for (const double x : {b.bas.x, b.haut.x})
+        for (const double y : {b.bas.y, b.haut.y})
+            for (const double z : {b.bas.z, b.haut.z}) {
+                const Vecteur3 coin = Vecteur3{x, y, z} - c.cible;
+                const double ecart = std::max(std::abs(Scalaire(coin, c.haut())),
+                                              std::abs(Scalaire(coin, c.droite())));
+                distance = std::max(distance, Scalaire(coin, c.avant()) * -1 + ecart / tangente);
+            }
+    c.distance = distance;
     return c;
 }
 

@@ -143,7 +143,7 @@ void DessineScene3D(Canvas &canvas, const Scene3D &scene, const Camera3D &camera
     primitives.reserve(scene.triangles.size() + scene.lignes.size() * 4);
     AjouteTriangles(primitives, scene, camera, projette);
     AjouteLignes(primitives, scene, projette);
-    // Farthest first; at equal depth in the scene's order.
+    // Farthest first; at equal depth in the scene's order, the same picture every time.
     std::stable_sort(
         primitives.begin(), primitives.end(),
         [](const Primitive &u, const Primitive &v) { return u.profondeur > v.profondeur; });

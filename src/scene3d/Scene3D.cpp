@@ -6,6 +6,7 @@
 #include "geometry/TraceTrou.h"
 #include "views/CouleurCarte.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvex
@@ -36,16 +37,36 @@ void AjouteFace(Scene3D &scene, const std::vector<TriangleCarte> &triangles)
     }
 }
 
+bool Charge(const std::vector<PartieChargeeProfil> &charges, int indexProfil)
+{
+    return std::any_of(charges.begin(), charges.end(), [indexProfil](const PartieChargeeProfil &c) {
+        return c.indexProfil == indexProfil;
+    });
+}
+
+// Each line is drawn only where no other lies on it, so that no renderer has to choose which
+// of two lines at the same depth shows: the charge covers the hole it runs in below the
+// stemming, the designed axis when the hole has no track, else the track.
+void AjouteLigneTrou(Scene3D &scene, GenreLigne genre, const TraceTrou &trace, bool charge,
+                     double bourrage, Couleur couleur, int largeur, int indexProfil)
+{
+    const TraceTrou visible = charge ? trace.troncon(0, bourrage) : trace;
+    if (visible.points.size() >= 2)
+        scene.lignes.push_back({genre, visible.points, couleur, largeur, indexProfil});
+}
+
 void AjouteTrous(Scene3D &scene, const TReleve &releve, int numfront, const Forages &forages,
-                 const std::vector<PartieChargeeProfil> &charges)
+                 const std::vector<PartieChargeeProfil> &charges, double bourrage)
 {
     for (const int j : IndexDuFront(releve, numfront)) {
         const TProfil &profil = releve.ProfilTrous[j];
-        scene.lignes.push_back(
-            {GenreLigne::Trou, TraceDuTrou(profil, nullptr).points, CouleurTrou3D, 2, j});
-        if (const ForageMesure *forage = forages.du(profil))
-            scene.lignes.push_back(
-                {GenreLigne::Forage, TraceDuTrou(profil, forage).points, CouleurForage3D, 3, j});
+        const ForageMesure *forage = forages.du(profil);
+        const bool charge = Charge(charges, j);
+        AjouteLigneTrou(scene, GenreLigne::Trou, TraceDuTrou(profil, nullptr), charge && !forage,
+                        bourrage, CouleurTrou3D, 2, j);
+        if (forage)
+            AjouteLigneTrou(scene, GenreLigne::Forage, TraceDuTrou(profil, forage), charge,
+                            bourrage, CouleurForage3D, 3, j);
         const Vecteur3 tete = VersVecteur(profil.TeteTrou);
         scene.etiquettes.push_back(
             {tete + Vecteur3{0, 0, HauteurNumero}, IntToStr(profil.NumeroTrou), clBlack});
@@ -122,7 +143,7 @@ Scene3D SceneDuFront(const TReleve &releve, int numfront, const ParametresCarte 
     const std::vector<PartieChargeeProfil> charges =
         PartiesChargeesDuFront(releve, numfront, p.bourrage, forages);
     AjouteFace(scene, TrianglesCarte(releve, numfront, charges));
-    AjouteTrous(scene, releve, numfront, forages, charges);
+    AjouteTrous(scene, releve, numfront, forages, charges, p.bourrage);
     for (const Triangle3D &t : scene.triangles)
         for (const Vecteur3 v : {t.a, t.b, t.c})
             scene.etendue.ajoute(v);

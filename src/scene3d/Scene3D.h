@@ -66,9 +66,10 @@ constexpr Couleur CouleurCharge3D = clBlack;
 constexpr Couleur CouleurForage3D = clMagenta;
 
 // The scene of front `numfront`: its face coloured as the burden map, every hole as designed
-// (red, head to effective drilled length) with its charged part over it (black, from the
-// stemming down, along the track when there is one), the tracks, the hole numbers above the
-// heads, the station, and with a georeference a north arrow and a scale bar above the front.
+// (red, head to effective drilled length) and its track (magenta), its charged part in black
+// (from the stemming down, along the track when there is one) in place of the piece of line it
+// covers, the hole numbers above the heads, the station, and with a georeference a north
+// arrow and a scale bar above the front.
 Scene3D SceneDuFront(const TReleve &releve, int numfront, const ParametresCarte &p,
                      const Forages &forages, const Georeference &georeference,
                      const FormatSettings &f);

@@ -63,8 +63,8 @@ TEST(Scene3D, FaceAuxCouleursDeLaCarte)
         EXPECT_EQ(t.couleur, clBlue);
 }
 
-// Each hole as designed from its head to its drilled length, its charge from the stemming
-// down, its number above the head; no north arrow without a georeference.
+// Each hole as designed from its head down to the stemming, its charge from there to the
+// drilled length, its number above the head; no north arrow without a georeference.
 TEST(Scene3D, TrousEtCharges)
 {
     const auto r = essai::FacePlane(false);
@@ -78,7 +78,7 @@ TEST(Scene3D, TrousEtCharges)
         EXPECT_EQ(trous[k]->indexProfil, static_cast<int>(k) + 1);
         EXPECT_EQ(trous[k]->couleur, clRed);
         ExpectPoint(trous[k]->points.front(), {33, y, 10});
-        ExpectPoint(trous[k]->points.back(), {33, y, 0});
+        ExpectPoint(trous[k]->points.back(), {33, y, 7.5});
         EXPECT_EQ(charges[k]->couleur, clBlack);
         ExpectPoint(charges[k]->points.front(), {33, y, 7.5});
         ExpectPoint(charges[k]->points.back(), {33, y, 0});
@@ -90,7 +90,8 @@ TEST(Scene3D, TrousEtCharges)
     EXPECT_EQ(Lignes(s, GenreLigne::Station).size(), 1u);
 }
 
-// A track is drawn in magenta and carries the charge; the designed hole stays straight.
+// A track is drawn in magenta down to the stemming and carries the charge; the designed hole
+// stays whole and straight.
 TEST(Scene3D, ForageMesure)
 {
     const auto r = essai::FacePlane(false);
@@ -102,10 +103,11 @@ TEST(Scene3D, ForageMesure)
     EXPECT_EQ(traces[0]->indexProfil, 3);
     EXPECT_EQ(traces[0]->couleur, clMagenta);
     // Azimuth 180 runs towards -X, 10 degrees off the vertical.
-    const Vecteur3 fond = traces[0]->points.back();
-    EXPECT_NEAR(fond.x, 33 - 10 * std::sin(10 * std::numbers::pi / 180), 1e-6);
+    const double sinus = std::sin(10 * std::numbers::pi / 180);
+    EXPECT_NEAR(traces[0]->points.back().x, 33 - 2 * sinus, 1e-6);
     const auto charges = Lignes(s, GenreLigne::Charge);
-    EXPECT_NEAR(charges[2]->points.back().x, fond.x, 1e-6);
+    EXPECT_NEAR(charges[2]->points.front().x, 33 - 2 * sinus, 1e-6);
+    EXPECT_NEAR(charges[2]->points.back().x, 33 - 10 * sinus, 1e-6);
     ExpectPoint(Lignes(s, GenreLigne::Trou)[2]->points.back(), {33, 0, 0});
 }
 
