@@ -22,11 +22,12 @@ constexpr double Droite = LargeurPaysage - 1.5;
 
 } // namespace
 
-void ImprimePageVue3D(Page &page, const TReleve &releve, int numfront, const Scene3D &scene,
-                      const Camera3D &camera, const ParametresCarte &p, const FormatSettings &f)
+void ImprimePageVue3D(Page &page, const TReleve &releve, int numfront, const QString &titre,
+                      const Scene3D &scene, const Camera3D &camera, const ParametresCarte &p,
+                      const FormatSettings &f)
 {
-    EnTetePageFront(page, LargeurPaysage - 1, HauteurPaysage - 1, QStringLiteral("Vue 3D"), releve,
-                    numfront, {&ParametresTir::banquettePrevue, p.banquettePrevue},
+    EnTetePageFront(page, LargeurPaysage - 1, HauteurPaysage - 1, titre, releve, numfront,
+                    {&ParametresTir::banquettePrevue, p.banquettePrevue},
                     {&ParametresTir::bourrage, p.bourrage},
                     QStringLiteral("Face colorée par sa distance aux parties chargées, trous "
                                    "prévus en rouge, charges en noir, forages en magenta"),

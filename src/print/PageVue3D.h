@@ -9,10 +9,11 @@
 namespace talvex
 {
 
-// The 3-D view of front `numfront` on a landscape page: title, front and survey, the planned
+// A 3-D view on a landscape page: `titre`, front `numfront` and the survey, the planned
 // burden and stemming the face is coloured for, and the picture the software renderer draws
 // from `camera`, with the bands' legend, as high as the map's on its page.
-void ImprimePageVue3D(Page &page, const TReleve &releve, int numfront, const Scene3D &scene,
-                      const Camera3D &camera, const ParametresCarte &p, const FormatSettings &f);
+void ImprimePageVue3D(Page &page, const TReleve &releve, int numfront, const QString &titre,
+                      const Scene3D &scene, const Camera3D &camera, const ParametresCarte &p,
+                      const FormatSettings &f);
 
 } // namespace talvex

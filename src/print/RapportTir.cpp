@@ -39,8 +39,8 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
         PageSuivante(pages, Orientation::Landscape);
         ImprimePageCarte(pages, d.releve, d.front, ParametresCarteDe(p), d.forages, f);
         PageSuivante(pages, Orientation::Landscape);
-        ImprimePageVue3D(pages, d.releve, d.front, scene, Camera3D::DepuisStation(scene),
-                         ParametresCarteDe(p), f);
+        ImprimePageVue3D(pages, d.releve, d.front, QStringLiteral("Vue 3D"), scene,
+                         Camera3D::DepuisStation(scene), ParametresCarteDe(p), f);
         PageSuivante(pages, Orientation::Portrait);
         ImprimeControle(pages, d.releve, d.front, d.controle, pc, f);
         PageSuivante(pages, Orientation::Portrait);

@@ -133,17 +133,19 @@ Boite Scene3D::boite() const
     return b;
 }
 
-Scene3D SceneDuFront(const TReleve &releve, int numfront, const ParametresCarte &p,
-                     const Forages &forages, const Georeference &georeference,
-                     const FormatSettings &f)
+Scene3D SceneDesFronts(const TReleve &releve, const std::vector<int> &fronts,
+                       const ParametresCarte &p, const Forages &forages,
+                       const Georeference &georeference, const FormatSettings &f)
 {
     Scene3D scene;
     scene.bande = p.bande();
     scene.georeference = georeference;
-    const std::vector<PartieChargeeProfil> charges =
-        PartiesChargeesDuFront(releve, numfront, p.bourrage, forages);
-    AjouteFace(scene, TrianglesCarte(releve, numfront, charges));
-    AjouteTrous(scene, releve, numfront, forages, charges, p.bourrage);
+    for (const int front : fronts) {
+        const std::vector<PartieChargeeProfil> charges =
+            PartiesChargeesDuFront(releve, front, p.bourrage, forages);
+        AjouteFace(scene, TrianglesCarte(releve, front, charges));
+        AjouteTrous(scene, releve, front, forages, charges, p.bourrage);
+    }
     for (const Triangle3D &t : scene.triangles)
         for (const Vecteur3 v : {t.a, t.b, t.c})
             scene.etendue.ajoute(v);
@@ -154,6 +156,13 @@ Scene3D SceneDuFront(const TReleve &releve, int numfront, const ParametresCarte 
     if (georeference.definie && !scene.vide())
         AjouteNordEchelle(scene, f);
     return scene;
+}
+
+Scene3D SceneDuFront(const TReleve &releve, int numfront, const ParametresCarte &p,
+                     const Forages &forages, const Georeference &georeference,
+                     const FormatSettings &f)
+{
+    return SceneDesFronts(releve, {numfront}, p, forages, georeference, f);
 }
 
 } // namespace talvex

@@ -74,4 +74,10 @@ Scene3D SceneDuFront(const TReleve &releve, int numfront, const ParametresCarte 
                      const Forages &forages, const Georeference &georeference,
                      const FormatSettings &f);
 
+// The same for several fronts in one scene (FrontsDuReleve: the whole survey), each front's
+// face coloured against its own holes' charges, as its map is.
+Scene3D SceneDesFronts(const TReleve &releve, const std::vector<int> &fronts,
+                       const ParametresCarte &p, const Forages &forages,
+                       const Georeference &georeference, const FormatSettings &f);
+
 } // namespace talvex

@@ -2,6 +2,7 @@
 
 #include "files/EcritureAtomique.h"
 #include "format/NombreTexte.h"
+#include "geometry/IndexDuFront.h"
 #include "print/PageVue3D.h"
 #include "printjob/TravailImpression.h"
 #include "rapports/SceneGlb.h"
@@ -94,22 +95,33 @@ void TFVue3D::creeMenus()
         connect(Commande(vues, p.nom, p.texte), &QAction::triggered, this,
                 [this, camera] { vue_->setCamera(camera(vue_->scene())); });
     }
+    vues->addSeparator();
+    // Every front at once, each face coloured against its own holes.
+    ToutLeReleve = Commande(vues, "ToutLeReleve", QStringLiteral("&Tout le relevé"));
+    ToutLeReleve->setCheckable(true);
+    connect(ToutLeReleve, &QAction::toggled, this, &TFVue3D::MiseAJour);
 }
 
-// The front the selector names; a new front starts from the station, a change of the same
-// front keeps the camera.
+// The front the selector names, or every front; a new choice starts from the station, a
+// change of the same keeps the camera.
 void TFVue3D::MiseAJour()
 {
     const DocumentTir &d = session_.document();
     const int front = d.ReleveCharge() ? session_.presentation().frontSuivi() : 0;
+    const bool tout = front != 0 && ToutLeReleve->isChecked();
     const ParametresTir &p = d.parametres();
-    Scene3D scene = front == 0 ? Scene3D{}
-                               : SceneDuFront(*d.Releve(), front, ParametresCarteDe(p), d.forages(),
-                                              GeoreferenceDe(p), d.format());
+    Scene3D scene =
+        front == 0
+            ? Scene3D{}
+            : SceneDesFronts(*d.Releve(),
+                             tout ? FrontsDuReleve(*d.Releve()) : std::vector<int>{front},
+                             ParametresCarteDe(p), d.forages(), GeoreferenceDe(p), d.format());
     setWindowTitle(front == 0 ? QStringLiteral("Vue 3D")
+                   : tout     ? QStringLiteral("Vue 3D — Tout le relevé")
                               : QStringLiteral("Vue 3D — Front %1").arg(front));
-    vue_->montre(std::move(scene), front != front_);
+    vue_->montre(std::move(scene), front != front_ || tout != tout_);
     front_ = front;
+    tout_ = tout;
 }
 
 void TFVue3D::survole(int indexProfil, QPointF pixel)
@@ -160,8 +172,8 @@ void TFVue3D::ImprimerClick()
         ImprimeTravail(
             imprimante,
             [&](Page &page) {
-                ImprimePageVue3D(page, *d.Releve(), front_, vue_->scene(), vue_->camera(),
-                                 ParametresCarteDe(d.parametres()), d.format());
+                ImprimePageVue3D(page, *d.Releve(), front_, windowTitle(), vue_->scene(),
+                                 vue_->camera(), ParametresCarteDe(d.parametres()), d.format());
             },
             Orientation::Landscape);
     });

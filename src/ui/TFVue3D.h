@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointF>
 
+class QAction;
 class QLabel;
 
 namespace talvex
@@ -12,10 +13,10 @@ class Dialogs;
 class SessionReleve;
 class VueScene3D;
 
-// "Vue 3D": the front chosen in the main window in space, its face coloured as the burden
-// map, its holes, charges and tracks; turned with the mouse, preset views in its menu, the
-// hole under the mouse named in the status bar with its burden, a double-click showing its
-// profile. Modeless; it follows the session's survey, front, tracks and parameters.
+// "Vue 3D": the front chosen in the main window (or the whole survey) in space, its face coloured
+// as the burden map, its holes, charges and tracks; turned with the mouse, preset views in its
+// menu, the hole under the mouse named in the status bar with its burden, a double-click showing
+// its profile. Modeless; it follows the session's survey, front, tracks and parameters.
 class TFVue3D : public QMainWindow
 {
     Q_OBJECT
@@ -38,7 +39,9 @@ private:
     Dialogs &dialogs_;
     VueScene3D *vue_ = nullptr;
     QLabel *LabelEtat = nullptr;
+    QAction *ToutLeReleve = nullptr;
     int front_ = 0;
+    bool tout_ = false;
 };
 
 } // namespace talvex

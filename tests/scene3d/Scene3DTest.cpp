@@ -143,3 +143,20 @@ TEST(Scene3D, FrontSansProfilVide)
     const Scene3D s = SceneDuFront(*r, 7, {3, 2, 2.5}, {}, {}, f);
     EXPECT_TRUE(s.vide());
 }
+
+// The whole survey: each front as in its own scene, side by side.
+TEST(Scene3D, PlusieursFronts)
+{
+    const auto r = essai::FacePlane(true);
+    for (const int i : {4, 5})
+        r->ProfilTrous[i].NumeroFront = 2;
+    const ParametresCarte p{3, 2, 2.5};
+    const Scene3D un = Scene(*r, p);
+    const Scene3D deux = SceneDuFront(*r, 2, p, {}, {}, f);
+    const Scene3D tout = SceneDesFronts(*r, {1, 2}, p, {}, {}, f);
+    ASSERT_EQ(tout.triangles.size(), un.triangles.size() + deux.triangles.size());
+    for (size_t k = 0; k < deux.triangles.size(); ++k)
+        EXPECT_EQ(tout.triangles[un.triangles.size() + k].couleur, deux.triangles[k].couleur) << k;
+    EXPECT_EQ(Lignes(tout, GenreLigne::Charge).size(), 5u);
+    EXPECT_EQ(Lignes(tout, GenreLigne::Station).size(), 1u);
+}

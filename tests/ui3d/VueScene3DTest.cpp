@@ -138,6 +138,10 @@ TEST_F(Vue3DFenetre, SuitLeFrontEtMontreLeProfil)
 
     choisit(combo("CBoxFront"), QStringLiteral("2"));
     EXPECT_EQ(fenetre3D->windowTitle(), QStringLiteral("Vue 3D — Front 2"));
+    const size_t unFront = vue->scene().triangles.size();
+    fenetre3D->findChild<QAction *>(QStringLiteral("ToutLeReleve"))->trigger();
+    EXPECT_EQ(fenetre3D->windowTitle(), QStringLiteral("Vue 3D — Tout le relevé"));
+    EXPECT_GT(vue->scene().triangles.size(), unFront);
 
     const QString glb = dossier.filePath(QStringLiteral("front.glb"));
     dialogs.fichiers.push_back(glb);
