@@ -3,6 +3,7 @@
 #include "painter/PainterCanvas.h"
 #include "scene3d/DessinScene3D.h"
 #include "scene3d/Eclairage3D.h"
+#include "scene3d/MaillageReduit.h"
 #include "scene3d/Selection3D.h"
 
 #include <QMouseEvent>
@@ -108,19 +109,26 @@ void VueScene3D::libere()
     lignes_.destroy();
 }
 
-// The scene into the two vertex buffers; lines grouped by width, drawn one width at a time.
+// The scene into the two vertex buffers: the face, then its reduced mesh when it is large;
+// lines grouped by width, drawn one width at a time.
 void VueScene3D::charge()
 {
     std::vector<float> t;
     t.reserve(scene_.triangles.size() * 3 * Flottants);
-    for (const Triangle3D &tri : scene_.triangles) {
-        const Vecteur3 n = Vectoriel(tri.b - tri.a, tri.c - tri.a);
-        for (const Vecteur3 p : {tri.a, tri.b, tri.c})
-            Ajoute(t, p, n, tri.couleur);
-    }
+    auto ajouteFace = [&t](const std::vector<Triangle3D> &triangles) {
+        for (const Triangle3D &tri : triangles) {
+            const Vecteur3 n = Vectoriel(tri.b - tri.a, tri.c - tri.a);
+            for (const Vecteur3 p : {tri.a, tri.b, tri.c})
+                Ajoute(t, p, n, tri.couleur);
+        }
+        return static_cast<int>(triangles.size() * 3);
+    };
+    sommetsTriangles_ = ajouteFace(scene_.triangles);
+    sommetsReduits_ = scene_.triangles.size() > SeuilReduction
+                          ? ajouteFace(MaillageReduit(scene_.triangles, CibleReduction))
+                          : 0;
     triangles_.bind();
     triangles_.allocate(t.data(), static_cast<int>(t.size() * sizeof(float)));
-    sommetsTriangles_ = static_cast<int>(scene_.triangles.size() * 3);
 
     std::vector<float> l;
     morceauxLignes_.clear();
@@ -170,7 +178,11 @@ void VueScene3D::paintGL()
     glPolygonOffset(1, 1);
     programme_.setUniformValue("eclaire", 1.0f);
     attributs(triangles_);
-    glDrawArrays(GL_TRIANGLES, 0, sommetsTriangles_);
+    // A large face turns through its reduced mesh; at rest it is drawn whole.
+    const bool reduite = glisse_ && sommetsReduits_ > 0;
+    glDrawArrays(GL_TRIANGLES, reduite ? sommetsTriangles_ : 0,
+                 reduite ? sommetsReduits_ : sommetsTriangles_);
+    trianglesDessines_ = (reduite ? sommetsReduits_ : sommetsTriangles_) / 3;
     glDisable(GL_POLYGON_OFFSET_FILL);
     programme_.setUniformValue("eclaire", 0.0f);
     attributs(lignes_);
@@ -197,6 +209,13 @@ void VueScene3D::dessineEtiquettes()
 void VueScene3D::mousePressEvent(QMouseEvent *event)
 {
     souris_ = event->position();
+    glisse_ = true;
+}
+
+void VueScene3D::mouseReleaseEvent(QMouseEvent *)
+{
+    glisse_ = false;
+    update();
 }
 
 void VueScene3D::mouseMoveEvent(QMouseEvent *event)

@@ -58,6 +58,23 @@ bool Vert(QRgb c)
     return qRed(c) < 20 && qBlue(c) < 20 && qGreen(c) > 100;
 }
 
+// A waved face of 2 (cote - 1)^2 triangles in the three bands.
+Scene3D GrandeFace(int cote)
+{
+    Scene3D s;
+    auto p = [](int a, int b) {
+        return Vecteur3{30 + 0.3 * std::sin(a * 0.1) * std::cos(b * 0.13), a * 0.1, b * 0.05};
+    };
+    for (int i = 0; i < cote - 1; ++i)
+        for (int j = 0; j < cote - 1; ++j) {
+            const Couleur c = (i + j) % 3 == 0 ? clRed : (i + j) % 3 == 1 ? clGreen : clBlue;
+            s.triangles.push_back({p(i, j), p(i + 1, j), p(i + 1, j + 1), c, 3});
+            s.triangles.push_back({p(i, j), p(i + 1, j + 1), p(i, j + 1), c, 3});
+            s.etendue.ajoute(p(i, j));
+        }
+    return s;
+}
+
 } // namespace
 
 // The first frame shows the face in its band's colour on white, as the software renderer.
@@ -106,6 +123,28 @@ TEST(VueScene3D, DoubleClicSurUnTrou)
     QTest::mouseDClick(&m.vue, Qt::LeftButton, {}, m.pixel({31, 0, 10}));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy[0][0].toInt(), 4);
+}
+
+// A face above the threshold turns through its reduced mesh and comes back whole at rest.
+TEST(VueScene3D, GrandeFaceReduiteEnTournant)
+{
+    VueScene3D vue(FormatSettings::francais());
+    vue.resize(400, 300);
+    vue.montre(GrandeFace(400), true);
+    const int total = static_cast<int>(vue.scene().triangles.size());
+    ASSERT_GT(total, static_cast<int>(VueScene3D::SeuilReduction));
+    vue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
+    vue.grabFramebuffer();
+    EXPECT_EQ(vue.trianglesDessines(), total);
+    Souris(&vue, QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton);
+    Souris(&vue, QEvent::MouseMove, {230, 150}, Qt::LeftButton);
+    vue.grabFramebuffer();
+    EXPECT_LE(vue.trianglesDessines(), static_cast<int>(VueScene3D::CibleReduction));
+    EXPECT_GT(vue.trianglesDessines(), 0);
+    Souris(&vue, QEvent::MouseButtonRelease, {230, 150}, Qt::NoButton);
+    vue.grabFramebuffer();
+    EXPECT_EQ(vue.trianglesDessines(), total);
 }
 
 class Vue3DFenetre : public FenetreEssai
@@ -160,45 +199,34 @@ TEST_F(Vue3DFenetre, SuitLeFrontEtMontreLeProfil)
     EXPECT_NE(lu.mot(QStringLiteral("Front")), nullptr);
 }
 
-// Frames a second while turning a face of 200 000 triangles (TALVEX_MESURE_3D=1 to run).
+// Frames a second while dragging round a face of `cote`: about 200 000 triangles drawn whole,
+// then a million through the reduced mesh (TALVEX_MESURE_3D=1 to run).
 TEST(VueScene3D, ImagesParSeconde)
 {
     if (qEnvironmentVariableIsEmpty("TALVEX_MESURE_3D"))
         GTEST_SKIP() << "TALVEX_MESURE_3D=1 pour mesurer";
-    Scene3D s;
-    const int cote = 317; // 2 x 316 x 316 triangles, about 200 000
-    for (int i = 0; i < cote - 1; ++i)
-        for (int j = 0; j < cote - 1; ++j) {
-            auto p = [](int a, int b) {
-                return Vecteur3{30 + 0.3 * std::sin(a * 0.1) * std::cos(b * 0.13), a * 0.1,
-                                b * 0.05};
-            };
-            const Couleur c = (i + j) % 3 == 0 ? clRed : (i + j) % 3 == 1 ? clGreen : clBlue;
-            s.triangles.push_back({p(i, j), p(i + 1, j), p(i + 1, j + 1), c, 3});
-            s.triangles.push_back({p(i, j), p(i + 1, j + 1), p(i, j + 1), c, 3});
-            s.etendue.ajoute(p(i, j));
+    for (const int cote : {317, 708}) {
+        VueScene3D vue(FormatSettings::francais());
+        vue.resize(1024, 768);
+        vue.montre(GrandeFace(cote), true);
+        vue.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
+        vue.grabFramebuffer();
+        Souris(&vue, QEvent::MouseButtonPress, {500, 400}, Qt::LeftButton);
+        const long long debut = vue.images();
+        QElapsedTimer chrono;
+        chrono.start();
+        for (int x = 500; chrono.elapsed() < 5000; x += 2) {
+            Souris(&vue, QEvent::MouseMove, {x % 1000, 400}, Qt::LeftButton);
+            vue.repaint();
         }
-    VueScene3D vue(FormatSettings::francais());
-    vue.resize(1024, 768);
-    vue.montre(std::move(s), true);
-    vue.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
-    vue.grabFramebuffer();
-    const long long debut = vue.images();
-    QElapsedTimer chrono;
-    chrono.start();
-    while (chrono.elapsed() < 5000) {
-        Camera3D c = vue.camera();
-        c.orbite(1, 0);
-        vue.setCamera(c);
-        QTest::qWait(0);
-        vue.repaint();
+        const double ips = (vue.images() - debut) * 1000.0 / chrono.elapsed();
+        vue.makeCurrent();
+        const auto *rendu = vue.context()->functions()->glGetString(GL_RENDERER);
+        std::printf("%s, %zu triangles (%d drawn), %dx%d: %.1f images/s\n",
+                    reinterpret_cast<const char *>(rendu), vue.scene().triangles.size(),
+                    vue.trianglesDessines(), vue.width(), vue.height(), ips);
     }
-    const double ips = (vue.images() - debut) * 1000.0 / chrono.elapsed();
-    vue.makeCurrent();
-    const auto *rendu = vue.context()->functions()->glGetString(GL_RENDERER);
-    std::printf("%s, %zu triangles, %dx%d: %.1f images/s\n", reinterpret_cast<const char *>(rendu),
-                vue.scene().triangles.size(), vue.width(), vue.height(), ips);
 }
 
 } // namespace talvex
