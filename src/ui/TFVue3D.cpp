@@ -163,7 +163,7 @@ void TFVue3D::doubleClic(int indexProfil)
 void TFVue3D::ImprimerClick()
 {
     ExecuteCommande(dialogs_, [this] {
-        if (front_ == 0)
+        if (!frontMontre())
             return;
         QPrinter imprimante(QPrinter::HighResolution);
         if (!dialogs_.printSetup(imprimante))
@@ -179,9 +179,18 @@ void TFVue3D::ImprimerClick()
     });
 }
 
+bool TFVue3D::frontMontre()
+{
+    if (front_ == 0)
+        dialogs_.message(QStringLiteral("Aucun front n'est montré : ouvrez un relevé."));
+    return front_ != 0;
+}
+
 void TFVue3D::ExporterSceneClick()
 {
     ExecuteCommande(dialogs_, [this] {
+        if (!frontMontre())
+            return;
         const auto nom =
             dialogs_.saveFileTypes(QStringLiteral("Scène glTF (*.glb);;Scène OBJ (*.obj)"));
         if (nom)

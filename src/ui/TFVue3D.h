@@ -34,6 +34,8 @@ private:
     void creeMenus();
     void survole(int indexProfil, QPointF pixel);
     void doubleClic(int indexProfil);
+    // Tells the user when there is nothing to print or export.
+    bool frontMontre();
 
     SessionReleve &session_;
     Dialogs &dialogs_;

@@ -155,6 +155,12 @@ class Vue3DFenetre : public FenetreEssai
 // its burden; a double-click on it shows its profile; the export writes a glTF file.
 TEST_F(Vue3DFenetre, SuitLeFrontEtMontreLeProfil)
 {
+    // Before a survey there is nothing to export, and the user is told so.
+    action("Vue3D1")->trigger();
+    fenetre->findChild<TFVue3D *>(QStringLiteral("FVue3D"))->ExporterSceneClick();
+    EXPECT_EQ(dialogs.pris(),
+              QStringList{QStringLiteral("message: Aucun front n'est montré : ouvrez un relevé.")});
+
     ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {2, 4}});
     action("Vue3D1")->trigger();
     auto *fenetre3D = fenetre->findChild<TFVue3D *>(QStringLiteral("FVue3D"));
