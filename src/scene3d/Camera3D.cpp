@@ -65,6 +65,15 @@ Camera3D Cadre(const Scene3D &scene, double azimut, double site)
     return c;
 }
 
+Matrice4 EnColonnes(const std::array<std::array<double, 4>, 4> &colonnes)
+{
+    Matrice4 m{};
+    for (size_t j = 0; j < 4; ++j)
+        for (size_t i = 0; i < 4; ++i)
+            m[4 * j + i] = static_cast<float>(colonnes[j][i]);
+    return m;
+}
+
 double AngleStation(const Scene3D &scene)
 {
     return AngleVers(Centre(scene.etendue), scene.station);
@@ -160,23 +169,10 @@ Matrice4 Camera3D::vue() const
     const Vecteur3 u = haut();
     const Vecteur3 f = avant();
     const Vecteur3 e = oeil();
-    auto c = [](double v) { return static_cast<float>(v); };
-    return {c(r.x),
-            c(u.x),
-            c(-f.x),
-            0,
-            c(r.y),
-            c(u.y),
-            c(-f.y),
-            0,
-            c(r.z),
-            c(u.z),
-            c(-f.z),
-            0,
-            c(-Scalaire(r, e)),
-            c(-Scalaire(u, e)),
-            c(Scalaire(f, e)),
-            1};
+    return EnColonnes({{{r.x, u.x, -f.x, 0},
+                        {r.y, u.y, -f.y, 0},
+                        {r.z, u.z, -f.z, 0},
+                        {-Scalaire(r, e), -Scalaire(u, e), Scalaire(f, e), 1}}});
 }
 
 Matrice4 Camera3D::projection(double aspect, const Boite &boite) const
@@ -185,23 +181,10 @@ Matrice4 Camera3D::projection(double aspect, const Boite &boite) const
     const double loin = std::max(Scalaire(Centre(boite) - oeil(), avant()) + 2 * rayon, 1.0);
     const double pres = std::max(Proche, std::min(loin / 1000, distance - 2 * rayon));
     const double t = 1 / std::tan(EnRadians(Champ / 2));
-    auto c = [](double v) { return static_cast<float>(v); };
-    return {c(t / aspect),
-            0,
-            0,
-            0,
-            0,
-            c(t),
-            0,
-            0,
-            0,
-            0,
-            c((loin + pres) / (pres - loin)),
-            -1,
-            0,
-            0,
-            c(2 * loin * pres / (pres - loin)),
-            0};
+    return EnColonnes({{{t / aspect, 0, 0, 0},
+                        {0, t, 0, 0},
+                        {0, 0, (loin + pres) / (pres - loin), -1},
+                        {0, 0, 2 * loin * pres / (pres - loin), 0}}});
 }
 
 } // namespace talvex
