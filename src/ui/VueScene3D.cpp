@@ -22,6 +22,8 @@ namespace
 constexpr int Flottants = 9;
 constexpr double DegresParPixel = 0.4;
 
+// Lines carry no normal: the tiny offset keeps normalize defined, and `eclaire` 0 leaves
+// their colour unlit.
 const char *const SourceSommets = R"(#version 120
 attribute vec3 position;
 attribute vec3 normale;
@@ -148,8 +150,6 @@ void VueScene3D::charge()
     lignes_.allocate(l.data(), static_cast<int>(l.size() * sizeof(float)));
     aCharger_ = false;
 }
-
-void VueScene3D::resizeGL(int, int) {}
 
 void VueScene3D::paintGL()
 {

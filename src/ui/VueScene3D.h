@@ -48,7 +48,6 @@ signals:
 
 protected:
     void initializeGL() override;
-    void resizeGL(int largeur, int hauteur) override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
