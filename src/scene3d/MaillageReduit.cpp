@@ -71,7 +71,9 @@ std::vector<Triangle3D> Regroupe(const std::vector<Triangle3D> &triangles, doubl
     return reduits;
 }
 
-double Aire(const std::vector<Triangle3D> &triangles)
+} // namespace
+
+double AireTriangles(const std::vector<Triangle3D> &triangles)
 {
     double aire = 0;
     for (const Triangle3D &t : triangles)
@@ -79,14 +81,12 @@ double Aire(const std::vector<Triangle3D> &triangles)
     return aire;
 }
 
-} // namespace
-
 std::vector<Triangle3D> MaillageReduit(const std::vector<Triangle3D> &triangles, size_t cible)
 {
     if (triangles.size() <= cible || cible == 0)
         return triangles;
     // About two triangles a vertex on a surface: cells of the area that many vertices share.
-    double cote = std::sqrt(2 * Aire(triangles) / static_cast<double>(cible));
+    double cote = std::sqrt(2 * AireTriangles(triangles) / static_cast<double>(cible));
     if (!(cote > 0))
         return triangles;
     std::vector<Triangle3D> reduits = Regroupe(triangles, cote);

@@ -13,4 +13,7 @@ namespace talvex
 // turns; the face at rest is drawn whole.
 std::vector<Triangle3D> MaillageReduit(const std::vector<Triangle3D> &triangles, size_t cible);
 
+// The triangles' area, m²: what sizes the grid's cells.
+double AireTriangles(const std::vector<Triangle3D> &triangles);
+
 } // namespace talvex

@@ -28,14 +28,6 @@ std::vector<Triangle3D> Face(int colonnes, int rangs, double pas)
     return t;
 }
 
-double Aire(const std::vector<Triangle3D> &triangles)
-{
-    double aire = 0;
-    for (const Triangle3D &t : triangles)
-        aire += 0.5 * std::sqrt(Norme2(Vectoriel(t.b - t.a, t.c - t.a)));
-    return aire;
-}
-
 } // namespace
 
 // 180 000 triangles brought under 20 000: the surface keeps its area and its three bands.
@@ -45,7 +37,7 @@ TEST(MaillageReduit, GrandeFaceReduite)
     const std::vector<Triangle3D> reduite = MaillageReduit(face, 20000);
     EXPECT_LE(reduite.size(), 20000u);
     EXPECT_GT(reduite.size(), 5000u);
-    EXPECT_NEAR(Aire(reduite), Aire(face), 0.03 * Aire(face));
+    EXPECT_NEAR(AireTriangles(reduite), AireTriangles(face), 0.03 * AireTriangles(face));
     std::set<Couleur> couleurs;
     for (const Triangle3D &t : reduite)
         couleurs.insert(t.couleur);
