@@ -5,6 +5,7 @@
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
 #include "ProfilDemande.h"
+#include "Vue3DCli.h"
 #include "canvas/RecordingCanvas.h"
 #include "files/EcritureAtomique.h"
 #include "files/TexteControle.h"
@@ -13,6 +14,7 @@
 #include "model/MessageFrontSansProfil.h"
 #include "painter/PainterCanvas.h"
 #include "print/PageTableau.h"
+#include "scene3d/DessinScene3D.h"
 #include "views/CarteBanquettes.h"
 #include "views/DessinForages.h"
 #include "views/DetailsProfil.h"
@@ -82,6 +84,14 @@ void DessineCarte(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arg
     DessineCarteBanquettes(canvas, releve, front, p, ForagesCli(arguments, releve, f), f);
 }
 
+// The front in space, from the station unless turned.
+void DessineVue3D(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arguments,
+                  const FormatSettings &f)
+{
+    const Scene3D scene = SceneCli(releve, FrontDemande(releve, arguments), arguments, f);
+    DessineScene3D(canvas, scene, CameraCli(scene, arguments, f), f);
+}
+
 void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
                 const FormatSettings &f)
 {
@@ -92,8 +102,10 @@ void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
         return DessineDessus(canvas, releve, arguments, f);
     if (vue == QStringLiteral("carte"))
         return DessineCarte(canvas, releve, arguments, f);
+    if (vue == QStringLiteral("3d"))
+        return DessineVue3D(canvas, releve, arguments, f);
     throw ErreurConversion(
-        QStringLiteral("--view profil, --view dessus ou --view carte est attendu"));
+        QStringLiteral("--view profil, --view dessus, --view carte ou --view 3d est attendu"));
 }
 
 void EcritPng(const RecordingCanvas &dessin, const QString &nomFichier)
@@ -120,7 +132,8 @@ int CommandeRender(const QStringList &mots)
         mots,
         OptionsParametres() << QStringLiteral("--view") << QStringLiteral("--profil")
                             << QStringLiteral("--front") << QStringLiteral("--forages")
-                            << QStringLiteral("--png") << QStringLiteral("--locale"),
+                            << QStringLiteral("--png") << QStringLiteral("--locale")
+                            << OptionsCamera(),
         1, DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages());
     const QString png = arguments.option(QStringLiteral("--png"));
     if (png.isEmpty() == !arguments.drapeau(QStringLiteral("--ops")))

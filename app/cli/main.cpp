@@ -82,7 +82,8 @@ const Commande commandes[] = {
      "render FICHIER (--view profil --profil N | --view dessus --front F | --view carte --front F "
      "[--bourrage St] [--forages T | --sans-forages]) [--banquette-prevue B] [--locale NOM] (--png "
      "SORTIE.png | "
-     "--ops)",
+     "--ops) | render FICHIER --view 3d --front F [--azimut A] [--site E] [--bourrage St] "
+     "[--forages T | --sans-forages] [--banquette-prevue B] (--png SORTIE.png | --ops)",
      CommandeRender},
 };
 

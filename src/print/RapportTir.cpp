@@ -6,6 +6,7 @@
 #include "print/PagePlanTir.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageSyntheseTir.h"
+#include "print/PageVue3D.h"
 #include "tir/ParametresCharge.h"
 #include "tir/PlanChargement.h"
 #include "tir/Vibration.h"
@@ -31,10 +32,15 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
     const ParametresControle pc = ParametresControleDe(p);
     const SyntheseTir synthese{
         d.releve, d.front, d.fichier, p, d.plan, d.controle, EstimeVibration(d.plan, p)};
+    const Scene3D scene =
+        SceneDuFront(d.releve, d.front, ParametresCarteDe(p), d.forages, GeoreferenceDe(p), f);
     ImprimePagesNumerotees(page, [&](Page &pages) {
         ImprimeSyntheseTir(pages, synthese, f);
         PageSuivante(pages, Orientation::Landscape);
         ImprimePageCarte(pages, d.releve, d.front, ParametresCarteDe(p), d.forages, f);
+        PageSuivante(pages, Orientation::Landscape);
+        ImprimePageVue3D(pages, d.releve, d.front, QStringLiteral("Vue 3D"), scene,
+                         Camera3D::DepuisStation(scene), ParametresCarteDe(p), f);
         PageSuivante(pages, Orientation::Portrait);
         ImprimeControle(pages, d.releve, d.front, d.controle, pc, f);
         PageSuivante(pages, Orientation::Portrait);

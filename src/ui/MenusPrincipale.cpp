@@ -49,6 +49,8 @@ void TFPrincipale::creeMenu()
     // After "Vue de dessus", the other picture of a whole front.
     Cartedesbanquettes1 =
         commande(barre, "Cartedesbanquettes1", QStringLiteral("Ca&rte des banquettes"));
+    // The same face, in space.
+    Vue3D1 = commande(barre, "Vue3D1", QStringLiteral("Vue &3D"));
     Controledesbanquettes1 =
         commande(barre, "Controledesbanquettes1", QStringLiteral("&Contrôle des banquettes"));
     // Beside the check, whose burdens the plan charges against.
@@ -157,6 +159,7 @@ void TFPrincipale::relieMenus()
         {Profildestrous1, [&s, &d, this] { s.ProfilDesTrous(d, panneau_->hauteurMire()); }},
         {Vuededessus1, [&s, &d] { s.VueDeDessus(d); }},
         {Cartedesbanquettes1, [&s, &d] { s.CarteDesBanquettes(d); }},
+        {Vue3D1, [this] { Vue3D1Click(); }},
         {Controledesbanquettes1, [this] { Controledesbanquettes1Click(); }},
         {Plandechargement1, [this] { Plandechargement1Click(); }},
         {Conceptiondufront1, [this] { Conceptiondufront1Click(); }},

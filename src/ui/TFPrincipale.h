@@ -23,6 +23,7 @@ class TFControleBanquettes;
 class TFGuide;
 class TFPlanChargement;
 class TFtransfertKorvane;
+class TFVue3D;
 
 // The main window: its menus forward what the user does to the survey session, its panel
 // (PanneauPrincipal) shows what the session's presentation gives and commits what is typed,
@@ -66,6 +67,7 @@ private:
     void relieImpressions();
     // The "Plan de chargement" window (CommandePlanChargement.cpp).
     void Plandechargement1Click();
+    void Vue3D1Click();
     // The "Conception du front" window (CommandeConceptionFront.cpp).
     void Conceptiondufront1Click();
     void montrePile();
@@ -90,6 +92,7 @@ private:
     // Created the first time it is asked for, then shown again.
     QPointer<TFControleBanquettes> FControleBanquettes;
     QPointer<TFPlanChargement> FPlanChargement;
+    QPointer<TFVue3D> FVue3D;
     QPointer<TFConceptionFront> FConceptionFront;
     QPointer<TFGuide> FGuide;
 
@@ -121,6 +124,7 @@ private:
     QAction *Controledesbanquettes1 = nullptr;
     QAction *Cartedesbanquettes1 = nullptr;
     QAction *Plandechargement1 = nullptr;
+    QAction *Vue3D1 = nullptr;
     QAction *Conceptiondufront1 = nullptr;
     QMenu *ExportationFichierVantrel1 = nullptr;
     QAction *EnregistrersousformatVantrel1 = nullptr;

@@ -1,28 +1,15 @@
 #include "views/CarteBanquettes.h"
-#include "views/DessinProfil.h"
+#include "views/CouleurCarte.h"
 
 #include "format/NombreTexte.h"
 #include "views/FrontDessus.h"
 #include "views/RepereCarte.h"
-
-#include <cmath>
 
 namespace talvex
 {
 
 namespace
 {
-
-constexpr int CoteLegende = 12;
-constexpr int PasLegende = 200;
-
-// The profile view's bands; a piece with no hole to measure from stays silver.
-Couleur CouleurBande(double distance, const LimitesBande &limites)
-{
-    if (std::isinf(distance))
-        return clSilver;
-    return CouleurDeBande(Bande(distance, limites));
-}
 
 RepereCarte Repere(const Canvas &canvas, const TReleve &releve, const std::vector<int> &index,
                    const std::vector<TriangleCarte> &triangles,
@@ -46,7 +33,7 @@ void DessineSurface(Canvas &canvas, const RepereCarte &repere,
     for (const TriangleCarte &t : triangles)
         canvas.Polygon(
             {repere.pixel(t.triangle.a), repere.pixel(t.triangle.b), repere.pixel(t.triangle.c)},
-            CouleurBande(t.distance, limites));
+            CouleurDistanceCarte(t.distance, limites));
 }
 
 std::vector<TrouCarte> DessineTrous(Canvas &canvas, const TReleve &releve,
@@ -72,27 +59,6 @@ std::vector<TrouCarte> DessineTrous(Canvas &canvas, const TReleve &releve,
     return dessins;
 }
 
-void DessineLegende(Canvas &canvas, const LimitesBande &limites, const FormatSettings &f)
-{
-    auto metres = [&f](double v) { return FloatToStrF(v, 15, 1, f); };
-    const QString bas = metres(limites.bas);
-    const QString haut = metres(limites.haut);
-    const struct {
-        Couleur couleur;
-        QString texte;
-    } bandes[] = {{clRed, QStringLiteral("moins de %1 m").arg(bas)},
-                  {clGreen, QStringLiteral("de %1 à %2 m").arg(bas, haut)},
-                  {clBlue, QStringLiteral("plus de %1 m").arg(haut)}};
-    const int y = canvas.Height() - RepereCarte::Marge + 14;
-    for (int k = 0; k < 3; ++k) {
-        const int x = RepereCarte::Marge + k * PasLegende;
-        canvas.Polygon({QPoint(x, y), QPoint(x + CoteLegende, y),
-                        QPoint(x + CoteLegende, y + CoteLegende), QPoint(x, y + CoteLegende)},
-                       bandes[k].couleur);
-        canvas.TextOut(x + CoteLegende + 6, y, bandes[k].texte);
-    }
-}
-
 } // namespace
 
 std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
@@ -108,7 +74,8 @@ std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &rel
     const RepereCarte dessin = Repere(canvas, releve, index, triangles, trous);
     DessineSurface(canvas, dessin, triangles, p.bande());
     std::vector<TrouCarte> dessins = DessineTrous(canvas, releve, dessin, trous);
-    DessineLegende(canvas, p.bande(), f);
+    DessineLegendeCarte(canvas, p.bande(), f,
+                        QPoint(RepereCarte::Marge, canvas.Height() - RepereCarte::Marge + 14));
     if (repere)
         *repere = dessin;
     return dessins;

@@ -5,30 +5,61 @@
 
 #include <map>
 
+namespace
+{
+
+const QString carte = QStringLiteral(TALVEX_TEST_DATA "/carte-banquettes.rel");
+
+// The map's test face, front 1, planned burden 3 m, drawn as `vue`.
+QStringList Rendu(const QString &vue)
+{
+    return {QStringLiteral("render"),
+            carte,
+            QStringLiteral("--view"),
+            vue,
+            QStringLiteral("--front"),
+            QStringLiteral("1"),
+            QStringLiteral("--banquette-prevue"),
+            QStringLiteral("3")};
+}
+
+std::map<QRgb, int> Pixels(const QImage &image)
+{
+    std::map<QRgb, int> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++pixels[image.pixel(x, y) & 0xFFFFFF];
+    return pixels;
+}
+
+// The colour's pixels, whatever their shading: channels in the same proportions.
+int Teinte(const std::map<QRgb, int> &pixels, bool rouge)
+{
+    int n = 0;
+    for (const auto &[rgb, nombre] : pixels) {
+        const QColor c(rgb);
+        if (rouge ? c.red() > 100 && c.green() == 0 && c.blue() == 0
+                  : c.green() > 50 && c.red() == 0 && c.blue() == 0)
+            n += nombre;
+    }
+    return n;
+}
+
+} // namespace
+
 // Five profiles of a planar face 3 m in front of vertical holes, the middle one bulging
 // 1.5 m towards its hole at mid-height: green all over but a red patch, blue only in the
 // legend's square.
 TEST(TalvexCli, RenderCartePngEtOperations)
 {
-    const QString carte = QStringLiteral(TALVEX_TEST_DATA "/carte-banquettes.rel");
     QTemporaryDir dossier;
     const QString png = dossier.filePath(QStringLiteral("carte.png"));
-    const QStringList commun{QStringLiteral("render"),
-                             carte,
-                             QStringLiteral("--view"),
-                             QStringLiteral("carte"),
-                             QStringLiteral("--front"),
-                             QStringLiteral("1"),
-                             QStringLiteral("--banquette-prevue"),
-                             QStringLiteral("3")};
+    const QStringList commun = Rendu(QStringLiteral("carte"));
     const Sortie s = lancer(commun + QStringList{QStringLiteral("--png"), png});
     ASSERT_EQ(s.code, 0) << s.erreur.toStdString();
     const QImage image(png);
     ASSERT_EQ(image.size(), QSize(772, 718));
-    std::map<QRgb, int> pixels;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++pixels[image.pixel(x, y) & 0xFFFFFF];
+    std::map<QRgb, int> pixels = Pixels(image);
     const int legende = 12 * 12;
     EXPECT_EQ(pixels[0x0000FF], legende);               // blue
     EXPECT_GT(pixels[0xFF0000], legende + 2000);        // red
@@ -64,4 +95,49 @@ TEST(TalvexCli, RenderDessineLesForagesDuReleve)
         EXPECT_TRUE(avec.standard.startsWith(sans.standard)) << vue[0].toStdString();
         EXPECT_GT(avec.standard.size(), sans.standard.size()) << vue[0].toStdString();
     }
+}
+
+// The map's test face from the station: mostly green with its red patch, the legend below;
+// turned from above it is another picture; its operations are the face's triangles and the
+// legend's squares. Angles are checked.
+TEST(TalvexCli, RenderVue3D)
+{
+    QTemporaryDir dossier;
+    const QString png = dossier.filePath(QStringLiteral("3d.png"));
+    const QStringList commun = Rendu(QStringLiteral("3d"));
+    const Sortie s = lancer(commun + QStringList{QStringLiteral("--png"), png});
+    ASSERT_EQ(s.code, 0) << s.erreur.toStdString();
+    const QImage station(png);
+    ASSERT_EQ(station.size(), QSize(772, 718));
+    const auto pixels = Pixels(station);
+    EXPECT_GT(Teinte(pixels, false), 20000);
+    EXPECT_GT(Teinte(pixels, true), 500);
+    EXPECT_GT(Teinte(pixels, false), 5 * Teinte(pixels, true));
+
+    const Sortie dessus =
+        lancer(commun + QStringList{QStringLiteral("--site"), QStringLiteral("90"),
+                                    QStringLiteral("--azimut"), QStringLiteral("12,5"),
+                                    QStringLiteral("--png"), png});
+    ASSERT_EQ(dessus.code, 0) << dessus.erreur.toStdString();
+    EXPECT_NE(QImage(png), station);
+
+    const struct {
+        QStringList options;
+        const char *message;
+    } refus[] = {
+        {{QStringLiteral("--site"), QStringLiteral("95"), QStringLiteral("--png"), png},
+         "talvex-cli : --site : '95' n'est pas un angle de -90 à 90 degrés\n"},
+        {{QStringLiteral("--azimut"), QStringLiteral("nord"), QStringLiteral("--png"), png},
+         "talvex-cli : --azimut : 'nord' n'est pas un angle de -360 à 360 degrés\n"},
+    };
+    for (const auto &r : refus) {
+        const Sortie e = lancer(commun + r.options);
+        EXPECT_EQ(e.code, 1);
+        EXPECT_EQ(QString::fromUtf8(e.erreur), QString::fromUtf8(r.message));
+    }
+
+    // 40 triangles and the legend's three squares, as the map.
+    const Sortie ops = lancer(commun + QStringList{QStringLiteral("--ops")});
+    ASSERT_EQ(ops.code, 0);
+    EXPECT_EQ(ops.standard.count("\nPolygon "), 43);
 }

@@ -92,22 +92,21 @@ PdfLu Rapport(const QString &pdf, const QStringList &options)
 
 } // namespace
 
-// Every page in order, each numbered over the whole report, the map's page landscape, and the
+// Every page in order, each numbered over the whole report, the map's and the 3-D view's pages
+// landscape, and the
 // summary's and the check's figures those of the companion's JSON for the same parameters.
 TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
 {
     QTemporaryDir dossier;
     const PdfLu pdf =
         Rapport(dossier.filePath(QStringLiteral("rapport.pdf")), parametres + loiDeSite);
-    // Summary, map, check, firing plan, two pages of four profiles for five holes.
-    ASSERT_EQ(pdf.pages, 6);
-    const char *titres[] = {"Rapport de tir",
-                            "Carte des banquettes",
-                            "Contrôle des banquettes",
-                            "Plan de tir",
-                            "Trou : 1",
+    // Summary, map, 3-D view, check, firing plan, two pages of four profiles for five holes.
+    ASSERT_EQ(pdf.pages, 7);
+    const char *titres[] = {"Rapport de tir", "Carte des banquettes",
+                            "Vue 3D",         "Contrôle des banquettes",
+                            "Plan de tir",    "Trou : 1",
                             "Trou : 5"};
-    for (int page = 1; page <= 6; ++page) {
+    for (int page = 1; page <= 7; ++page) {
         const QStringList lignes = Lignes(pdf, page);
         EXPECT_TRUE(Contient(lignes, QString::fromUtf8(titres[page - 1]))) << page;
         const auto numero = std::find_if(pdf.mots.begin(), pdf.mots.end(), [&](const auto &m) {
@@ -121,8 +120,8 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
                                 }),
                   1)
             << page;
-        EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 6").arg(page))) << page;
-        const bool paysage = page == 2;
+        EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 7").arg(page))) << page;
+        const bool paysage = page == 2 || page == 3;
         EXPECT_NEAR(pdf.tailles[static_cast<size_t>(page - 1)].largeur, paysage ? 29.7 : 21, 0.1);
         EXPECT_NEAR(numero->x, paysage ? 26.8 : 18.1, 0.05) << page;
     }
@@ -189,7 +188,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
 
     // The check: one row per hole with the in-plane and 3-D minima and the status.
     const QJsonObject check = Json(QStringList{QStringLiteral("check")} + options);
-    const QStringList controle = Lignes(pdf, 3);
+    const QStringList controle = Lignes(pdf, 4);
     int rangs = 0;
     for (const auto &t : check[QStringLiteral("trous")].toArray()) {
         const QJsonObject trou = t.toObject();
@@ -218,6 +217,16 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
     for (int trou = 1; trou <= 5; ++trou)
         EXPECT_TRUE(std::any_of(pdf.mots.begin(), pdf.mots.end(), [&](const auto &m) {
             return m.page == 2 && m.texte == QString::number(trou) && m.y > 3.8 && m.y < 17.8;
+        })) << trou;
+
+    // The front from the station: the same legend and every hole's number.
+    const QStringList vue3D = Lignes(pdf, 3);
+    for (const QString &texte : {QStringLiteral("moins de 2,5 m"), QStringLiteral("de 2,5 à 3,5 m"),
+                                 QStringLiteral("plus de 3,5 m")})
+        EXPECT_TRUE(Contient(vue3D, texte)) << texte.toStdString();
+    for (int trou = 1; trou <= 5; ++trou)
+        EXPECT_TRUE(std::any_of(pdf.mots.begin(), pdf.mots.end(), [&](const auto &m) {
+            return m.page == 3 && m.texte == QString::number(trou) && m.y > 3.3 && m.y < 17.3;
         })) << trou;
 }
 
@@ -371,7 +380,8 @@ TEST(RapportTir, Refus)
         EXPECT_EQ(s.code, 1);
         EXPECT_EQ(QString::fromUtf8(s.erreur), QStringLiteral("talvex-cli : ") + c.message + "\n");
     }
-    // As operations, the map's page is announced landscape and the next one portrait again.
+    // As operations, the map's and the 3-D view's pages are announced landscape and the next
+    // one portrait again.
     const Sortie ops = lancer(QStringList{QStringLiteral("print"), carte, QStringLiteral("--page"),
                                           QStringLiteral("rapport"), QStringLiteral("--ops")} +
                               parametres);
@@ -380,6 +390,7 @@ TEST(RapportTir, Refus)
         QString::fromUtf8(ops.standard)
             .split(QLatin1Char('\n'))
             .filter(QRegularExpression(QStringLiteral("^(NewPage|PageOrientation)")));
-    EXPECT_EQ(changements.mid(0, 4), QStringList({"PageOrientation Landscape", "NewPage",
-                                                  "PageOrientation Portrait", "NewPage"}));
+    EXPECT_EQ(changements.mid(0, 6),
+              QStringList({"PageOrientation Landscape", "NewPage", "PageOrientation Landscape",
+                           "NewPage", "PageOrientation Portrait", "NewPage"}));
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointF>
+
+class QAction;
+class QLabel;
+
+namespace talvex
+{
+
+class Dialogs;
+class SessionReleve;
+class VueScene3D;
+
+// "Vue 3D": the front chosen in the main window (or the whole survey) in space, its face coloured
+// as the burden map, its holes, charges and tracks; turned with the mouse, preset views in its
+// menu, the hole under the mouse named in the status bar with its burden, a double-click showing
+// its profile. Modeless; it follows the session's survey, front, tracks and parameters.
+class TFVue3D : public QMainWindow
+{
+    Q_OBJECT
+public:
+    TFVue3D(SessionReleve &session, Dialogs &dialogs, QWidget *parent);
+
+    VueScene3D *vue() const { return vue_; }
+
+public slots:
+    void MiseAJour();
+    void ImprimerClick();
+    void ExporterSceneClick();
+
+private:
+    void creeMenus();
+    void survole(int indexProfil, QPointF pixel);
+    void doubleClic(int indexProfil);
+    // Tells the user when there is nothing to print or export.
+    bool frontMontre();
+
+    SessionReleve &session_;
+    Dialogs &dialogs_;
+    VueScene3D *vue_ = nullptr;
+    QLabel *LabelEtat = nullptr;
+    QAction *ToutLeReleve = nullptr;
+    int front_ = 0;
+    bool tout_ = false;
+};
+
+} // namespace talvex

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "format/FormatSettings.h"
+#include "scene3d/Camera3D.h"
+#include "scene3d/Scene3D.h"
+
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLWidget>
+#include <QPointF>
+
+namespace talvex
+{
+
+// The 3-D scene drawn by OpenGL (2.1 shaders, per-vertex colour lit from the eye as the
+// software renderer lights it), its labels and legend written over it as that renderer
+// writes them. Drag to turn, wheel to zoom, right drag or Shift+drag to pan;
+// the hole under the mouse and a double-click on one are told by signals. A large face turns
+// through a reduced mesh and is drawn whole at rest.
+class VueScene3D : public QOpenGLWidget, protected QOpenGLFunctions
+{
+    Q_OBJECT
+public:
+    // `f` writes the legend's figures.
+    // Above this many triangles the face turns through a mesh reduced to CibleReduction,
+    // so that a large scan keeps up with the mouse on a software OpenGL.
+    static constexpr size_t SeuilReduction = 300000;
+    static constexpr size_t CibleReduction = 150000;
+
+    explicit VueScene3D(const FormatSettings &f, QWidget *parent = nullptr);
+    ~VueScene3D() override;
+
+    // A new scene keeps the camera unless `cadre` asks for the view from the station.
+    void montre(Scene3D scene, bool cadre);
+    const Scene3D &scene() const { return scene_; }
+    const Camera3D &camera() const { return camera_; }
+    void setCamera(const Camera3D &camera);
+    // Frames drawn since the widget was made, for the frame-rate measure.
+    long long images() const { return images_; }
+    // The face's triangles in the last frame.
+    int trianglesDessines() const { return trianglesDessines_; }
+
+signals:
+    // The profile of the hole under the mouse, 0 over none.
+    void trouSurvole(int indexProfil, QPointF pixel);
+    void trouDoubleClic(int indexProfil);
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void charge();
+    void libere();
+    void dessineEtiquettes();
+
+    const FormatSettings format_;
+    Scene3D scene_;
+    Camera3D camera_;
+    QOpenGLShaderProgram programme_;
+    QOpenGLBuffer triangles_{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer lignes_{QOpenGLBuffer::VertexBuffer};
+    int sommetsTriangles_ = 0;
+    int sommetsReduits_ = 0; // after the face's, in the same buffer
+    int trianglesDessines_ = 0;
+    bool glisse_ = false;
+    std::vector<std::pair<int, int>> morceauxLignes_; // first vertex and count, one a width
+    std::vector<int> largeursLignes_;
+    bool aCharger_ = false;
+    QPointF souris_;
+    long long images_ = 0;
+};
+
+} // namespace talvex

@@ -1,0 +1,238 @@
+#include "ui/VueScene3D.h"
+
+#include "../commun/FacePlane.h"
+#include "FenetreEssai.h"
+#include "PdfLu.h"
+#include "painter/PainterCanvas.h"
+#include "scene3d/Selection3D.h"
+#include "ui/TFVue3D.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace talvex
+{
+namespace
+{
+
+Scene3D Scene()
+{
+    static const auto r = essai::FacePlane(false);
+    return SceneDuFront(*r, 1, {3, 0, 2.5}, {}, {}, FormatSettings::francais());
+}
+
+// The widget shown on the screen, its first frame drawn.
+struct VueMontree {
+    VueScene3D vue{FormatSettings::francais()};
+    VueMontree()
+    {
+        vue.resize(400, 300);
+        vue.montre(Scene(), true);
+        vue.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&vue));
+    }
+    QImage image() { return vue.grabFramebuffer(); }
+    QPoint pixel(Vecteur3 p) const
+    {
+        return vue.camera().projette(p, vue.width(), vue.height())->pixel.toPoint();
+    }
+};
+
+void Souris(QWidget *w, QEvent::Type type, QPoint p, Qt::MouseButtons boutons,
+            Qt::KeyboardModifiers touches = {})
+{
+    const Qt::MouseButton bouton = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, p, w->mapToGlobal(p), bouton, boutons, touches);
+    QApplication::sendEvent(w, &e);
+}
+
+bool Vert(QRgb c)
+{
+    return qRed(c) < 20 && qBlue(c) < 20 && qGreen(c) > 100;
+}
+
+// A waved face of 2 (cote - 1)^2 triangles in the three bands.
+Scene3D GrandeFace(int cote)
+{
+    Scene3D s;
+    auto p = [](int a, int b) {
+        return Vecteur3{30 + 0.3 * std::sin(a * 0.1) * std::cos(b * 0.13), a * 0.1, b * 0.05};
+    };
+    for (int i = 0; i < cote - 1; ++i)
+        for (int j = 0; j < cote - 1; ++j) {
+            const Couleur c = (i + j) % 3 == 0 ? clRed : (i + j) % 3 == 1 ? clGreen : clBlue;
+            s.triangles.push_back({p(i, j), p(i + 1, j), p(i + 1, j + 1), c, 3});
+            s.triangles.push_back({p(i, j), p(i + 1, j + 1), p(i, j + 1), c, 3});
+            s.etendue.ajoute(p(i, j));
+        }
+    return s;
+}
+
+} // namespace
+
+// The first frame shows the face in its band's colour on white, as the software renderer.
+TEST(VueScene3D, PremiereImage)
+{
+    VueMontree m;
+    const QImage image = m.image();
+    EXPECT_TRUE(Vert(image.pixel(m.pixel({30, 0.5, 5}))))
+        << std::hex << image.pixel(m.pixel({30, 0.5, 5}));
+    EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_GE(m.vue.images(), 1);
+}
+
+// A drag turns the camera and changes the picture; Shift+drag pans it; the wheel zooms.
+TEST(VueScene3D, GlisserTourneLaVue)
+{
+    VueMontree m;
+    const QImage avant = m.image();
+    const double azimut = m.vue.camera().azimut;
+    Souris(&m.vue, QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton);
+    Souris(&m.vue, QEvent::MouseMove, {260, 170}, Qt::LeftButton);
+    Souris(&m.vue, QEvent::MouseButtonRelease, {260, 170}, Qt::NoButton);
+    EXPECT_NEAR(std::remainder(m.vue.camera().azimut - (azimut - 60 * 0.4), 360), 0, 1e-9);
+    EXPECT_NE(m.image(), avant);
+
+    const Vecteur3 cible = m.vue.camera().cible;
+    Souris(&m.vue, QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton, Qt::ShiftModifier);
+    Souris(&m.vue, QEvent::MouseMove, {220, 150}, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_GT(Norme2(m.vue.camera().cible - cible), 0);
+    EXPECT_NEAR(std::remainder(m.vue.camera().azimut - (azimut - 60 * 0.4), 360), 0, 1e-9);
+
+    const double distance = m.vue.camera().distance;
+    QWheelEvent roue({200, 150}, m.vue.mapToGlobal(QPoint(200, 150)), {}, {0, 120}, Qt::NoButton,
+                     {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&m.vue, &roue);
+    EXPECT_NEAR(m.vue.camera().distance, distance / 1.1, 1e-9);
+}
+
+// A double-click on a hole names its profile; one beside every hole names none.
+TEST(VueScene3D, DoubleClicSurUnTrou)
+{
+    VueMontree m;
+    m.vue.setCamera(Camera3D::Dessus(m.vue.scene()));
+    QSignalSpy spy(&m.vue, &VueScene3D::trouDoubleClic);
+    QTest::mouseDClick(&m.vue, Qt::LeftButton, {}, m.pixel({33, -1, 5}));
+    QTest::mouseDClick(&m.vue, Qt::LeftButton, {}, m.pixel({31, 0, 10}));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), 4);
+}
+
+// A face above the threshold turns through its reduced mesh and comes back whole at rest.
+TEST(VueScene3D, GrandeFaceReduiteEnTournant)
+{
+    VueScene3D vue(FormatSettings::francais());
+    vue.resize(400, 300);
+    vue.montre(GrandeFace(400), true);
+    const int total = static_cast<int>(vue.scene().triangles.size());
+    ASSERT_GT(total, static_cast<int>(VueScene3D::SeuilReduction));
+    vue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
+    vue.grabFramebuffer();
+    EXPECT_EQ(vue.trianglesDessines(), total);
+    Souris(&vue, QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton);
+    Souris(&vue, QEvent::MouseMove, {230, 150}, Qt::LeftButton);
+    vue.grabFramebuffer();
+    EXPECT_LE(vue.trianglesDessines(), static_cast<int>(VueScene3D::CibleReduction));
+    EXPECT_GT(vue.trianglesDessines(), 0);
+    Souris(&vue, QEvent::MouseButtonRelease, {230, 150}, Qt::NoButton);
+    vue.grabFramebuffer();
+    EXPECT_EQ(vue.trianglesDessines(), total);
+}
+
+class Vue3DFenetre : public FenetreEssai
+{
+};
+
+// From the main window: "Vue 3D" shows the front chosen; a hole under the mouse is named with
+// its burden; a double-click on it shows its profile; the export writes a glTF file.
+TEST_F(Vue3DFenetre, SuitLeFrontEtMontreLeProfil)
+{
+    // Before a survey there is nothing to export, and the user is told so.
+    action("Vue3D1")->trigger();
+    fenetre->findChild<TFVue3D *>(QStringLiteral("FVue3D"))->ExporterSceneClick();
+    EXPECT_EQ(dialogs.pris(),
+              QStringList{QStringLiteral("message: Aucun front n'est montré : ouvrez un relevé.")});
+
+    ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {2, 4}});
+    action("Vue3D1")->trigger();
+    auto *fenetre3D = fenetre->findChild<TFVue3D *>(QStringLiteral("FVue3D"));
+    ASSERT_NE(fenetre3D, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(fenetre3D));
+    VueScene3D *vue = fenetre3D->vue();
+    EXPECT_EQ(fenetre3D->windowTitle(), QStringLiteral("Vue 3D — Front 1"));
+    vue->setCamera(Camera3D::Dessus(vue->scene()));
+    const TProfil &trou2 = session().document().Releve()->ProfilTrous[2];
+    const Vecteur3 tete = VersVecteur(trou2.TeteTrou) - Vecteur3{0, 0, 2};
+    const QPoint p = vue->camera().projette(tete, vue->width(), vue->height())->pixel.toPoint();
+    Souris(vue, QEvent::MouseMove, p, Qt::NoButton);
+    EXPECT_TRUE(fenetre3D->findChild<QLabel *>(QStringLiteral("LabelEtat"))
+                    ->text()
+                    .startsWith(QStringLiteral("Trou 2 : banquette minimale ")));
+    action("Vuededessus1")->trigger();
+    QTest::mouseDClick(vue, Qt::LeftButton, {}, p);
+    EXPECT_TRUE(session().presentation().VueProfilActive());
+    EXPECT_EQ(courant().NumeroTrou, 2);
+
+    choisit(combo("CBoxFront"), QStringLiteral("2"));
+    EXPECT_EQ(fenetre3D->windowTitle(), QStringLiteral("Vue 3D — Front 2"));
+    const size_t unFront = vue->scene().triangles.size();
+    fenetre3D->findChild<QAction *>(QStringLiteral("ToutLeReleve"))->trigger();
+    EXPECT_EQ(fenetre3D->windowTitle(), QStringLiteral("Vue 3D — Tout le relevé"));
+    EXPECT_GT(vue->scene().triangles.size(), unFront);
+
+    const QString glb = dossier.filePath(QStringLiteral("front.glb"));
+    dialogs.fichiers.push_back(glb);
+    fenetre3D->ExporterSceneClick();
+    QFile f(glb);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(4) == "glTF");
+
+    const QString pdf = dossier.filePath(QStringLiteral("vue3d.pdf"));
+    dialogs.pdfs.push_back(pdf);
+    fenetre3D->ImprimerClick();
+    // One A4 page, landscape, titled with the front.
+    const essai::PdfLu lu = essai::LitPdf(pdf);
+    ASSERT_EQ(lu.pages, 1);
+    EXPECT_GT(lu.tailles[0].largeur, lu.tailles[0].hauteur);
+    EXPECT_NE(lu.mot(QStringLiteral("Front")), nullptr);
+}
+
+// Frames a second while dragging round a face of `cote`: about 200 000 triangles drawn whole,
+// then a million through the reduced mesh (TALVEX_MESURE_3D=1 to run).
+TEST(VueScene3D, ImagesParSeconde)
+{
+    if (qEnvironmentVariableIsEmpty("TALVEX_MESURE_3D"))
+        GTEST_SKIP() << "TALVEX_MESURE_3D=1 pour mesurer";
+    for (const int cote : {317, 708}) {
+        VueScene3D vue(FormatSettings::francais());
+        vue.resize(1024, 768);
+        vue.montre(GrandeFace(cote), true);
+        vue.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
+        vue.grabFramebuffer();
+        Souris(&vue, QEvent::MouseButtonPress, {500, 400}, Qt::LeftButton);
+        const long long debut = vue.images();
+        QElapsedTimer chrono;
+        chrono.start();
+        for (int x = 500; chrono.elapsed() < 5000; x += 2) {
+            Souris(&vue, QEvent::MouseMove, {x % 1000, 400}, Qt::LeftButton);
+            vue.repaint();
+        }
+        const double ips = (vue.images() - debut) * 1000.0 / chrono.elapsed();
+        vue.makeCurrent();
+        const auto *rendu = vue.context()->functions()->glGetString(GL_RENDERER);
+        std::printf("%s, %zu triangles (%d drawn), %dx%d: %.1f images/s\n",
+                    reinterpret_cast<const char *>(rendu), vue.scene().triangles.size(),
+                    vue.trianglesDessines(), vue.width(), vue.height(), ips);
+    }
+}
+
+} // namespace talvex
