@@ -5,6 +5,7 @@
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
+#include "RetardsCli.h"
 #include "TableAlignee.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
@@ -67,9 +68,10 @@ void VibrationJson(EcritureJson &json, const EstimationVibration &v)
     json.finObjet();
 }
 
-// The vibration from the largest hole charge of the holes listed: the front asked for, or
-// every front.
-std::string PlanJson(const PlanChargement &plan, const ParametresTir &p)
+// The vibration from the largest charge per delay of the fronts listed: the front asked for,
+// or every front.
+std::string PlanJson(const PlanChargement &plan, const std::vector<SequenceTir> &sequences,
+                     const ParametresTir &p)
 {
     EcritureJson json(4096 + plan.trous.size() * 1024);
     json.debutObjet();
@@ -84,7 +86,7 @@ std::string PlanJson(const PlanChargement &plan, const ParametresTir &p)
         FrontJson(json, t);
     json.finTableau();
     json.cle("vibration");
-    VibrationJson(json, EstimeVibration(plan, p));
+    VibrationJson(json, EstimeVibration(sequences, p));
     json.finObjet();
     return json.termine();
 }
@@ -116,7 +118,7 @@ PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const 
                     const FormatSettings &f)
 {
     const QString texte = arguments.option(QStringLiteral("--front"));
-    const int front = texte.isEmpty() ? 0 : StrToInt(texte);
+    const int front = FrontDemande(arguments);
     PlanChargement plan = CalculPlanChargement(releve, p, front, ForagesCli(arguments, releve, f));
     if (!texte.isEmpty() && (front == 0 || plan.trous.empty()))
         throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
@@ -131,8 +133,11 @@ int CommandeCharge(const QStringList &mots)
         mots,
         OptionsParametres() << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--csv") << QStringLiteral("--from")
-                            << QStringLiteral("--hauteur-mire") << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages());
+                            << QStringLiteral("--sequence") << QStringLiteral("--hauteur-mire")
+                            << QStringLiteral("--locale"),
+        1,
+        DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages()
+                             << DrapeauxSequence());
     const bool json = arguments.drapeau(QStringLiteral("--json"));
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (json && !csv.isEmpty())
@@ -143,7 +148,10 @@ int CommandeCharge(const QStringList &mots)
     const auto releve = ReleveDesArguments(arguments, f);
     const PlanChargement plan = Plan(arguments, *releve, p, f);
     if (json)
-        EcritSortie(PlanJson(plan, parametres));
+        EcritSortie(PlanJson(plan,
+                             SequencesDuReleve(*releve, p, parametres, FrontDemande(arguments),
+                                               RetardsCli(arguments, f)),
+                             parametres));
     else if (!csv.isEmpty())
         ExportPlanCsv(csv, plan, f);
     else

@@ -5,6 +5,7 @@
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
 #include "ProfilDemande.h"
+#include "RetardsCli.h"
 #include "canvas/RecordingCanvas.h"
 #include "format/Arrondi.h"
 #include "format/ErreurConversion.h"
@@ -34,9 +35,10 @@ struct Demande {
     int front = 0;
     TProfil *profil = nullptr; // the profile page's
     ParametresTir parametres;
-    ParametresCharge charge; // the plan page's
-    Forages forages;         // the plan, map and report pages'
-    QString fichier;         // the survey file, named on the report
+    ParametresCharge charge;           // the plan page's
+    Forages forages;                   // the plan, map and report pages'
+    QString fichier;                   // the survey file, named on the report
+    std::vector<RetardImpose> retards; // the report's per-hole firing times
     FormatSettings format;
 };
 
@@ -90,9 +92,10 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
             const std::vector<LigneControle> controle =
                 ControleFront(releve, d.front, ParametresControleDe(d.parametres), d.forages);
             const PlanChargement plan = PlanDesLignes(releve, controle, d.charge);
-            ImprimeRapportTir(page,
-                              {releve, d.front, d.parametres, d.forages, d.fichier, controle, plan},
-                              d.format);
+            ImprimeRapportTir(
+                page,
+                {releve, d.front, d.parametres, d.forages, d.fichier, controle, plan, d.retards},
+                d.format);
         };
     return [&releve, d, banquettePrevue](Page &page) {
         ImprimeProfilsFront(page, releve, d.front, banquettePrevue, d.format);
@@ -131,8 +134,9 @@ int CommandePrint(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--page") << QStringLiteral("--front")
                             << QStringLiteral("--profil") << QStringLiteral("--pdf")
                             << QStringLiteral("--dpi") << QStringLiteral("--locale")
-                            << QStringLiteral("--forages"),
-        1, DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages());
+                            << QStringLiteral("--forages") << QStringLiteral("--sequence"),
+        1,
+        DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages() << DrapeauxSequence());
     const bool operations = arguments.drapeau(QStringLiteral("--ops"));
     const QString pdf = arguments.option(QStringLiteral("--pdf"));
     if (operations == !pdf.isEmpty())
@@ -151,6 +155,8 @@ int CommandePrint(const QStringList &mots)
         d.charge = ParametresChargeCli(d.parametres);
     if (AvecForages(d.page))
         d.forages = ForagesCli(arguments, *releve, d.format);
+    if (AvecForages(d.page))
+        d.retards = RetardsCli(arguments, d.format);
     d.fichier = arguments.positionnels[0];
     const auto pages = Pages(*releve, d);
     if (operations)

@@ -34,13 +34,14 @@ struct Commande {
 // parameters read FICHIER's parameters file (FICHIER.tir beside it) unless --sans-parametres is
 // given; each parameter's option overrides it (see "parametres"). Those that take hole tracks
 // read FICHIER.forages.csv beside it unless --forages names another file or --sans-forages is
-// given.
+// given; those that fire the blast read FICHIER.sequence.csv (the per-hole times) likewise,
+// with --sequence and --sans-sequence.
 const Commande commandes[] = {
     {"charge",
      "charge FICHIER --diametre D --densite R [--bourrage St] [--densite-roche R] [--k K] "
      "[--securite F] [--seuil S] [--loi-k K --loi-beta B --distance-ouvrage D "
-     "[--trous-par-retard N] [--vitesse-limite V]] [--forages F | --sans-forages] [--front N] "
-     "[--json | --csv SORTIE] "
+     "[--vitesse-limite V]] [options de la séquence] [--sequence F | --sans-sequence] "
+     "[--forages F | --sans-forages] [--front N] [--json | --csv SORTIE] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeCharge},
     {"check",
@@ -74,7 +75,8 @@ const Commande commandes[] = {
      "print FICHIER (--page profil --profil N | --page dessus|tableau|profils [--front F] | "
      "--page carte [--front F] [--bourrage St] [--forages F | --sans-forages] | "
      "--page plan|rapport [--front F] --diametre D --densite R [options des paramètres] "
-     "[--forages F | --sans-forages]) [--banquette-prevue B] [--locale NOM] (--pdf SORTIE.pdf | "
+     "[--forages F | --sans-forages] [--sequence F | --sans-sequence]) [--banquette-prevue B] "
+     "[--locale NOM] (--pdf SORTIE.pdf | "
      "--ops [--dpi N])",
      CommandePrint},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},

@@ -80,7 +80,7 @@ QString TexteFichier(const QString &fichier)
 QString TexteParametreEnVigueur(const ParametresTir &p, const DescriptionParametre &d,
                                 double valeur, const FormatSettings &f)
 {
-    QString texte = QStringLiteral("%1 : %2").arg(d.libelle, TexteParametre(valeur, f));
+    QString texte = QStringLiteral("%1 : %2").arg(d.libelle, TexteValeurParametre(d, valeur, f));
     if (!d.unite.isEmpty())
         texte += QLatin1Char(' ') + d.unite;
     if (!(p.*d.valeur))
@@ -92,7 +92,8 @@ void Parametres(Redaction &r, const ParametresTir &p, const FormatSettings &f)
 {
     QStringList textes;
     for (const DescriptionParametre &d : DescriptionsParametres())
-        if (const auto valeur = ValeurEffective(p, d))
+        if (const auto valeur = ValeurEffective(p, d);
+            valeur && (d.groupe == GroupeParametre::Front || p.*d.valeur))
             textes << TexteParametreEnVigueur(p, d, *valeur, f);
     r.titre(QStringLiteral("Paramètres du tir"));
     const qsizetype moitie = (textes.size() + 1) / 2;

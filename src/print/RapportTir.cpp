@@ -8,6 +8,7 @@
 #include "print/PageSyntheseTir.h"
 #include "tir/ParametresCharge.h"
 #include "tir/PlanChargement.h"
+#include "tir/SequenceTir.h"
 #include "tir/Vibration.h"
 
 namespace talvex
@@ -30,7 +31,13 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
     const ParametresCharge charge = ParametresChargeDe(p);
     const ParametresControle pc = ParametresControleDe(p);
     const SyntheseTir synthese{
-        d.releve, d.front, d.fichier, p, d.plan, d.controle, EstimeVibration(d.plan, p)};
+        d.releve,
+        d.front,
+        d.fichier,
+        p,
+        d.plan,
+        d.controle,
+        EstimeVibration(SequencesDuReleve(d.releve, charge, p, d.front, d.retards), p)};
     ImprimePagesNumerotees(page, [&](Page &pages) {
         ImprimeSyntheseTir(pages, synthese, f);
         PageSuivante(pages, Orientation::Landscape);

@@ -5,6 +5,7 @@
 #include "geometry/Forages.h"
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
+#include "model/RetardImpose.h"
 #include "print/Page.h"
 #include "tir/PlanChargement.h"
 
@@ -23,6 +24,7 @@ struct DonneesRapport {
     // The front's burden check and charging plan, as computed once for every window and page.
     const std::vector<LigneControle> &controle;
     const PlanChargement &plan;
+    std::vector<RetardImpose> retards = {}; // the per-hole firing times
 };
 
 // "Rapport de tir": one document of the front, every page numbered "Page i / n": the

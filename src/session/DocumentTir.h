@@ -6,6 +6,7 @@
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
 #include "model/ReleveBrut.h"
+#include "model/RetardImpose.h"
 #include "session/Dialogs.h"
 #include "session/EtatDocument.h"
 #include "session/ResultatsTir.h"
@@ -74,6 +75,8 @@ public:
     const ConceptionDuFront &conception(int numeroFront) const;
     // The imported hole tracks; a hole without one is taken as designed.
     const Forages &forages() const { return forages_; }
+    // The per-hole firing times of NAME.sequence.csv beside the survey file, when it has one.
+    const std::vector<RetardImpose> &retards() const { return retards_; }
     // The survey file read or last saved; empty for a survey received and not yet saved.
     const QString &nomFichier() const { return nomSource_; }
     const FormatSettings &format() const { return format_; }
@@ -157,6 +160,7 @@ private:
     // What came with a survey file (ChargementDocument.cpp): what to tell, or nothing.
     QString chargeParametresAssocies();
     QString chargeForagesAssocies();
+    QString chargeSequenceAssociee();
     void videForages();
 
     FormatSettings format_;
@@ -170,6 +174,7 @@ private:
     mutable std::optional<ResultatsTir> resultats_;
     mutable std::map<int, ConceptionDuFront> conceptions_;
     Forages forages_;
+    std::vector<RetardImpose> retards_;
     QUndoStack pile_;
 };
 

@@ -27,6 +27,8 @@ ParametresCharge ParametresChargeDe(const ParametresTir &p)
     c.densiteRoche = p.densiteRocheEffective();
     c.k = p.kEffectif();
     c.securite = p.securiteEffective();
+    c.chargesParTrou = p.chargesParTrouEffectif();
+    c.bourrageIntermediaire = p.bourrageIntermediaireEffectif();
     return c;
 }
 

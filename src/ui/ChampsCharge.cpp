@@ -25,8 +25,10 @@ const std::vector<ChampCharge> &ChampsVibration()
         {"EdtLoiK", &P::loiK},
         {"EdtLoiBeta", &P::loiBeta},
         {"EdtDistanceOuvrage", &P::distanceOuvrage},
-        {"EdtTrousParRetard", &P::trousParRetard},
         {"EdtVitesseLimite", &P::vitesseLimite},
+        {"EdtLoiAirK", &P::loiAirK},
+        {"EdtLoiAirBeta", &P::loiAirBeta},
+        {"EdtSurpressionLimite", &P::surpressionLimite},
     };
     return champs;
 }

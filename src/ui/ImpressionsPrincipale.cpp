@@ -113,7 +113,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
         const ResultatsTir &r = d.resultats();
         ImprimeRapportTir(page,
                           {*d.Releve(), front, d.parametres(), d.forages(), d.nomFichier(),
-                           r.controleDuFront(front), PlanDuFront(*r.plan, front)},
+                           r.controleDuFront(front), PlanDuFront(*r.plan, front), d.retards()},
                           format_);
     });
     // A survey whose plan cannot be made is told before any dialog.

@@ -9,6 +9,8 @@
 #include "session/MessagesPrincipale.h"
 #include "session/SessionReleve.h"
 #include "tir/ColonnesCharge.h"
+#include "tir/SequenceTir.h"
+#include "tir/SurpressionAir.h"
 #include "tir/TextesTotaux.h"
 #include "tir/Vibration.h"
 #include "ui/ChampParametre.h"
@@ -152,13 +154,22 @@ void TFPlanChargement::remplitTable()
                                               : (TextesTotaux(plan_.fronts.front(), f)
                                                  << TexteDistanceSecurite(plan_.fronts.front(), f))
                                                     .join(QStringLiteral("    ")));
-    LabelVibration->setText(
-        plan_.trous.empty()
-            ? QString()
-            : TextesVibration(EstimeVibration(plan_, session_.document().parametres()),
-                              session_.document().parametres(), f)
-                  .join(QStringLiteral("    ")));
+    LabelVibration->setText(plan_.trous.empty() ? QString() : texteVibration());
     AgranditPourTable(this, TablePlan);
+}
+
+// The vibration and the overpressure of the front's charge per delay.
+QString TFPlanChargement::texteVibration() const
+{
+    const DocumentTir &d = session_.document();
+    const ParametresTir &p = d.parametres();
+    const std::vector<SequenceTir> sequences =
+        SequencesDuReleve(*d.Releve(), parametres(), p, front_, d.retards());
+    const EstimationVibration v = EstimeVibration(sequences, p);
+    const QStringList textes =
+        TextesVibration(v, p, d.format()) +
+        TextesSurpression(EstimeSurpression(v.chargeInstantanee.value_or(0), p), p, d.format());
+    return textes.join(QStringLiteral("    "));
 }
 
 ParametresCharge TFPlanChargement::parametres() const

@@ -32,7 +32,7 @@ const QStringList parametres = {
     QStringLiteral("--bourrage"),         QStringLiteral("2,5"),
     QStringLiteral("--banquette-prevue"), QStringLiteral("3"),
     QStringLiteral("--distance-ouvrage"), QStringLiteral("300"),
-    QStringLiteral("--trous-par-retard"), QStringLiteral("2"),
+    QStringLiteral("--retard-trous"),     QStringLiteral("5"),
     QStringLiteral("--vitesse-limite"),   QStringLiteral("10"),
     QStringLiteral("--locale"),           QStringLiteral("fr_FR"),
 };
@@ -163,7 +163,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
             QStringLiteral("Diamètre : 115 mm"),
             QStringLiteral("Constante K de la loi de site : 1140"),
             QStringLiteral("Exposant β de la loi de site : 1,6"),
-            QStringLiteral("Trous par retard : 2"),
+            QStringLiteral("Retard entre trous : 5 ms"),
             QStringLiteral("Densité de la roche : 2,6 t/m³ (par défaut)"),
             QStringLiteral("Nombre de trous : 5"),
             QStringLiteral("Métrage foré : %1 m").arg(Nombre(metres, 2)),
@@ -172,7 +172,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
             QStringLiteral("Consommation : %1 kg/m³").arg(Nombre(v(front, "consommation"), 3)),
             QStringLiteral("Distance de sécurité : %1 m")
                 .arg(Nombre(std::ceil(v(front, "distance_securite")), 0)),
-            QStringLiteral("Charge instantanée : %1 kg")
+            QStringLiteral("Charge par retard : %1 kg")
                 .arg(Nombre(v(vibration, "charge_instantanee"), 1)),
             QStringLiteral("Distance réduite : %1 m/kg^1/2")
                 .arg(Nombre(v(vibration, "distance_reduite"), 2)),
