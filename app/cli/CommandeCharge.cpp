@@ -4,6 +4,7 @@
 #include "EcritureJson.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
+#include "JsonVibration.h"
 #include "ParametresTirCli.h"
 #include "RetardsCli.h"
 #include "TableAlignee.h"
@@ -55,16 +56,6 @@ void FrontJson(EcritureJson &json, const TotauxFront &t)
     json.champ("volume_total", t.volumeTotal);
     json.champ("consommation", t.consommation);
     json.champ("distance_securite", t.distanceSecurite);
-    json.finObjet();
-}
-
-void VibrationJson(EcritureJson &json, const EstimationVibration &v)
-{
-    json.debutObjet();
-    json.champ("charge_instantanee", v.chargeInstantanee);
-    json.champ("distance_reduite", v.distanceReduite);
-    json.champ("vitesse", v.vitesse);
-    json.champ("distance_limite", v.distanceLimite);
     json.finObjet();
 }
 

@@ -11,6 +11,7 @@
 #include "CommandePrint.h"
 #include "CommandeReceive.h"
 #include "CommandeRender.h"
+#include "CommandeSequence.h"
 #include "VersionTalvex.h"
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
@@ -86,6 +87,11 @@ const Commande commandes[] = {
      "SORTIE.png | "
      "--ops)",
      CommandeRender},
+    {"sequence",
+     "sequence FICHIER --diametre D --densite R [--front N] [--json] [options des paramètres] "
+     "[--sequence F | --sans-sequence] [--from rel|instrument|exchange] [--hauteur-mire TEXTE] "
+     "[--locale NOM]",
+     CommandeSequence},
 };
 
 int usage(FILE *sortie, int code)
