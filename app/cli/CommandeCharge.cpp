@@ -38,6 +38,11 @@ void TrouJson(EcritureJson &json, const LigneCharge &l)
     json.debutObjet();
     json.champ("front", l.numeroFront);
     json.champ("trou", l.numeroTrou);
+    // Only behind the front, so that a blast of one row reads as it always has.
+    if (l.derriere()) {
+        json.champ("rangee", l.rangee);
+        json.champ("position", l.position);
+    }
     for (const ColonneCharge &c : ColonnesCharge())
         json.champ(c.cleJson, c.valeur(l.calcul));
     json.cle("alertes");
@@ -90,7 +95,7 @@ QString PlanTexte(const PlanChargement &plan, const FormatSettings &f)
         titres << c.titre;
     std::vector<QStringList> table{titres << QStringLiteral("Alertes")};
     for (const LigneCharge &l : plan.trous) {
-        QStringList cellules{IntToStr(l.numeroFront), IntToStr(l.numeroTrou)};
+        QStringList cellules{IntToStr(l.numeroFront), l.nom()};
         for (const ColonneCharge &c : colonnes)
             cellules << TexteFigure(c, l.calcul, f);
         table.push_back(cellules << LibellesAlertes(l.calcul).join(QStringLiteral(", ")));

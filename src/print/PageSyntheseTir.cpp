@@ -101,13 +101,23 @@ void Parametres(Redaction &r, const ParametresTir &p, const FormatSettings &f)
         r.ligne(textes[i], i + moitie < textes.size() ? textes[i + moitie] : QString());
 }
 
+// "Nombre de trous : 12", with those behind the front when there are.
+QString TexteNombreTrous(const PlanChargement &plan)
+{
+    const auto derriere = std::count_if(plan.trous.begin(), plan.trous.end(),
+                                        [](const LigneCharge &l) { return l.derriere(); });
+    const QString texte = QStringLiteral("Nombre de trous : %1").arg(plan.trous.size());
+    return derriere == 0 ? texte
+                         : texte + QStringLiteral(" (dont %1 derrière le front)").arg(derriere);
+}
+
 void Front(Redaction &r, const SyntheseTir &s, const FormatSettings &f)
 {
     double metres = 0;
     for (const LigneCharge &l : s.plan.trous)
         metres += l.calcul.longueurForee;
     r.titre(QStringLiteral("Front %1").arg(s.front));
-    r.ligne(QStringLiteral("Nombre de trous : %1").arg(s.plan.trous.size()),
+    r.ligne(TexteNombreTrous(s.plan),
             QStringLiteral("Métrage foré : %1 m").arg(FloatToStrF(metres, 15, 2, f)));
     if (s.plan.fronts.empty())
         return;
@@ -121,6 +131,9 @@ void Front(Redaction &r, const SyntheseTir &s, const FormatSettings &f)
 QStringList Alertes(const LigneCharge &l, const std::vector<LigneControle> &controle)
 {
     QStringList alertes = LibellesAlertes(l.calcul);
+    // A hole behind the front has no burden check of its own.
+    if (l.derriere())
+        return alertes;
     const auto ligne = std::find_if(controle.begin(), controle.end(), [&l](const LigneControle &c) {
         return c.indexProfil == l.indexProfil;
     });
@@ -138,9 +151,7 @@ void TrousEnAlerte(Redaction &r, const SyntheseTir &s)
         if (alertes.isEmpty())
             continue;
         aucun = false;
-        r.ligne(QStringLiteral("Trou %1 : %2")
-                    .arg(l.numeroTrou)
-                    .arg(alertes.join(QStringLiteral(", "))));
+        r.ligne(QStringLiteral("Trou %1 : %2").arg(l.nom(), alertes.join(QStringLiteral(", "))));
     }
     if (aucun)
         r.ligne(QStringLiteral("Aucun trou en alerte."));

@@ -29,6 +29,7 @@ ParametresCharge ParametresChargeDe(const ParametresTir &p)
     c.securite = p.securiteEffective();
     c.chargesParTrou = p.chargesParTrouEffectif();
     c.bourrageIntermediaire = p.bourrageIntermediaireEffectif();
+    c.maille = MailleRangeesDe(p);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ParametresTir.h"
+#include "tir/RangeesArriere.h"
 
 #include <QString>
 
@@ -19,6 +20,7 @@ struct ParametresCharge {
     double seuil = 0;                 // burden below which a hole is flagged, m
     int chargesParTrou = 1;           // decks
     double bourrageIntermediaire = 0; // between decks, m
+    MailleRangees maille;             // the rows behind the front
 
     // Diameter in metres.
     double diametreM() const { return diametre / 1000; }

@@ -18,7 +18,8 @@ QString Nombre(double v, int decimales, const FormatSettings &f)
 
 QString NomTrouSequence(const TrouTir &t)
 {
-    return t.derriere() ? NomTrouRangee(t) : QString::number(t.numeroTrou);
+    return t.derriere() ? NomTrouRangee(t.numeroFront, t.rangee, t.position)
+                        : QString::number(t.numeroTrou);
 }
 
 QStringList TitresSequence()

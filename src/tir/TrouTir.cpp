@@ -3,9 +3,9 @@
 namespace talvex
 {
 
-QString NomTrouRangee(const TrouTir &t)
+QString NomTrouRangee(int front, int rangee, int position)
 {
-    return QStringLiteral("F%1-R%2-T%3").arg(t.numeroFront).arg(t.rangee).arg(t.position);
+    return QStringLiteral("F%1-R%2-T%3").arg(front).arg(rangee).arg(position);
 }
 
 } // namespace talvex

@@ -25,11 +25,13 @@ struct TrouTir {
     double longueurForee = 0;
     std::optional<double> volume;
     std::optional<double> banquette; // the pattern's behind the front
+    double espacement = 0;           // the profile's, m
+    double hauteurFront = 0;         // the face height of the profile, m
 
     bool derriere() const { return rangee > 1; }
 };
 
 // "F1-R2-T3": front, row, place in the row, as the exports name a hole behind the front.
-QString NomTrouRangee(const TrouTir &t);
+QString NomTrouRangee(int front, int rangee, int position);
 
 } // namespace talvex

@@ -2,6 +2,7 @@
 
 #include "geometry/IndexDuFront.h"
 #include "geometry/MesuresTir.h"
+#include "tir/RangeesArriere.h"
 #include "tir/VolumeAffiche.h"
 
 namespace talvex
@@ -21,6 +22,8 @@ TrouTir TrouDuProfil(const TProfil &profil, int indexProfil)
     t.inclinaison = profil.Inclinaison;
     t.longueurForee = LongueurForeeEffective(profil);
     t.volume = VolumeAffiche(profil);
+    t.espacement = profil.Espacement;
+    t.hauteurFront = CalculHauteurFront(profil);
     return t;
 }
 
@@ -28,13 +31,21 @@ TrouTir TrouDuProfil(const TProfil &profil, int indexProfil)
 
 std::vector<TrouTir> TrousDuFront(const TReleve &releve, int numeroFront, const ParametresTir &p)
 {
+    std::vector<TrouTir> trous = TrousDuRangAvant(releve, numeroFront, p.amorcageFin());
+    const std::vector<TrouTir> derriere = RangeesArriere(trous, MailleRangeesDe(p));
+    trous.insert(trous.end(), derriere.begin(), derriere.end());
+    return trous;
+}
+
+std::vector<TrouTir> TrousDuRangAvant(const TReleve &releve, int numeroFront, bool amorcageFin)
+{
     std::vector<TrouTir> trous;
     for (const int i : IndexDuFront(releve, numeroFront))
         trous.push_back(TrouDuProfil(releve.ProfilTrous[i], i));
     const int n = static_cast<int>(trous.size());
     for (int i = 0; i < n; ++i) {
         trous[i].position = i + 1;
-        trous[i].amorce = p.amorcageFin() ? n - 1 - i : i;
+        trous[i].amorce = amorcageFin ? n - 1 - i : i;
     }
     return trous;
 }

@@ -49,7 +49,7 @@ QStringList Titres()
 
 QStringList Cellules(const LigneCharge &l, const FormatSettings &f)
 {
-    QStringList cellules{IntToStr(l.numeroTrou)};
+    QStringList cellules{l.nom()};
     for (const ColonneCharge &c : ColonnesPlan())
         cellules << TexteFigure(c, l.calcul, f);
     // One alert a line: the column keeps to the longest, and the table to the screen.
