@@ -114,7 +114,7 @@ PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const 
                     const FormatSettings &f)
 {
     const QString texte = arguments.option(QStringLiteral("--front"));
-    const int front = FrontDemande(arguments);
+    const int front = NumeroFrontOption(arguments);
     PlanChargement plan = CalculPlanChargement(releve, p, front, ForagesCli(arguments, releve, f));
     if (!texte.isEmpty() && (front == 0 || plan.trous.empty()))
         throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
@@ -145,7 +145,7 @@ int CommandeCharge(const QStringList &mots)
     const PlanChargement plan = Plan(arguments, *releve, p, f);
     if (json)
         EcritSortie(PlanJson(plan,
-                             SequencesDuReleve(*releve, p, parametres, FrontDemande(arguments),
+                             SequencesDuReleve(*releve, p, parametres, NumeroFrontOption(arguments),
                                                RetardsCli(arguments, f)),
                              parametres));
     else if (!csv.isEmpty())

@@ -123,7 +123,7 @@ int CommandeSequence(const QStringList &mots)
     const ParametresTir p = ParametresTirCli(arguments, f).parametres;
     const ParametresCharge charge = ParametresChargeCli(p);
     const auto releve = ReleveDesArguments(arguments, f);
-    const int front = FrontDemande(arguments);
+    const int front = NumeroFrontOption(arguments);
     const std::vector<SequenceTir> sequences =
         SequencesDuReleve(*releve, charge, p, front, RetardsCli(arguments, f));
     if (arguments.options.contains(QStringLiteral("--front")) && (front == 0 || sequences.empty()))

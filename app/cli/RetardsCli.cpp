@@ -26,7 +26,7 @@ QStringList DrapeauxSequence()
     return {SansSequence};
 }
 
-int FrontDemande(const ArgumentsCli &arguments)
+int NumeroFrontOption(const ArgumentsCli &arguments)
 {
     const QString texte = arguments.option(QStringLiteral("--front"));
     return texte.isEmpty() ? 0 : StrToInt(texte);

@@ -20,6 +20,6 @@ std::vector<RetardImpose> RetardsCli(const ArgumentsCli &arguments, const Format
 QStringList DrapeauxSequence();
 
 // The front of "--front N", 0 when the option is not given (every front).
-int FrontDemande(const ArgumentsCli &arguments);
+int NumeroFrontOption(const ArgumentsCli &arguments);
 
 } // namespace talvex

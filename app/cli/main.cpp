@@ -82,7 +82,8 @@ const Commande commandes[] = {
      CommandePrint},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},
     {"render",
-     "render FICHIER (--view profil --profil N | --view dessus --front F | --view carte --front F "
+     "render FICHIER (--view profil --profil N | --view dessus --front F [--retards] "
+     "[--sequence F | --sans-sequence] | --view carte --front F "
      "[--bourrage St] [--forages T | --sans-forages]) [--banquette-prevue B] [--locale NOM] (--png "
      "SORTIE.png | "
      "--ops)",

@@ -23,17 +23,13 @@ const RetardImpose *Impose(const TrouTir &t, const std::vector<RetardImpose> &im
 TrouSequence Sequence(const TrouTir &t, const ParametresCharge &charge, const ParametresTir &p,
                       const std::vector<RetardImpose> &imposes)
 {
-    TrouSequence s{t, {}, false};
-    const RetardImpose *impose = Impose(t, imposes);
-    s.retardImpose = impose != nullptr;
+    TrouSequence s{t, {}, Impose(t, imposes) != nullptr};
     const auto etages = ChargesEtagees(t.longueurForee, charge.bourrage, charge.chargesParTrou,
                                        charge.bourrageIntermediaire,
                                        ChargeParMetre(charge.diametreM(), charge.densite));
-    for (int d = 0; d < static_cast<int>(etages.size()); ++d) {
-        const double retard = impose ? impose->retard + d * p.retardChargesEffectif()
-                                     : InstantCharge(p, t.amorce, t.rangee, d);
-        s.charges.push_back({etages[d], retard});
-    }
+    const double fond = InstantTrou(t, p, imposes);
+    for (int d = 0; d < static_cast<int>(etages.size()); ++d)
+        s.charges.push_back({etages[d], fond + d * p.retardChargesEffectif()});
     return s;
 }
 
@@ -43,6 +39,13 @@ double InstantCharge(const ParametresTir &p, double amorce, int rangee, int char
 {
     return p.retardFondEffectif() + amorce * p.retardTrousEffectif() +
            (rangee - 1) * p.retardRangeesEffectif() + charge * p.retardChargesEffectif();
+}
+
+double InstantTrou(const TrouTir &t, const ParametresTir &p,
+                   const std::vector<RetardImpose> &imposes)
+{
+    const RetardImpose *impose = Impose(t, imposes);
+    return impose ? impose->retard : InstantCharge(p, t.amorce, t.rangee, 0);
 }
 
 SequenceTir CalculSequence(const std::vector<TrouTir> &trous, const ParametresCharge &charge,

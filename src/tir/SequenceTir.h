@@ -42,6 +42,11 @@ struct SequenceTir {
 // retard_fond + amorce x retard_trous + (rangee - 1) x retard_rangees + charge x retard_charges.
 double InstantCharge(const ParametresTir &p, double amorce, int rangee, int charge);
 
+// The firing time of a hole's bottom deck: its per-hole time when `imposes` names it, else the
+// rule's (InstantCharge of deck 0). Each deck above it goes off retard_charges later.
+double InstantTrou(const TrouTir &t, const ParametresTir &p,
+                   const std::vector<RetardImpose> &imposes);
+
 // Every hole's decks, their times (the per-hole times of `imposes` in place of the rule for the
 // holes they name, the decks above following at retard_charges) and the charge per delay.
 SequenceTir CalculSequence(const std::vector<TrouTir> &trous, const ParametresCharge &charge,

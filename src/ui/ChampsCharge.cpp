@@ -33,4 +33,23 @@ const std::vector<ChampCharge> &ChampsVibration()
     return champs;
 }
 
+const std::vector<ChampCharge> &ChampsSequence()
+{
+    using P = ParametresTir;
+    static const std::vector<ChampCharge> champs = {
+        {"EdtRangees", &P::rangees},
+        {"EdtBanquetteRangees", &P::banquetteRangees},
+        {"EdtMaille", &P::maille},
+        {"EdtChargesParTrou", &P::chargesParTrou},
+        {"EdtBourrageIntermediaire", &P::bourrageIntermediaire},
+        {"EdtRetardTrous", &P::retardTrous},
+        {"EdtRetardRangees", &P::retardRangees},
+        {"EdtRetardFond", &P::retardFond},
+        {"EdtRetardCharges", &P::retardCharges},
+        {"EdtAmorcage", &P::amorcage},
+        {"EdtFenetre", &P::fenetre},
+    };
+    return champs;
+}
+
 } // namespace talvex

@@ -22,6 +22,7 @@ class TFConceptionFront;
 class TFControleBanquettes;
 class TFGuide;
 class TFPlanChargement;
+class TFSequenceTir;
 class TFtransfertKorvane;
 
 // The main window: its menus forward what the user does to the survey session, its panel
@@ -68,6 +69,8 @@ private:
     void Plandechargement1Click();
     // The "Conception du front" window (CommandeConceptionFront.cpp).
     void Conceptiondufront1Click();
+    // The "Séquence de tir" window (CommandeSequenceTir.cpp).
+    void Sequencedetir1Click();
     void montrePile();
     // The caption: the survey's file name and the unsaved marker.
     void montreTitre();
@@ -91,6 +94,7 @@ private:
     QPointer<TFControleBanquettes> FControleBanquettes;
     QPointer<TFPlanChargement> FPlanChargement;
     QPointer<TFConceptionFront> FConceptionFront;
+    QPointer<TFSequenceTir> FSequenceTir;
     QPointer<TFGuide> FGuide;
 
     QMenu *Fichier1 = nullptr;
@@ -122,6 +126,7 @@ private:
     QAction *Cartedesbanquettes1 = nullptr;
     QAction *Plandechargement1 = nullptr;
     QAction *Conceptiondufront1 = nullptr;
+    QAction *Sequencedetir1 = nullptr;
     QMenu *ExportationFichierVantrel1 = nullptr;
     QAction *EnregistrersousformatVantrel1 = nullptr;
     QAction *ChargerFichierVantrel1 = nullptr;

@@ -64,7 +64,11 @@ void DessinePremiersPoints(Canvas &canvas, const RepereDessus &r,
 
 void DessineVuededessus(Canvas &canvas, const TReleve &releve, int numfront)
 {
-    const RepereDessus r(releve, numfront);
+    DessineVuededessus(canvas, releve, numfront, RepereDessus(releve, numfront));
+}
+
+void DessineVuededessus(Canvas &canvas, const TReleve &releve, int numfront, const RepereDessus &r)
+{
     const auto profils = ProfilsDuFront(releve, numfront);
     InitialiseCanvas(canvas);
     canvas.PenColor(clRed);

@@ -139,10 +139,10 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
     for (QAction *a : fenetre->menuBar()->actions())
         if (a->isVisible())
             barre << a->text();
-    EXPECT_EQ(barre,
-              QStringList({"&Fichier", "&Édition", "&Transfert Korvane", "&Profil des trous",
-                           "&Vue de dessus", "Ca&rte des banquettes", "&Contrôle des banquettes",
-                           "P&lan de chargement", "C&onception du front", "&Aide"}));
+    EXPECT_EQ(barre, QStringList({"&Fichier", "&Édition", "&Transfert Korvane", "&Profil des trous",
+                                  "&Vue de dessus", "Ca&rte des banquettes",
+                                  "&Contrôle des banquettes", "P&lan de chargement",
+                                  "C&onception du front", "Sé&quence de tir", "&Aide"}));
     QStringList fichier;
     for (QAction *a : menu("Fichier1")->actions())
         fichier << a->text() + QLatin1Char(' ') + a->shortcut().toString();
