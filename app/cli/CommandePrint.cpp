@@ -16,6 +16,7 @@
 #include "print/PagePlanTir.h"
 #include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
+#include "print/PageSequenceTir.h"
 #include "print/PageTableau.h"
 #include "print/RapportTir.h"
 #include "printjob/TravailImpression.h"
@@ -45,7 +46,8 @@ struct Demande {
 // The pages that need the charging plan's inputs, and those drawn from the hole tracks.
 bool AvecCharge(const QString &page)
 {
-    return page == QStringLiteral("plan") || page == QStringLiteral("rapport");
+    return page == QStringLiteral("plan") || page == QStringLiteral("rapport") ||
+           page == QStringLiteral("sequence");
 }
 bool AvecForages(const QString &page)
 {
@@ -66,13 +68,20 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
                    Page &page) { ImprimePageProfil(page, releve, m, banquettePrevue, d.format); };
     const QStringList pagesDeFront = {QStringLiteral("dessus"),  QStringLiteral("tableau"),
                                       QStringLiteral("profils"), QStringLiteral("plan"),
-                                      QStringLiteral("carte"),   QStringLiteral("rapport")};
+                                      QStringLiteral("carte"),   QStringLiteral("rapport"),
+                                      QStringLiteral("sequence")};
     if (!pagesDeFront.contains(d.page))
         throw ErreurConversion(QStringLiteral("page inconnue : %1 (profil, dessus, tableau, "
-                                              "profils, plan, carte ou rapport)")
+                                              "profils, plan, carte, rapport ou sequence)")
                                    .arg(d.page));
     if (PremierProfilDuFront(releve, d.front) == 0)
         throw ErreurConversion(MessageFrontSansProfil(d.front));
+    if (d.page == QStringLiteral("sequence"))
+        return [&releve, d](Page &page) {
+            const std::vector<SequenceTir> s =
+                SequencesDuReleve(releve, d.charge, d.parametres, d.front, d.retards);
+            ImprimePageSequence(page, releve, d.front, s.front(), d.parametres, d.format);
+        };
     if (d.page == QStringLiteral("dessus"))
         return [&releve, d](Page &page) { ImprimePageDessus(page, releve, d.front, d.format); };
     if (d.page == QStringLiteral("tableau"))

@@ -75,7 +75,7 @@ const Commande commandes[] = {
     {"print",
      "print FICHIER (--page profil --profil N | --page dessus|tableau|profils [--front F] | "
      "--page carte [--front F] [--bourrage St] [--forages F | --sans-forages] | "
-     "--page plan|rapport [--front F] --diametre D --densite R [options des paramètres] "
+     "--page plan|rapport|sequence [--front F] --diametre D --densite R [options des paramètres] "
      "[--forages F | --sans-forages] [--sequence F | --sans-sequence]) [--banquette-prevue B] "
      "[--locale NOM] (--pdf SORTIE.pdf | "
      "--ops [--dpi N])",

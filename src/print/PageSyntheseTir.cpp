@@ -4,6 +4,7 @@
 #include "format/DateTexte.h"
 #include "format/NombreTexte.h"
 #include "model/SaisieParametre.h"
+#include "print/Redaction.h"
 #include "print/TexteImprime.h"
 #include "tir/ColonnesCharge.h"
 #include "tir/TextesTotaux.h"
@@ -16,54 +17,8 @@ namespace talvex
 namespace
 {
 
-constexpr double Gauche = 1.5;
-constexpr double Milieu = 10.8;
-constexpr double Fin = 27.4; // no line starts below
-constexpr double HauteurLigne = 0.42;
 constexpr int TaillePolice = 9;
 constexpr qsizetype LongueurFichier = 85;
-
-// Writes lines down the page and starts a new page when the next one would not fit.
-class Redaction
-{
-public:
-    Redaction(Page &page, double y) : page_(page), y_(y) {}
-
-    void titre(const QString &texte)
-    {
-        place(0.95 + HauteurLigne);
-        y_ += 0.25;
-        page_.canvas().FontSize(11);
-        page_.TextOut(Gauche, y_, texte);
-        page_.canvas().FontSize(TaillePolice);
-        y_ += 0.6;
-    }
-
-    void ligne(const QString &gauche, const QString &droite = {})
-    {
-        place(HauteurLigne);
-        page_.TextOut(Gauche, y_, gauche);
-        if (!droite.isEmpty())
-            page_.TextOut(Milieu, y_, droite);
-        y_ += HauteurLigne;
-    }
-
-private:
-    void place(double hauteur)
-    {
-        if (y_ + hauteur <= Fin)
-            return;
-        page_.canvas().NewPage();
-        page_.Cadre(1, 1, 20, 28, 0.025);
-        page_.Police(Arial, 16, clBlack);
-        page_.TextOut(1.5, 1.2, QStringLiteral("Rapport de tir (suite)"));
-        page_.canvas().FontSize(TaillePolice);
-        y_ = 2.3;
-    }
-
-    Page &page_;
-    double y_;
-};
 
 // A long path keeps its end, which names the file.
 QString TexteFichier(const QString &fichier)
@@ -173,7 +128,7 @@ void ImprimeSyntheseTir(Page &page, const SyntheseTir &s, const FormatSettings &
                      .arg(s.releve.NomReleve, DateToStr(s.releve.Date, f)));
     page.TextOut(1.5, 3.1, TexteFichier(s.fichier));
     page.canvas().FontSize(TaillePolice);
-    Redaction r(page, 3.5);
+    Redaction r(page, 3.5, QStringLiteral("Rapport de tir (suite)"));
     Parametres(r, s.parametres, f);
     Front(r, s, f);
     r.titre(QStringLiteral("Vibrations à l'ouvrage le plus proche"));

@@ -5,6 +5,7 @@
 #include "print/PageControle.h"
 #include "print/PagePlanTir.h"
 #include "print/PageQuatreProfils.h"
+#include "print/PageSequenceTir.h"
 #include "print/PageSyntheseTir.h"
 #include "tir/ParametresCharge.h"
 #include "tir/PlanChargement.h"
@@ -30,14 +31,10 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
     const ParametresTir &p = d.parametres;
     const ParametresCharge charge = ParametresChargeDe(p);
     const ParametresControle pc = ParametresControleDe(p);
+    const std::vector<SequenceTir> sequences =
+        SequencesDuReleve(d.releve, charge, p, d.front, d.retards);
     const SyntheseTir synthese{
-        d.releve,
-        d.front,
-        d.fichier,
-        p,
-        d.plan,
-        d.controle,
-        EstimeVibration(SequencesDuReleve(d.releve, charge, p, d.front, d.retards), p)};
+        d.releve, d.front, d.fichier, p, d.plan, d.controle, EstimeVibration(sequences, p)};
     ImprimePagesNumerotees(page, [&](Page &pages) {
         ImprimeSyntheseTir(pages, synthese, f);
         PageSuivante(pages, Orientation::Landscape);
@@ -46,6 +43,8 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
         ImprimeControle(pages, d.releve, d.front, d.controle, pc, f);
         PageSuivante(pages, Orientation::Portrait);
         DessinePlanTir(pages, d.releve, d.plan, charge, f);
+        PageSuivante(pages, Orientation::Portrait);
+        ImprimePageSequence(pages, d.releve, d.front, sequences.front(), p, f);
         PageSuivante(pages, Orientation::Portrait);
         ImprimeProfilsFront(pages, d.releve, d.front, p.banquettePrevueEffective(), f);
     });

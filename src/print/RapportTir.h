@@ -29,7 +29,8 @@ struct DonneesRapport {
 
 // "Rapport de tir": one document of the front, every page numbered "Page i / n": the
 // summary (ImprimeSyntheseTir), the burden map on a landscape page, the burden check, the
-// "Plan de tir" pages and the four-profile pages, each as printed on its own. Throws
+// "Plan de tir" pages, the "Séquence de tir" pages and the four-profile pages, each as printed
+// on its own. Throws
 // ErreurConversion when the charging plan's inputs are missing.
 void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings &f);
 

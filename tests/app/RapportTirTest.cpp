@@ -99,15 +99,12 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
     QTemporaryDir dossier;
     const PdfLu pdf =
         Rapport(dossier.filePath(QStringLiteral("rapport.pdf")), parametres + loiDeSite);
-    // Summary, map, check, firing plan, two pages of four profiles for five holes.
-    ASSERT_EQ(pdf.pages, 6);
-    const char *titres[] = {"Rapport de tir",
-                            "Carte des banquettes",
-                            "Contrôle des banquettes",
-                            "Plan de tir",
-                            "Trou : 1",
+    // Summary, map, check, firing plan, sequence, two pages of four profiles for five holes.
+    ASSERT_EQ(pdf.pages, 7);
+    const char *titres[] = {"Rapport de tir", "Carte des banquettes", "Contrôle des banquettes",
+                            "Plan de tir",    "Séquence de tir",      "Trou : 1",
                             "Trou : 5"};
-    for (int page = 1; page <= 6; ++page) {
+    for (int page = 1; page <= 7; ++page) {
         const QStringList lignes = Lignes(pdf, page);
         EXPECT_TRUE(Contient(lignes, QString::fromUtf8(titres[page - 1]))) << page;
         const auto numero = std::find_if(pdf.mots.begin(), pdf.mots.end(), [&](const auto &m) {
@@ -121,7 +118,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
                                 }),
                   1)
             << page;
-        EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 6").arg(page))) << page;
+        EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 7").arg(page))) << page;
         const bool paysage = page == 2;
         EXPECT_NEAR(pdf.tailles[static_cast<size_t>(page - 1)].largeur, paysage ? 29.7 : 21, 0.1);
         EXPECT_NEAR(numero->x, paysage ? 26.8 : 18.1, 0.05) << page;
@@ -207,6 +204,16 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
         EXPECT_TRUE(controle.contains(ligne)) << ligne.toStdString();
     }
     EXPECT_EQ(rangs, 5);
+
+    // The sequence page: one row per deck and the companion's charge per delay.
+    const QJsonObject sequence = Json(
+        QStringList{QStringLiteral("sequence"), QStringLiteral("--front"), QStringLiteral("1")} +
+        options);
+    const QStringList pageSequence = Lignes(pdf, 5);
+    EXPECT_TRUE(Contient(pageSequence, QStringLiteral("Charge par retard : %1 kg de 0 à 8 ms")
+                                           .arg(Nombre(v(sequence, "charge_par_retard"), 1))));
+    for (int trou = 1; trou <= 5; ++trou)
+        EXPECT_TRUE(Contient(pageSequence, QStringLiteral("1 1 %1 %1 1 2,50").arg(trou))) << trou;
 
     // The map: its legend, the hole numbers and both scale bars.
     const QStringList carteLue = Lignes(pdf, 2);

@@ -139,22 +139,23 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
     action("RapportTir1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
     const PdfLu lu = LitPdf(pdf);
-    // Summary, map, check, plan, two pages of four profiles.
-    ASSERT_EQ(lu.pages, 6);
-    for (int page = 1; page <= 6; ++page) {
+    // Summary, map, check, plan, sequence, two pages of four profiles.
+    ASSERT_EQ(lu.pages, 7);
+    for (int page = 1; page <= 7; ++page) {
         EXPECT_NEAR(lu.tailles[static_cast<size_t>(page - 1)].largeur, page == 2 ? 29.7 : 21, 0.1);
         EXPECT_TRUE(mot(lu, QString::number(page), page, page == 2 ? 27.17 : 18.47, 0.15)) << page;
     }
     EXPECT_TRUE(mot(lu, QStringLiteral("Rapport"), 1, 1.5, 1.2));
     EXPECT_NE(lu.mot(releve, 1), nullptr); // the survey's file
     EXPECT_TRUE(mot(lu, QStringLiteral("Carte"), 2, 1.5, 1.2));
+    EXPECT_TRUE(mot(lu, QStringLiteral("Séquence"), 5, 1.5, 1.2));
 
     const QString fichier = dossier.filePath(QStringLiteral("apercu.pdf"));
     dialogs.apercus.push_back(fichier);
     action("ApercuRapport1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("preview")});
     const PdfLu vu = LitPdf(fichier);
-    EXPECT_EQ(vu.pages, 6);
+    EXPECT_EQ(vu.pages, 7);
     EXPECT_EQ(vu.mots.size(), lu.mots.size());
 
     ParametresTir sansDiametre = session().document().parametres();
