@@ -19,6 +19,7 @@
 #include "print/PageSequenceTir.h"
 #include "print/PageTableau.h"
 #include "print/RapportTir.h"
+#include "print/TrousDessus.h"
 #include "printjob/TravailImpression.h"
 
 #include <cstdio>
@@ -83,7 +84,10 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
             ImprimePageSequence(page, releve, d.front, s.front(), d.parametres, d.format);
         };
     if (d.page == QStringLiteral("dessus"))
-        return [&releve, d](Page &page) { ImprimePageDessus(page, releve, d.front, d.format); };
+        return [&releve, d](Page &page) {
+            ImprimePageDessus(page, releve, d.front, d.format,
+                              TrousDerriere(releve, d.front, d.parametres));
+        };
     if (d.page == QStringLiteral("tableau"))
         return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
     if (d.page == QStringLiteral("plan"))

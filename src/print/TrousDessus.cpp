@@ -1,7 +1,9 @@
 #include "print/TrousDessus.h"
 
 #include "geometry/AxeTrou.h"
+#include "tir/RangeesArriere.h"
 #include "tir/SequenceTir.h"
+#include "tir/TrousDuTir.h"
 
 namespace talvex
 {
@@ -19,6 +21,16 @@ std::vector<TrouDessus> TrousDessus(const std::vector<TrouTir> &trous, const Par
         dessus.push_back(d);
     }
     return dessus;
+}
+
+std::vector<TrouDessus> TrousDerriere(const TReleve &releve, int numeroFront,
+                                      const ParametresTir &p)
+{
+    if (p.rangeesEffectives() < 2 || !(p.banquetteRangeesEffective() > 0))
+        return {};
+    return TrousDessus(
+        RangeesArriere(TrousDuRangAvant(releve, numeroFront, false), MailleRangeesDe(p)), p, {},
+        false);
 }
 
 } // namespace talvex

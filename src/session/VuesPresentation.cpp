@@ -83,15 +83,13 @@ void PresentationReleve::dessineDessus()
 std::vector<TrouDessus> PresentationReleve::trousDessus(int front) const
 {
     const ParametresTir &p = document_.parametres();
+    if (!sequenceMontree_)
+        return TrousDerriere(releve(), front, p);
     // Rows without a burden between them cannot be placed: the plan's window says why.
-    const bool rangees = p.rangeesEffectives() > 1 && p.banquetteRangeesEffective() > 0;
-    if (!rangees && !sequenceMontree_)
-        return {};
     ParametresTir placees = p;
-    if (!rangees)
+    if (!(p.banquetteRangeesEffective() > 0))
         placees.rangees.reset();
-    return TrousDessus(TrousDuFront(releve(), front, placees), p, document_.retards(),
-                       sequenceMontree_);
+    return TrousDessus(TrousDuFront(releve(), front, placees), p, document_.retards(), true);
 }
 
 void PresentationReleve::montreDetailsFront(int front)

@@ -9,6 +9,7 @@
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
 #include "print/RapportTir.h"
+#include "print/TrousDessus.h"
 #include "printjob/TravailImpression.h"
 #include "session/ExecuteCommande.h"
 #include "session/SessionReleve.h"
@@ -65,7 +66,9 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
         const int front = s.presentation().frontChoisi();
         return [this, front](QPrinter &imprimante) {
             ImprimeTravail(imprimante, [&](Page &page) {
-                ImprimePageDessus(page, *session_.document().Releve(), front, format_);
+                const DocumentTir &d = session_.document();
+                ImprimePageDessus(page, *d.Releve(), front, format_,
+                                  TrousDerriere(*d.Releve(), front, d.parametres()));
             });
         };
     }

@@ -124,3 +124,36 @@ TEST(TalvexCli, SequenceFenetreEtRetardsImposes)
               QStringLiteral("talvex-cli : Fichier de séquence, ligne 2 : position « x » n'est "
                              "pas un nombre entier de 1 à 1000000\n"));
 }
+
+// The top view and its page draw the rows behind the front in orange, and the view the firing
+// times when asked; one row draws as it always has.
+TEST(TalvexCli, RangeesEtRetardsDessines)
+{
+    const auto ops = [](const QStringList &commande, const QStringList &options) {
+        const Sortie s = lancer(
+            commande + QStringList{QStringLiteral("--ops"), QStringLiteral("--sans-parametres")} +
+            options);
+        EXPECT_EQ(s.code, 0) << s.erreur.toStdString();
+        return QString::fromUtf8(s.standard).split(QLatin1Char('\n'));
+    };
+    const QStringList vue{QStringLiteral("render"),  carte,
+                          QStringLiteral("--view"),  QStringLiteral("dessus"),
+                          QStringLiteral("--front"), QStringLiteral("1")};
+    const QStringList page{QStringLiteral("print"), carte, QStringLiteral("--page"),
+                           QStringLiteral("dessus")};
+    const QStringList rangees{QStringLiteral("--rangees"), QStringLiteral("2"),
+                              QStringLiteral("--banquette-rangees"), QStringLiteral("3")};
+    for (const QStringList &commande : {vue, page}) {
+        const QStringList seul = ops(commande, {});
+        EXPECT_EQ(ops(commande, {QStringLiteral("--rangees"), QStringLiteral("1")}), seul);
+        EXPECT_FALSE(seul.contains(QStringLiteral("PenColor 008CFF")));
+        const QStringList avec = ops(commande, rangees);
+        EXPECT_TRUE(avec.contains(QStringLiteral("PenColor 008CFF")));
+        // Staggered: four holes between the five of the front, numbered 6 to 9.
+        EXPECT_EQ(avec.filter(QStringLiteral("\"9\"")).size(), 1);
+        EXPECT_TRUE(avec.filter(QStringLiteral("\"10\"")).isEmpty());
+    }
+    const QStringList retards = ops(vue, {QStringLiteral("--retards")});
+    EXPECT_TRUE(retards.contains(QStringLiteral("PenColor 800080")));
+    EXPECT_EQ(retards.filter(QStringLiteral("\"100\"")).size(), 1); // hole 5 at 4 x 25 ms
+}
