@@ -126,13 +126,7 @@ void Tableau(Redaction &r, const SequenceTir &s, const FormatSettings &f)
 void ImprimePageSequence(Page &page, const TReleve &releve, int front, const SequenceTir &s,
                          const ParametresTir &p, const FormatSettings &f)
 {
-    page.Cadre(1, 1, 20, 28, 0.025);
-    page.Police(Arial, 16, clBlack);
-    page.TextOut(1.5, 1.2, QStringLiteral("Séquence de tir"));
-    page.canvas().FontSize(10);
-    page.TextOut(1.5, 2.1,
-                 QStringLiteral("Chantier : %1   Palier : %2   Front : %3")
-                     .arg(releve.Chantier, releve.Palier, IntToStr(front)));
+    EnTetePageRapport(page, QStringLiteral("Séquence de tir"), releve, front);
     page.canvas().FontSize(9);
     DessinePlan(page, s, f);
     Redaction r(page, Haut + Hauteur + 0.3, QStringLiteral("Séquence de tir (suite)"));

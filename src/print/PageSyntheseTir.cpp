@@ -116,13 +116,7 @@ void TrousEnAlerte(Redaction &r, const SyntheseTir &s)
 
 void ImprimeSyntheseTir(Page &page, const SyntheseTir &s, const FormatSettings &f)
 {
-    page.Cadre(1, 1, 20, 28, 0.025);
-    page.Police(Arial, 16, clBlack);
-    page.TextOut(1.5, 1.2, QStringLiteral("Rapport de tir"));
-    page.canvas().FontSize(10);
-    page.TextOut(1.5, 2.1,
-                 QStringLiteral("Chantier : %1   Palier : %2   Front : %3")
-                     .arg(s.releve.Chantier, s.releve.Palier, IntToStr(s.front)));
+    EnTetePageRapport(page, QStringLiteral("Rapport de tir"), s.releve, s.front);
     page.TextOut(1.5, 2.6,
                  QStringLiteral("Relevé : %1   Date du relevé : %2")
                      .arg(s.releve.NomReleve, DateToStr(s.releve.Date, f)));

@@ -55,4 +55,15 @@ void Redaction::place(double hauteur)
     y_ = 2.3;
 }
 
+void EnTetePageRapport(Page &page, const QString &titre, const TReleve &releve, int front)
+{
+    page.Cadre(1, 1, 20, 28, 0.025);
+    page.Police(Arial, 16, clBlack);
+    page.TextOut(1.5, 1.2, titre);
+    page.canvas().FontSize(10);
+    page.TextOut(1.5, 2.1,
+                 QStringLiteral("Chantier : %1   Palier : %2   Front : %3")
+                     .arg(releve.Chantier, releve.Palier, IntToStr(front)));
+}
+
 } // namespace talvex

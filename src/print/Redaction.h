@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Releve.h"
 #include "print/Page.h"
 
 #include <QString>
@@ -30,5 +31,9 @@ private:
     double y_;
     QString suite_;
 };
+
+// The frame and the title of a page of the blast report, then its site, bench and front in 10
+// points, the font left at that size.
+void EnTetePageRapport(Page &page, const QString &titre, const TReleve &releve, int front);
 
 } // namespace talvex

@@ -1,8 +1,8 @@
 #include "views/DessinSequenceDessus.h"
 
-#include "format/NombreTexte.h"
 #include "model/SaisieParametre.h"
 #include "views/RepereDessus.h"
+#include "views/VueDessus.h"
 
 #include <algorithm>
 
@@ -14,11 +14,7 @@ namespace
 
 void DessineDerriere(Canvas &canvas, const RepereDessus &r, const TrouDessus &t)
 {
-    const int xs = r.x(t.tete, RepereDessus::ColonneTrous);
-    const int ys = r.y(t.tete);
-    canvas.Ellipse(xs - 3, ys - 3, xs + 3, ys + 3);
-    canvas.TextOut(xs - 5, ys - 20, IntToStr(t.numero));
-    canvas.MoveTo(xs, ys);
+    DessineTeteDessus(canvas, r, t.tete, t.numero);
     canvas.LineTo(r.x(t.pied, RepereDessus::ColonneTrous), r.y(t.pied));
 }
 
