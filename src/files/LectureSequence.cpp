@@ -57,7 +57,7 @@ RetardImpose LectureLigne(const QStringList &champs, int ligne, const FormatSett
                          .arg(champs.size()));
     return {Entier(champs[0], "front", 1000000, ligne),
             Entier(champs[1], "rangée", RangeesMaximales, ligne),
-            Entier(champs[2], "position", 1000000, ligne), Retard(champs[3], ligne, f)};
+            Entier(champs[2], "position", 1000000, ligne), Retard(champs[3], ligne, f), ligne};
 }
 
 // A header names its columns: its first field is no number.

@@ -10,6 +10,7 @@ struct RetardImpose {
     int rangee = 0;
     int position = 0;
     double retard = 0; // ms, of the hole's bottom deck
+    int ligne = 0;     // of the file, for a refusal to name
 };
 
 } // namespace talvex

@@ -6,11 +6,10 @@
 namespace talvex
 {
 
-// One deck going off: when (ms), what it holds (kg), and which hole of the blast it is in.
+// One deck going off: when (ms) and what it holds (kg).
 struct Detonation {
     double instant = 0;
     double charge = 0;
-    int trou = 0;
 };
 
 // The largest charge going off within any window [t, t + fenêtre) that opens at a firing time.

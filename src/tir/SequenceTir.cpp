@@ -1,5 +1,6 @@
 #include "tir/SequenceTir.h"
 
+#include "format/ErreurConversion.h"
 #include "geometry/IndexDuFront.h"
 #include "tir/FormulesProjection.h"
 #include "tir/TrousDuTir.h"
@@ -33,6 +34,39 @@ TrouSequence Sequence(const TrouTir &t, const ParametresCharge &charge, const Pa
     return s;
 }
 
+[[noreturn]] void RetardSansTrou(const RetardImpose &r)
+{
+    throw ErreurConversion(
+        QStringLiteral("Fichier de séquence, ligne %1 : le tir n'a pas de trou %2 à la rangée %3 "
+                       "du front %4")
+            .arg(r.ligne)
+            .arg(r.position)
+            .arg(r.rangee)
+            .arg(r.front));
+}
+
+bool Nomme(const std::vector<SequenceTir> &sequences, const RetardImpose &r)
+{
+    for (const SequenceTir &s : sequences)
+        for (const TrouSequence &t : s.trous)
+            if (t.trou.numeroFront == r.front && t.trou.rangee == r.rangee &&
+                t.trou.position == r.position)
+                return true;
+    return false;
+}
+
+// Every time must find its hole: a typing slip would otherwise leave a hole on the rule.
+void VerifieRetards(const std::vector<SequenceTir> &sequences, const std::vector<int> &fronts,
+                    int numeroFront, const std::vector<RetardImpose> &imposes)
+{
+    for (const RetardImpose &r : imposes) {
+        const bool frontConnu = std::find(fronts.begin(), fronts.end(), r.front) != fronts.end();
+        const bool calcule = numeroFront == 0 || r.front == numeroFront;
+        if (!frontConnu || (calcule && !Nomme(sequences, r)))
+            RetardSansTrou(r);
+    }
+}
+
 } // namespace
 
 double InstantCharge(const ParametresTir &p, double amorce, int rangee, int charge)
@@ -60,7 +94,7 @@ SequenceTir CalculSequence(const std::vector<TrouTir> &trous, const ParametresCh
         const auto &charges = s.trous.back().charges;
         for (int d = 0; d < static_cast<int>(charges.size()); ++d) {
             const int trou = static_cast<int>(s.trous.size()) - 1;
-            detonations.push_back({charges[d].retard, charges[d].etage.charge, trou});
+            detonations.push_back({charges[d].retard, charges[d].etage.charge});
             places.push_back({trou, d});
         }
     }
@@ -75,9 +109,11 @@ std::vector<SequenceTir> SequencesDuReleve(const TReleve &releve, const Parametr
                                            const std::vector<RetardImpose> &imposes)
 {
     std::vector<SequenceTir> sequences;
-    for (const int front : FrontsDuReleve(releve))
+    const std::vector<int> fronts = FrontsDuReleve(releve);
+    for (const int front : fronts)
         if (numeroFront == 0 || front == numeroFront)
             sequences.push_back(CalculSequence(TrousDuFront(releve, front, p), charge, p, imposes));
+    VerifieRetards(sequences, fronts, numeroFront, imposes);
     return sequences;
 }
 

@@ -34,7 +34,10 @@ EstimationSurpression EstimeSurpression(double chargeParRetard, const Parametres
     }
     if (loi && p.surpressionLimite) {
         const double limite = PressionReference * std::pow(10, *p.surpressionLimite / 20);
-        s.distanceLimite = racine * std::pow(*p.loiAirK / limite, 1 / *p.loiAirBeta);
+        // A vanishing exponent sends the distance past any double: none is given then.
+        if (const double d = racine * std::pow(*p.loiAirK / limite, 1 / *p.loiAirBeta);
+            std::isfinite(d))
+            s.distanceLimite = d;
     }
     return s;
 }

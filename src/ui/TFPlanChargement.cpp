@@ -1,5 +1,6 @@
 #include "ui/TFPlanChargement.h"
 
+#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "print/PagePlanTir.h"
 #include "print/PageTableau.h"
@@ -163,8 +164,12 @@ QString TFPlanChargement::texteVibration() const
 {
     const DocumentTir &d = session_.document();
     const ParametresTir &p = d.parametres();
-    const std::vector<SequenceTir> sequences =
-        SequencesDuReleve(*d.Releve(), parametres(), p, front_, d.retards());
+    std::vector<SequenceTir> sequences;
+    try {
+        sequences = SequencesDuReleve(*d.Releve(), parametres(), p, front_, d.retards());
+    } catch (const ErreurConversion &e) {
+        return e.message(); // a per-hole time of no hole, told where the estimate would be
+    }
     const EstimationVibration v = EstimeVibration(sequences, p);
     const QStringList textes =
         TextesVibration(v, p, d.format()) +

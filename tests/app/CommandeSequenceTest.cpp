@@ -123,6 +123,16 @@ TEST(TalvexCli, SequenceFenetreEtRetardsImposes)
     EXPECT_EQ(QString::fromUtf8(refus.erreur),
               QStringLiteral("talvex-cli : Fichier de séquence, ligne 2 : position « x » n'est "
                              "pas un nombre entier de 1 à 1000000\n"));
+
+    // A time for a hole the blast does not hold is a slip, not a hole left on the rule.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("1;1;2;3\n1;2;1;4\n");
+    f.close();
+    const Sortie sansTrou = sequence({QStringLiteral("--sequence"), fichier});
+    EXPECT_EQ(sansTrou.code, 1);
+    EXPECT_EQ(QString::fromUtf8(sansTrou.erreur),
+              QStringLiteral("talvex-cli : Fichier de séquence, ligne 2 : le tir n'a pas de trou "
+                             "1 à la rangée 2 du front 1\n"));
 }
 
 // The top view and its page draw the rows behind the front in orange, and the view the firing

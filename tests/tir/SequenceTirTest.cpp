@@ -51,11 +51,11 @@ TEST(ChargeParRetard, FenetreDemiOuverte)
         double debut;
         std::vector<int> indices;
     } cas[] = {
-        {"8 ms d'écart", {{0, 10, 0}, {8, 10, 1}, {16, 10, 2}}, 8, 10, 0, {0}},
-        {"7,99 ms", {{0, 10, 0}, {7.99, 10, 1}, {16, 10, 2}}, 8, 20, 0, {0, 1}},
-        {"désordre", {{50, 5, 0}, {3, 7, 1}, {52, 4, 2}, {0, 1, 3}}, 8, 9, 50, {0, 2}},
-        {"même instant", {{25, 3, 0}, {25, 4, 1}, {60, 6, 2}}, 8, 7, 25, {0, 1}},
-        {"égales", {{0, 5, 0}, {20, 5, 1}}, 8, 5, 0, {0}},
+        {"8 ms d'écart", {{0, 10}, {8, 10}, {16, 10}}, 8, 10, 0, {0}},
+        {"7,99 ms", {{0, 10}, {7.99, 10}, {16, 10}}, 8, 20, 0, {0, 1}},
+        {"désordre", {{50, 5}, {3, 7}, {52, 4}, {0, 1}}, 8, 9, 50, {0, 2}},
+        {"même instant", {{25, 3}, {25, 4}, {60, 6}}, 8, 7, 25, {0, 1}},
+        {"égales", {{0, 5}, {20, 5}}, 8, 5, 0, {0}},
     };
     for (const auto &c : cas) {
         const ChargeParRetard r = CalculChargeParRetard(c.detonations, c.fenetre);
@@ -156,6 +156,9 @@ TEST(SurpressionAir, CasTravaille)
                              "Distance où la surpression atteint 120 dB (loi de site) : 30 m"));
     p.surpressionLimite = *s.niveau;
     EXPECT_NEAR(*EstimeSurpression(100, p).distanceLimite, 500, 1e-9);
+    // An exponent near 0 gives no limit distance rather than an infinite one.
+    p.loiAirBeta = 1e-300;
+    EXPECT_FALSE(EstimeSurpression(100, p).distanceLimite);
     // Without both site constants: no estimate and nothing written.
     p.loiAirBeta.reset();
     const EstimationSurpression sans = EstimeSurpression(100, p);
