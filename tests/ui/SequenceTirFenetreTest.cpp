@@ -2,6 +2,7 @@
 
 #include "ui/TFSequenceTir.h"
 
+#include <QFile>
 #include <QTableWidget>
 
 namespace talvex
@@ -91,6 +92,37 @@ TEST_F(SequenceTirFenetre, VueDeDessusAvecLesRetards)
         << paintBox()->image().lignes().join(QLatin1Char('\n')).toStdString();
     sequence->hide();
     EXPECT_FALSE(retardsDessines());
+}
+
+// The per-hole times beside the survey come with it, are said so and mark their rows; a file
+// that cannot be used is told and left aside.
+TEST_F(SequenceTirFenetre, RetardsParTrouAvecLeReleve)
+{
+    const auto retards = [this](const QByteArray &texte) {
+        QFile f(dossier.filePath(QStringLiteral("essai.sequence.csv")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texte);
+    };
+    retards("front;rangée;position;retard_ms\n1;1;3;7\n");
+    const QString releve = ecrit(ReleveEssai({{1, 1}, {1, 2}, {1, 3}}));
+    ouvre(releve);
+    const QString vus = dialogs.pris().join(QLatin1Char('|'));
+    EXPECT_TRUE(vus.contains(QStringLiteral("Retards chargés avec le relevé : « ")))
+        << vus.toStdString();
+    action("Sequencedetir1")->trigger();
+    sequence = fenetre->findChild<TFSequenceTir *>(QStringLiteral("FSequenceTir"));
+    table = sequence->findChild<QTableWidget *>(QStringLiteral("TableSequence"));
+    EXPECT_EQ(colonne(8), QStringList({"0", "25", "7 *"}));
+
+    action("Fermer1")->trigger();
+    dialogs.pris();
+    retards("1;1;x;7\n");
+    ouvre(releve);
+    const QString refus = dialogs.pris().join(QLatin1Char('|'));
+    EXPECT_TRUE(refus.contains(QStringLiteral("n'ont pas été chargés. Fichier de séquence, "
+                                              "ligne 1 : position « x »")))
+        << refus.toStdString();
+    EXPECT_EQ(colonne(8), QStringList({"0", "25", "50"}));
 }
 
 } // namespace
