@@ -119,7 +119,7 @@ QWidget *TFPlanChargement::creeChamps()
 
 QWidget *TFPlanChargement::creeChampsVibration()
 {
-    auto *cadre = new QGroupBox(QStringLiteral("Vibrations (loi de site)"), this);
+    auto *cadre = new QGroupBox(QStringLiteral("Vibrations et surpression (lois de site)"), this);
     auto *grille = new QFormLayout(cadre);
     for (const ChampCharge &c : ChampsVibration())
         grille->addRow(DescriptionDe(c.valeur).libelleAvecUnite(),

@@ -1,6 +1,10 @@
 #include "ui/TFSequenceTir.h"
 
 #include "format/ErreurConversion.h"
+#include "print/PageSequenceTir.h"
+#include "printjob/TravailImpression.h"
+#include "session/ExecuteCommande.h"
+#include "session/MessagesPrincipale.h"
 #include "session/SessionReleve.h"
 #include "tir/SurpressionAir.h"
 #include "tir/TextesSequence.h"
@@ -13,6 +17,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -38,8 +44,15 @@ void TFSequenceTir::creeControles()
     LabelChargeParRetard->setObjectName(QStringLiteral("LabelChargeParRetard"));
     LabelChargeParRetard->setWordWrap(true);
     TableSequence = CreeTableLignes(this, "TableSequence", TitresSequence());
+    auto *imprimer = new QPushButton(QStringLiteral("Imprimer la séquence…"), this);
+    imprimer->setObjectName(QStringLiteral("BtnImprimerSequence"));
+    connect(imprimer, &QPushButton::clicked, this, &TFSequenceTir::BtnImprimerSequenceClick);
+    auto *haut = new QHBoxLayout;
+    haut->addWidget(LabelFront);
+    haut->addStretch();
+    haut->addWidget(imprimer);
     auto *colonne = new QVBoxLayout(this);
-    colonne->addWidget(LabelFront);
+    colonne->addLayout(haut);
     auto *champs = new QHBoxLayout;
     champs->addWidget(creeChamps("Rangées, charges et retards", ChampsSequence()), 0, Qt::AlignTop);
     champs->addWidget(creeChamps("Vibrations et surpression (lois de site)", ChampsVibration()), 0,
@@ -111,6 +124,24 @@ void TFSequenceTir::remplitTable()
     }
     LabelChargeParRetard->setText(textes.join(QLatin1Char('\n')));
     AgranditPourTable(this, TableSequence);
+}
+
+void TFSequenceTir::BtnImprimerSequenceClick()
+{
+    ExecuteCommande(dialogs_, [this] {
+        const DocumentTir &d = session_.document();
+        if (!d.ReleveCharge())
+            return dialogs_.message(MessagesPrincipale::M4);
+        if (sequence_.empty())
+            return dialogs_.message(LabelFront->text());
+        QPrinter imprimante(QPrinter::HighResolution);
+        if (!dialogs_.printSetup(imprimante))
+            return;
+        ImprimeTravail(imprimante, [this, &d](Page &page) {
+            ImprimePageSequence(page, *d.Releve(), front_, sequence_.front(), d.parametres(),
+                                d.format());
+        });
+    });
 }
 
 void TFSequenceTir::showEvent(QShowEvent *event)

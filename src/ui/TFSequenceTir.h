@@ -19,8 +19,8 @@ class SessionReleve;
 // "Séquence de tir": the rows, decks and firing sequence of the front chosen in the main
 // window as fields, every deck of every hole with its row, place, depths, charge and firing
 // time, then the charge per delay with its window, the vibration and the air overpressure it
-// gives. Modeless; it follows the session's survey, front and blast parameters, and while it
-// is shown the top view draws the firing times and order.
+// gives; "Imprimer la séquence…" prints its page. Modeless; it follows the session's survey, front
+// and blast parameters, and while it is shown the top view draws the firing times and order.
 class TFSequenceTir : public QWidget
 {
     Q_OBJECT
@@ -32,6 +32,8 @@ public:
 
 public slots:
     void MiseAJour();
+    // Prints the page "Séquence de tir" of the front shown.
+    void BtnImprimerSequenceClick();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,5 +1,6 @@
 #include "FenetreEssai.h"
 
+#include "PdfLu.h"
 #include "ui/TFSequenceTir.h"
 
 #include <QFile>
@@ -78,6 +79,12 @@ TEST_F(SequenceTirFenetre, ChampsTableEtChargeParRetard)
     EXPECT_EQ(dialogs.pris(),
               QStringList{"error: Maille : 'losange' n'est pas l'un de « quinconce », « carree »"});
     EXPECT_EQ(champ("EdtMaille")->text(), QStringLiteral("carree"));
+
+    const QString pdf = dossier.filePath(QStringLiteral("sequence.pdf"));
+    dialogs.pdfs.push_back(pdf);
+    sequence->findChild<QPushButton *>(QStringLiteral("BtnImprimerSequence"))->click();
+    EXPECT_EQ(dialogs.pris(), QStringList{"print"});
+    EXPECT_NE(essai::LitPdf(pdf).mot(QStringLiteral("Séquence")), nullptr);
 }
 
 // The top view draws the firing times and order while the window is shown, and the front as
