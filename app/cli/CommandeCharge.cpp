@@ -4,7 +4,9 @@
 #include "EcritureJson.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
+#include "JsonVibration.h"
 #include "ParametresTirCli.h"
+#include "RetardsCli.h"
 #include "TableAlignee.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
@@ -36,6 +38,11 @@ void TrouJson(EcritureJson &json, const LigneCharge &l)
     json.debutObjet();
     json.champ("front", l.numeroFront);
     json.champ("trou", l.numeroTrou);
+    // Only behind the front, so that a blast of one row reads as it always has.
+    if (l.derriere()) {
+        json.champ("rangee", l.rangee);
+        json.champ("position", l.position);
+    }
     for (const ColonneCharge &c : ColonnesCharge())
         json.champ(c.cleJson, c.valeur(l.calcul));
     json.cle("alertes");
@@ -57,19 +64,10 @@ void FrontJson(EcritureJson &json, const TotauxFront &t)
     json.finObjet();
 }
 
-void VibrationJson(EcritureJson &json, const EstimationVibration &v)
-{
-    json.debutObjet();
-    json.champ("charge_instantanee", v.chargeInstantanee);
-    json.champ("distance_reduite", v.distanceReduite);
-    json.champ("vitesse", v.vitesse);
-    json.champ("distance_limite", v.distanceLimite);
-    json.finObjet();
-}
-
-// The vibration from the largest hole charge of the holes listed: the front asked for, or
-// every front.
-std::string PlanJson(const PlanChargement &plan, const ParametresTir &p)
+// The vibration from the largest charge per delay of the fronts listed: the front asked for,
+// or every front.
+std::string PlanJson(const PlanChargement &plan, const std::vector<SequenceTir> &sequences,
+                     const ParametresTir &p)
 {
     EcritureJson json(4096 + plan.trous.size() * 1024);
     json.debutObjet();
@@ -84,7 +82,7 @@ std::string PlanJson(const PlanChargement &plan, const ParametresTir &p)
         FrontJson(json, t);
     json.finTableau();
     json.cle("vibration");
-    VibrationJson(json, EstimeVibration(plan, p));
+    VibrationJson(json, EstimeVibration(sequences, p));
     json.finObjet();
     return json.termine();
 }
@@ -97,7 +95,7 @@ QString PlanTexte(const PlanChargement &plan, const FormatSettings &f)
         titres << c.titre;
     std::vector<QStringList> table{titres << QStringLiteral("Alertes")};
     for (const LigneCharge &l : plan.trous) {
-        QStringList cellules{IntToStr(l.numeroFront), IntToStr(l.numeroTrou)};
+        QStringList cellules{IntToStr(l.numeroFront), l.nom()};
         for (const ColonneCharge &c : colonnes)
             cellules << TexteFigure(c, l.calcul, f);
         table.push_back(cellules << LibellesAlertes(l.calcul).join(QStringLiteral(", ")));
@@ -116,7 +114,7 @@ PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const 
                     const FormatSettings &f)
 {
     const QString texte = arguments.option(QStringLiteral("--front"));
-    const int front = texte.isEmpty() ? 0 : StrToInt(texte);
+    const int front = NumeroFrontOption(arguments);
     PlanChargement plan = CalculPlanChargement(releve, p, front, ForagesCli(arguments, releve, f));
     if (!texte.isEmpty() && (front == 0 || plan.trous.empty()))
         throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
@@ -131,8 +129,11 @@ int CommandeCharge(const QStringList &mots)
         mots,
         OptionsParametres() << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--csv") << QStringLiteral("--from")
-                            << QStringLiteral("--hauteur-mire") << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages());
+                            << QStringLiteral("--sequence") << QStringLiteral("--hauteur-mire")
+                            << QStringLiteral("--locale"),
+        1,
+        DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages()
+                             << DrapeauxSequence());
     const bool json = arguments.drapeau(QStringLiteral("--json"));
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (json && !csv.isEmpty())
@@ -143,7 +144,10 @@ int CommandeCharge(const QStringList &mots)
     const auto releve = ReleveDesArguments(arguments, f);
     const PlanChargement plan = Plan(arguments, *releve, p, f);
     if (json)
-        EcritSortie(PlanJson(plan, parametres));
+        EcritSortie(PlanJson(plan,
+                             SequencesDuReleve(*releve, p, parametres, NumeroFrontOption(arguments),
+                                               RetardsCli(arguments, f)),
+                             parametres));
     else if (!csv.isEmpty())
         ExportPlanCsv(csv, plan, f);
     else

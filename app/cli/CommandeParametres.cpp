@@ -55,7 +55,12 @@ void Json(const ParametresCommande &c)
     for (const DescriptionParametre &d : DescriptionsParametres()) {
         json.cle(d.cle);
         json.debutObjet();
-        json.champ("valeur", ValeurEffective(c.parametres, d));
+        const std::optional<double> v = ValeurEffective(c.parametres, d);
+        // A choice by its text, as the file writes it.
+        if (v && !d.choix.empty())
+            json.champ("valeur", TexteValeurParametre(d, *v, FormatSettings::francais()));
+        else
+            json.champ("valeur", v);
         json.champ("origine", QString::fromLatin1(CleOrigine(c, d)));
         json.finObjet();
     }
@@ -70,7 +75,8 @@ void Table(const ParametresCommande &c, const FormatSettings &f)
         {QStringLiteral("Paramètre"), QStringLiteral("Valeur"), QStringLiteral("Origine")}};
     for (const DescriptionParametre &d : DescriptionsParametres()) {
         const std::optional<double> v = ValeurEffective(c.parametres, d);
-        table.push_back({d.libelleAvecUnite(), v ? TexteParametre(*v, f) : QStringLiteral("—"),
+        table.push_back({d.libelleAvecUnite(),
+                         v ? TexteValeurParametre(d, *v, f) : QStringLiteral("—"),
                          TexteOrigine(c, d)});
     }
     QString texte = c.fichier.isEmpty() ? QStringLiteral("Aucun fichier de paramètres de tir.\n")

@@ -5,6 +5,7 @@
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
 #include "ProfilDemande.h"
+#include "RetardsCli.h"
 #include "canvas/RecordingCanvas.h"
 #include "format/Arrondi.h"
 #include "format/ErreurConversion.h"
@@ -15,8 +16,10 @@
 #include "print/PagePlanTir.h"
 #include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
+#include "print/PageSequenceTir.h"
 #include "print/PageTableau.h"
 #include "print/RapportTir.h"
+#include "print/TrousDessus.h"
 #include "printjob/TravailImpression.h"
 
 #include <cstdio>
@@ -34,16 +37,18 @@ struct Demande {
     int front = 0;
     TProfil *profil = nullptr; // the profile page's
     ParametresTir parametres;
-    ParametresCharge charge; // the plan page's
-    Forages forages;         // the plan, map and report pages'
-    QString fichier;         // the survey file, named on the report
+    ParametresCharge charge;           // the plan page's
+    Forages forages;                   // the plan, map and report pages'
+    QString fichier;                   // the survey file, named on the report
+    std::vector<RetardImpose> retards; // the report's per-hole firing times
     FormatSettings format;
 };
 
 // The pages that need the charging plan's inputs, and those drawn from the hole tracks.
 bool AvecCharge(const QString &page)
 {
-    return page == QStringLiteral("plan") || page == QStringLiteral("rapport");
+    return page == QStringLiteral("plan") || page == QStringLiteral("rapport") ||
+           page == QStringLiteral("sequence");
 }
 bool AvecForages(const QString &page)
 {
@@ -64,15 +69,25 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
                    Page &page) { ImprimePageProfil(page, releve, m, banquettePrevue, d.format); };
     const QStringList pagesDeFront = {QStringLiteral("dessus"),  QStringLiteral("tableau"),
                                       QStringLiteral("profils"), QStringLiteral("plan"),
-                                      QStringLiteral("carte"),   QStringLiteral("rapport")};
+                                      QStringLiteral("carte"),   QStringLiteral("rapport"),
+                                      QStringLiteral("sequence")};
     if (!pagesDeFront.contains(d.page))
         throw ErreurConversion(QStringLiteral("page inconnue : %1 (profil, dessus, tableau, "
-                                              "profils, plan, carte ou rapport)")
+                                              "profils, plan, carte, rapport ou sequence)")
                                    .arg(d.page));
     if (PremierProfilDuFront(releve, d.front) == 0)
         throw ErreurConversion(MessageFrontSansProfil(d.front));
+    if (d.page == QStringLiteral("sequence"))
+        return [&releve, d](Page &page) {
+            const std::vector<SequenceTir> s =
+                SequencesDuReleve(releve, d.charge, d.parametres, d.front, d.retards);
+            ImprimePageSequence(page, releve, d.front, s.front(), d.parametres, d.format);
+        };
     if (d.page == QStringLiteral("dessus"))
-        return [&releve, d](Page &page) { ImprimePageDessus(page, releve, d.front, d.format); };
+        return [&releve, d](Page &page) {
+            ImprimePageDessus(page, releve, d.front, d.format,
+                              TrousDerriere(releve, d.front, d.parametres));
+        };
     if (d.page == QStringLiteral("tableau"))
         return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
     if (d.page == QStringLiteral("plan"))
@@ -90,9 +105,10 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
             const std::vector<LigneControle> controle =
                 ControleFront(releve, d.front, ParametresControleDe(d.parametres), d.forages);
             const PlanChargement plan = PlanDesLignes(releve, controle, d.charge);
-            ImprimeRapportTir(page,
-                              {releve, d.front, d.parametres, d.forages, d.fichier, controle, plan},
-                              d.format);
+            ImprimeRapportTir(
+                page,
+                {releve, d.front, d.parametres, d.forages, d.fichier, controle, plan, d.retards},
+                d.format);
         };
     return [&releve, d, banquettePrevue](Page &page) {
         ImprimeProfilsFront(page, releve, d.front, banquettePrevue, d.format);
@@ -131,8 +147,9 @@ int CommandePrint(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--page") << QStringLiteral("--front")
                             << QStringLiteral("--profil") << QStringLiteral("--pdf")
                             << QStringLiteral("--dpi") << QStringLiteral("--locale")
-                            << QStringLiteral("--forages"),
-        1, DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages());
+                            << QStringLiteral("--forages") << QStringLiteral("--sequence"),
+        1,
+        DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages() << DrapeauxSequence());
     const bool operations = arguments.drapeau(QStringLiteral("--ops"));
     const QString pdf = arguments.option(QStringLiteral("--pdf"));
     if (operations == !pdf.isEmpty())
@@ -151,6 +168,8 @@ int CommandePrint(const QStringList &mots)
         d.charge = ParametresChargeCli(d.parametres);
     if (AvecForages(d.page))
         d.forages = ForagesCli(arguments, *releve, d.format);
+    if (AvecForages(d.page))
+        d.retards = RetardsCli(arguments, d.format);
     d.fichier = arguments.positionnels[0];
     const auto pages = Pages(*releve, d);
     if (operations)

@@ -5,6 +5,7 @@
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
 #include "ProfilDemande.h"
+#include "RetardsCli.h"
 #include "Vue3DCli.h"
 #include "canvas/RecordingCanvas.h"
 #include "files/EcritureAtomique.h"
@@ -14,9 +15,12 @@
 #include "model/MessageFrontSansProfil.h"
 #include "painter/PainterCanvas.h"
 #include "print/PageTableau.h"
+#include "print/TrousDessus.h"
 #include "scene3d/DessinScene3D.h"
+#include "tir/TrousDuTir.h"
 #include "views/CarteBanquettes.h"
 #include "views/DessinForages.h"
+#include "views/DessinSequenceDessus.h"
 #include "views/DetailsProfil.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
@@ -65,14 +69,24 @@ int FrontDemande(const TReleve &releve, const ArgumentsCli &arguments)
     return numero;
 }
 
-// The top view of a front, with the tracks of its holes as the window draws them.
+// The top view of a front, with the tracks of its holes as the window draws them, the rows
+// behind the front when there are, and with --retards the firing times and order.
 void DessineDessus(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arguments,
                    const FormatSettings &f)
 {
     const int front = FrontDemande(releve, arguments);
-    DessineVuededessus(canvas, releve, front);
+    const ParametresTir p = ParametresTirCli(arguments, f).parametres;
+    const bool retards = arguments.drapeau(QStringLiteral("--retards"));
+    const std::vector<TrouDessus> trous =
+        p.rangeesEffectives() > 1 || retards
+            ? TrousDessus(TrousDuFront(releve, front, p), p,
+                          retards ? RetardsCli(arguments, f) : std::vector<RetardImpose>{}, retards)
+            : std::vector<TrouDessus>{};
+    const RepereDessus r(releve, front, PointsDerriere(trous));
+    DessineVuededessus(canvas, releve, front, r);
     if (const Forages forages = ForagesCli(arguments, releve, f); !forages.vide())
-        DessineForagesDessus(canvas, releve, front, forages);
+        DessineForagesDessus(canvas, releve, front, forages, r);
+    DessineSequenceDessus(canvas, r, trous, f);
 }
 
 // The burden map with the planned burden, the stemming and the imported tracks.
@@ -133,8 +147,10 @@ int CommandeRender(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--view") << QStringLiteral("--profil")
                             << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--png") << QStringLiteral("--locale")
-                            << OptionsCamera(),
-        1, DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages());
+                            << QStringLiteral("--sequence") << OptionsCamera(),
+        1,
+        DrapeauxParametres() << QStringLiteral("--ops") << QStringLiteral("--retards")
+                             << DrapeauxForages() << DrapeauxSequence());
     const QString png = arguments.option(QStringLiteral("--png"));
     if (png.isEmpty() == !arguments.drapeau(QStringLiteral("--ops")))
         throw ErreurConversion(QStringLiteral("--png FICHIER ou --ops est attendu, pas les deux"));

@@ -11,6 +11,7 @@
 #include "CommandePrint.h"
 #include "CommandeReceive.h"
 #include "CommandeRender.h"
+#include "CommandeSequence.h"
 #include "VersionTalvex.h"
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
@@ -34,13 +35,14 @@ struct Commande {
 // parameters read FICHIER's parameters file (FICHIER.tir beside it) unless --sans-parametres is
 // given; each parameter's option overrides it (see "parametres"). Those that take hole tracks
 // read FICHIER.forages.csv beside it unless --forages names another file or --sans-forages is
-// given.
+// given; those that fire the blast read FICHIER.sequence.csv (the per-hole times) likewise,
+// with --sequence and --sans-sequence.
 const Commande commandes[] = {
     {"charge",
      "charge FICHIER --diametre D --densite R [--bourrage St] [--densite-roche R] [--k K] "
      "[--securite F] [--seuil S] [--loi-k K --loi-beta B --distance-ouvrage D "
-     "[--trous-par-retard N] [--vitesse-limite V]] [--forages F | --sans-forages] [--front N] "
-     "[--json | --csv SORTIE] "
+     "[--vitesse-limite V]] [options de la séquence] [--sequence F | --sans-sequence] "
+     "[--forages F | --sans-forages] [--front N] [--json | --csv SORTIE] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeCharge},
     {"check",
@@ -73,18 +75,25 @@ const Commande commandes[] = {
     {"print",
      "print FICHIER (--page profil --profil N | --page dessus|tableau|profils [--front F] | "
      "--page carte [--front F] [--bourrage St] [--forages F | --sans-forages] | "
-     "--page plan|rapport [--front F] --diametre D --densite R [options des paramètres] "
-     "[--forages F | --sans-forages]) [--banquette-prevue B] [--locale NOM] (--pdf SORTIE.pdf | "
+     "--page plan|rapport|sequence [--front F] --diametre D --densite R [options des paramètres] "
+     "[--forages F | --sans-forages] [--sequence F | --sans-sequence]) [--banquette-prevue B] "
+     "[--locale NOM] (--pdf SORTIE.pdf | "
      "--ops [--dpi N])",
      CommandePrint},
     {"receive", "receive --port PÉRIPHÉRIQUE --out FICHIER", CommandeReceive},
     {"render",
-     "render FICHIER (--view profil --profil N | --view dessus --front F | --view carte --front F "
+     "render FICHIER (--view profil --profil N | --view dessus --front F [--retards] "
+     "[--sequence F | --sans-sequence] | --view carte --front F "
      "[--bourrage St] [--forages T | --sans-forages]) [--banquette-prevue B] [--locale NOM] (--png "
      "SORTIE.png | "
      "--ops) | render FICHIER --view 3d --front F [--azimut A] [--site E] [--bourrage St] "
      "[--forages T | --sans-forages] [--banquette-prevue B] (--png SORTIE.png | --ops)",
      CommandeRender},
+    {"sequence",
+     "sequence FICHIER --diametre D --densite R [--front N] [--json] [options des paramètres] "
+     "[--sequence F | --sans-sequence] [--from rel|instrument|exchange] [--hauteur-mire TEXTE] "
+     "[--locale NOM]",
+     CommandeSequence},
 };
 
 int usage(FILE *sortie, int code)

@@ -33,6 +33,8 @@ QString nom(GenreFichier genre)
         return QStringLiteral("un fichier de paramètres");
     case GenreFichier::Forages:
         return QStringLiteral("un fichier de forages");
+    case GenreFichier::Sequence:
+        return QStringLiteral("un fichier de séquence");
     }
     return {};
 }

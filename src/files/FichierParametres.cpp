@@ -42,13 +42,32 @@ const DescriptionParametre *DescriptionCle(const QString &cle)
     return nullptr;
 }
 
+// The holes fired together of the first files: the charge per delay now comes from the
+// firing sequence, so the key is read and its value left aside.
+const QString CleRetiree = QStringLiteral("trous_par_retard");
+
+void LitChoix(ParametresTir &p, const DescriptionParametre &d, const QString &cle,
+              const QJsonValue &v)
+{
+    for (std::size_t i = 0; i < d.choix.size(); ++i)
+        if (v.isString() && v.toString() == QLatin1String(d.choix[i])) {
+            p.*d.valeur = static_cast<double>(i);
+            return;
+        }
+    Refus(QStringLiteral("« %1 » : « %2 » n'est pas %3").arg(cle, TexteValeur(v), TexteDomaine(d)));
+}
+
 void LitValeur(ParametresTir &p, const QString &cle, const QJsonValue &v)
 {
+    if (cle == CleRetiree)
+        return;
     const DescriptionParametre *d = DescriptionCle(cle);
     if (!d)
         Refus(QStringLiteral("clé « %1 » inconnue").arg(CitationEntree(cle)));
     if (v.isNull())
         return;
+    if (!d->choix.empty())
+        return LitChoix(p, *d, cle, v);
     if (!v.isDouble())
         Refus(QStringLiteral("« %1 » : « %2 » n'est pas un nombre").arg(cle, TexteValeur(v)));
     const QString refus = RefusParametre(*d, v.toDouble());
@@ -69,8 +88,11 @@ QByteArray TexteParametres(const ParametresTir &p)
 {
     QJsonObject valeurs;
     for (const DescriptionParametre &d : DescriptionsParametres())
-        if (p.*d.valeur)
-            valeurs.insert(QLatin1String(d.cle), *(p.*d.valeur));
+        if (const std::optional<double> v = p.*d.valeur; v && !d.choix.empty())
+            valeurs.insert(QLatin1String(d.cle),
+                           QLatin1String(d.choix.at(static_cast<std::size_t>(*v))));
+        else if (v)
+            valeurs.insert(QLatin1String(d.cle), *v);
     const QJsonObject racine{{QStringLiteral("format"), NomFormat},
                              {QStringLiteral("version"), Version},
                              {QStringLiteral("parametres"), valeurs}};

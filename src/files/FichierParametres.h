@@ -10,7 +10,9 @@ namespace talvex
 
 // The blast parameters kept beside a survey: "chantier.rel" gives "chantier.tir". JSON in
 // UTF-8: {"format": "talvex-tir", "version": 1, "parametres": {"bourrage": 3.5, ...}}, the keys
-// those of DescriptionsParametres(), numbers in full precision, an unset parameter absent.
+// those of DescriptionsParametres(), numbers in full precision, a choice as its text
+// ("maille": "carree"), an unset parameter absent. The "trous_par_retard" of earlier files is
+// read and left aside: the charge per delay comes from the firing sequence.
 QString NomParametresAssocie(const QString &nomReleve);
 
 QByteArray TexteParametres(const ParametresTir &p);

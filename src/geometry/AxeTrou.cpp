@@ -9,10 +9,15 @@ namespace talvex
 
 AxeTrou AxeDuTrou(const TProfil &profil)
 {
-    const double i = EnRadians(profil.Inclinaison);
-    const double a = EnRadians(profil.AngleHorizontal);
+    return AxeDuTrou(profil.TeteTrou, profil.Inclinaison, profil.AngleHorizontal);
+}
+
+AxeTrou AxeDuTrou(const TPoint &tete, int inclinaison, double angleHorizontal)
+{
+    const double i = EnRadians(inclinaison);
+    const double a = EnRadians(angleHorizontal);
     const Vecteur3 direction{-std::sin(i) * std::cos(a), std::sin(i) * std::sin(a), -std::cos(i)};
-    return {VersVecteur(profil.TeteTrou), direction};
+    return {VersVecteur(tete), direction};
 }
 
 } // namespace talvex

@@ -17,4 +17,8 @@ struct AxeTrou {
 
 AxeTrou AxeDuTrou(const TProfil &profil);
 
+// The same for a head, inclination and horizontal angle of no profile (a hole drilled on the
+// pattern behind the front).
+AxeTrou AxeDuTrou(const TPoint &tete, int inclinaison, double angleHorizontal);
+
 } // namespace talvex

@@ -3,6 +3,8 @@
 #include "format/NombreTexte.h"
 #include "model/BandeBanquette.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,9 @@ constexpr int InclinaisonMaximaleParDefaut = 20;
 
 using P = ParametresTir;
 using D = DomaineParametre;
+
+constexpr GroupeParametre S = GroupeParametre::Sequence;
+constexpr double RangeesMaximales = 6;
 
 // Grid coordinates of the station: 10 000 km either way holds every national grid.
 constexpr double CoordonneeSiteMaximale = 1e7;
@@ -91,6 +96,11 @@ double ParametresTir::reculMaximalEffectif() const
     return reculMaximal.value_or(BanquettesDeReculMaximal * banquettePrevueEffective());
 }
 
+double ParametresTir::banquetteRangeesEffective() const
+{
+    return banquetteRangees.value_or(banquettePrevueEffective());
+}
+
 int ParametresTir::inclinaisonMinimaleEffective() const
 {
     return static_cast<int>(inclinaisonMinimale.value_or(0));
@@ -151,11 +161,50 @@ const std::vector<DescriptionParametre> &DescriptionsParametres()
         {&P::distanceOuvrage, "distance_ouvrage", "--distance-ouvrage",
          QStringLiteral("Distance de l'ouvrage le plus proche"), QStringLiteral("m"),
          PositifJusqua(100000)},
-        {&P::trousParRetard, "trous_par_retard", "--trous-par-retard",
-         QStringLiteral("Trous par retard"), QString(), EntierEntre(1, 1000)},
         {&P::vitesseLimite, "vitesse_limite", "--vitesse-limite",
          QStringLiteral("Vitesse particulaire limite"), QStringLiteral("mm/s"),
          PositifJusqua(1000)},
+        {&P::rangees, "rangees", "--rangees", QStringLiteral("Rangées (front compris)"), QString(),
+         EntierEntre(1, RangeesMaximales), S},
+        {&P::banquetteRangees, "banquette_rangees", "--banquette-rangees",
+         QStringLiteral("Banquette entre rangées"), QStringLiteral("m"), Entre(0.5, 20), S},
+        {&P::maille,
+         "maille",
+         "--maille",
+         QStringLiteral("Maille"),
+         QString(),
+         EntierEntre(0, 1),
+         S,
+         {"quinconce", "carree"}},
+        {&P::chargesParTrou, "charges_par_trou", "--charges-par-trou",
+         QStringLiteral("Charges par trou"), QString(), EntierEntre(1, 3), S},
+        {&P::bourrageIntermediaire, "bourrage_intermediaire", "--bourrage-intermediaire",
+         QStringLiteral("Bourrage intermédiaire"), QStringLiteral("m"), Entre(0, 20), S},
+        {&P::retardTrous, "retard_trous", "--retard-trous", QStringLiteral("Retard entre trous"),
+         QStringLiteral("ms"), Entre(0, 1000), S},
+        {&P::retardRangees, "retard_rangees", "--retard-rangees",
+         QStringLiteral("Retard entre rangées"), QStringLiteral("ms"), Entre(0, 1000), S},
+        {&P::retardFond, "retard_fond", "--retard-fond", QStringLiteral("Retard de fond"),
+         QStringLiteral("ms"), Entre(0, 10000), S},
+        {&P::retardCharges, "retard_charges", "--retard-charges",
+         QStringLiteral("Retard entre charges"), QStringLiteral("ms"), Entre(0, 1000), S},
+        {&P::amorcage,
+         "amorcage",
+         "--amorcage",
+         QStringLiteral("Amorçage"),
+         QString(),
+         EntierEntre(0, 1),
+         S,
+         {"debut", "fin"}},
+        {&P::fenetre, "fenetre", "--fenetre", QStringLiteral("Fenêtre de la charge par retard"),
+         QStringLiteral("ms"), PositifJusqua(1000), S},
+        {&P::loiAirK, "loi_air_k", "--loi-air-k",
+         QStringLiteral("Constante Ka de la loi de surpression"), QString(), PositifJusqua(100000),
+         S},
+        {&P::loiAirBeta, "loi_air_beta", "--loi-air-beta",
+         QStringLiteral("Exposant βa de la loi de surpression"), QString(), PositifJusqua(10), S},
+        {&P::surpressionLimite, "surpression_limite", "--surpression-limite",
+         QStringLiteral("Surpression limite"), QStringLiteral("dB"), PositifJusqua(200), S},
     };
     return descriptions;
 }
@@ -180,7 +229,17 @@ std::optional<double> ValeurEffective(const ParametresTir &p, const DescriptionP
         {&P::reculMaximal, p.reculMaximalEffectif()},
         {&P::inclinaisonMinimale, p.inclinaisonMinimaleEffective()},
         {&P::inclinaisonMaximale, p.inclinaisonMaximaleEffective()},
-        {&P::trousParRetard, p.trousParRetardEffectif()},
+        {&P::rangees, p.rangeesEffectives()},
+        {&P::banquetteRangees, p.banquetteRangeesEffective()},
+        {&P::maille, p.maille.value_or(0)},
+        {&P::chargesParTrou, p.chargesParTrouEffectif()},
+        {&P::bourrageIntermediaire, p.bourrageIntermediaireEffectif()},
+        {&P::retardTrous, p.retardTrousEffectif()},
+        {&P::retardRangees, p.retardRangeesEffectif()},
+        {&P::retardFond, p.retardFondEffectif()},
+        {&P::retardCharges, p.retardChargesEffectif()},
+        {&P::amorcage, p.amorcage.value_or(0)},
+        {&P::fenetre, p.fenetreEffective()},
     };
     for (const auto &[valeur, effective] : effectives)
         if (valeur == d.valeur)
@@ -190,6 +249,12 @@ std::optional<double> ValeurEffective(const ParametresTir &p, const DescriptionP
 
 QString TexteDomaine(const DescriptionParametre &d)
 {
+    if (!d.choix.empty()) {
+        QStringList textes;
+        for (const char *choix : d.choix)
+            textes << QStringLiteral("« %1 »").arg(QLatin1String(choix));
+        return QStringLiteral("l'un de %1").arg(textes.join(QStringLiteral(", ")));
+    }
     const D &m = d.domaine;
     if (m.entier)
         return QStringLiteral("un nombre entier de %1 à %2")

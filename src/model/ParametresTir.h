@@ -39,8 +39,26 @@ struct ParametresTir {
     std::optional<double> loiK;
     std::optional<double> loiBeta;
     std::optional<double> distanceOuvrage; // m
-    std::optional<double> trousParRetard;  // unset: 1
     std::optional<double> vitesseLimite;   // mm/s
+    // The rows behind the front: how many rows in all, the burden between them (unset: the
+    // planned burden) and the pattern (a ChoixMaille).
+    std::optional<double> rangees;          // unset: 1, the front row alone
+    std::optional<double> banquetteRangees; // m
+    std::optional<double> maille;           // unset: staggered
+    // Decked charges: the column below the stemming split into equal decks.
+    std::optional<double> chargesParTrou;        // unset: 1
+    std::optional<double> bourrageIntermediaire; // m between decks; unset: 0
+    // The firing sequence, ms; `amorcage` is a ChoixAmorcage.
+    std::optional<double> retardTrous;   // unset: 25
+    std::optional<double> retardRangees; // unset: 42
+    std::optional<double> retardFond;    // in-hole delay; unset: 0
+    std::optional<double> retardCharges; // between decks, bottom first; unset: 0
+    std::optional<double> amorcage;      // unset: the front's first hole
+    std::optional<double> fenetre;       // window of the charge per delay; unset: 8
+    // Air overpressure by the site law P = Ka (D / Q^1/3)^-betaa, and its limit in dB.
+    std::optional<double> loiAirK;
+    std::optional<double> loiAirBeta;
+    std::optional<double> surpressionLimite;
 
     bool operator==(const ParametresTir &) const = default;
 
@@ -58,8 +76,22 @@ struct ParametresTir {
     double reculMaximalEffectif() const;
     int inclinaisonMinimaleEffective() const;
     int inclinaisonMaximaleEffective() const;
-    double trousParRetardEffectif() const { return trousParRetard.value_or(1); }
+    int rangeesEffectives() const { return static_cast<int>(rangees.value_or(1)); }
+    double banquetteRangeesEffective() const;
+    bool mailleCarree() const { return maille.value_or(0) == 1; }
+    int chargesParTrouEffectif() const { return static_cast<int>(chargesParTrou.value_or(1)); }
+    double bourrageIntermediaireEffectif() const { return bourrageIntermediaire.value_or(0); }
+    double retardTrousEffectif() const { return retardTrous.value_or(25); }
+    double retardRangeesEffectif() const { return retardRangees.value_or(42); }
+    double retardFondEffectif() const { return retardFond.value_or(0); }
+    double retardChargesEffectif() const { return retardCharges.value_or(0); }
+    bool amorcageFin() const { return amorcage.value_or(0) == 1; }
+    double fenetreEffective() const { return fenetre.value_or(8); }
 };
+
+// The texts a choice parameter takes, in the order of the values it holds (0, 1).
+enum class ChoixMaille { Quinconce, Carree };
+enum class ChoixAmorcage { Debut, Fin };
 
 // What values a parameter accepts: a plausible range, so that no figure computed from it
 // overflows or vanishes (a diameter of 1e-308 mm, a coordinate of 1e306 m).
@@ -72,6 +104,10 @@ struct DomaineParametre {
     bool zeroAdmis = false;    // 0 as well, below the minimum: "none" (the planned burden)
 };
 
+// Where a parameter belongs: the summary of the report lists the whole-blast ones only when
+// they are set, since the page "Séquence de tir" gives them in full.
+enum class GroupeParametre { Front, Sequence };
+
 // One parameter: its place in ParametresTir, its key in the parameters file, its companion
 // option, its French name and unit. One table for the file, the windows, the companion and
 // the pages.
@@ -82,6 +118,10 @@ struct DescriptionParametre {
     QString libelle;    // "Bourrage"
     QString unite;      // "m", or empty
     DomaineParametre domaine;
+    GroupeParametre groupe = GroupeParametre::Front;
+    // A choice parameter holds the index of its text here ("quinconce" is 0); the file, the
+    // options and the fields give the text.
+    std::vector<const char *> choix = {};
 
     // "Bourrage (m)".
     QString libelleAvecUnite() const;

@@ -51,9 +51,16 @@ void ListeTrous(Page &page, const TReleve &releve, int numfront, const FormatSet
 class RepereDessusImprime
 {
 public:
-    RepereDessusImprime(const Page &page, const TReleve &releve, int numfront)
+    RepereDessusImprime(const Page &page, const TReleve &releve, int numfront,
+                        const std::vector<TPoint> &autres)
         : page_(page), e_(EtenduesDuFront(releve, numfront))
     {
+        for (const TPoint &p : autres) {
+            e_.Xmin = std::min(e_.Xmin, p.X);
+            e_.Xmax = std::max(e_.Xmax, p.X);
+            e_.Ymin = std::min(e_.Ymin, p.Y);
+            e_.Ymax = std::max(e_.Ymax, p.Y);
+        }
         const double ey = e_.Ymax == e_.Ymin ? 13 : 13 / (e_.Ymax - e_.Ymin);
         const double ex = e_.Xmax == e_.Xmin ? 20 : 20 / (e_.Xmax - e_.Xmin);
         echelle_ = std::min(ex, ey);
@@ -67,19 +74,32 @@ private:
     double echelle_ = 0;
 };
 
-void TraceTrou(Page &page, const RepereDessusImprime &r, const TProfil &profil)
+// The head's circle and number; the pen left at the head for its trace.
+void TraceTete(Page &page, const RepereDessusImprime &r, const TPoint &tete, int numero)
 {
     Canvas &canvas = page.canvas();
-    const int xs = r.x(profil.TeteTrou);
-    const int ys = r.y(profil.TeteTrou);
+    const int xs = r.x(tete);
+    const int ys = r.y(tete);
     const int rx = page.x(0.1);
     const int ry = page.y(0.1);
     canvas.Ellipse(xs - rx, ys - ry, xs + rx, ys + ry);
-    canvas.TextOut(xs - rx, ys - page.y(0.5), IntToStr(profil.NumeroTrou));
+    canvas.TextOut(xs - rx, ys - page.y(0.5), IntToStr(numero));
     canvas.MoveTo(xs, ys);
+}
+
+void TraceTrou(Page &page, const RepereDessusImprime &r, const TProfil &profil)
+{
+    Canvas &canvas = page.canvas();
+    TraceTete(page, r, profil.TeteTrou, profil.NumeroTrou);
     const int m = DernierPoint(profil.PointsTrou);
     for (int i = 1; i <= m; ++i)
         canvas.LineTo(r.x(profil.PointsTrou[i]), r.y(profil.PointsTrou[i]));
+}
+
+void TraceDerriere(Page &page, const RepereDessusImprime &r, const TrouDessus &t)
+{
+    TraceTete(page, r, t.tete, t.numero);
+    page.canvas().LineTo(r.x(t.pied), r.y(t.pied));
 }
 
 void TraceFront(Canvas &canvas, const RepereDessusImprime &r, const TProfil &profil)
@@ -122,10 +142,11 @@ void ImprimeInfosVuedeDessus(Page &page, const TReleve &releve, int numfront,
     ListeTrous(page, releve, numfront, f);
 }
 
-void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront)
+void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront,
+                        const std::vector<TrouDessus> &derriere)
 {
     Canvas &canvas = page.canvas();
-    const RepereDessusImprime r(page, releve, numfront);
+    const RepereDessusImprime r(page, releve, numfront, PointsDerriere(derriere));
     const std::vector<int> index = IndexDuFront(releve, numfront);
     canvas.PenColor(clRed);
     page.PenWidthX(0.025);
@@ -138,13 +159,20 @@ void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront)
     canvas.PenColor(clGreen);
     canvas.PenWidth(1);
     TraceTetes(canvas, r, releve, index);
+    if (derriere.empty())
+        return;
+    canvas.PenColor(clOrange);
+    page.PenWidthX(0.025);
+    for (const TrouDessus &t : derriere)
+        TraceDerriere(page, r, t);
 }
 
-void ImprimePageDessus(Page &page, const TReleve &releve, int numfront, const FormatSettings &f)
+void ImprimePageDessus(Page &page, const TReleve &releve, int numfront, const FormatSettings &f,
+                       const std::vector<TrouDessus> &derriere)
 {
     imprimecadre(page);
     ImprimeInfosVuedeDessus(page, releve, numfront, f);
-    imprimeVuedeDessus(page, releve, numfront);
+    imprimeVuedeDessus(page, releve, numfront, derriere);
 }
 
 } // namespace talvex

@@ -3,6 +3,9 @@
 #include "format/FormatSettings.h"
 #include "model/Releve.h"
 #include "print/Page.h"
+#include "views/DessinSequenceDessus.h"
+
+#include <vector>
 
 namespace talvex
 {
@@ -12,10 +15,13 @@ namespace talvex
 void ImprimeInfosVuedeDessus(Page &page, const TReleve &releve, int numfront,
                              const FormatSettings &f);
 
-// The front from above in a 13 x 20 cm box at (6, 6) cm, in the font the texts left.
-void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront);
+// The front from above in a 13 x 20 cm box at (6, 6) cm, in the font the texts left; the holes
+// `derriere` the front, when there are, in orange over it, the box's scale taking them in.
+void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront,
+                        const std::vector<TrouDessus> &derriere = {});
 
 // The whole page: frame, texts, drawing.
-void ImprimePageDessus(Page &page, const TReleve &releve, int numfront, const FormatSettings &f);
+void ImprimePageDessus(Page &page, const TReleve &releve, int numfront, const FormatSettings &f,
+                       const std::vector<TrouDessus> &derriere = {});
 
 } // namespace talvex

@@ -75,7 +75,7 @@ void LigneTrou(Page &page, const LigneCharge &l, const std::vector<ColonneCharge
                int rang, const FormatSettings &f)
 {
     page.canvas().FontColor(l.calcul.alertes.empty() ? clBlack : clRed);
-    QStringList cellules{IntToStr(l.numeroTrou)};
+    QStringList cellules{l.nom()};
     for (const ColonneCharge &c : colonnes)
         cellules << TexteFigure(c, l.calcul, f);
     cellules << LibellesAlertes(l.calcul).join(QStringLiteral(", "));

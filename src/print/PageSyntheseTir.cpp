@@ -4,6 +4,7 @@
 #include "format/DateTexte.h"
 #include "format/NombreTexte.h"
 #include "model/SaisieParametre.h"
+#include "print/Redaction.h"
 #include "print/TexteImprime.h"
 #include "tir/ColonnesCharge.h"
 #include "tir/TextesTotaux.h"
@@ -16,54 +17,8 @@ namespace talvex
 namespace
 {
 
-constexpr double Gauche = 1.5;
-constexpr double Milieu = 10.8;
-constexpr double Fin = 27.4; // no line starts below
-constexpr double HauteurLigne = 0.42;
 constexpr int TaillePolice = 9;
 constexpr qsizetype LongueurFichier = 85;
-
-// Writes lines down the page and starts a new page when the next one would not fit.
-class Redaction
-{
-public:
-    Redaction(Page &page, double y) : page_(page), y_(y) {}
-
-    void titre(const QString &texte)
-    {
-        place(0.95 + HauteurLigne);
-        y_ += 0.25;
-        page_.canvas().FontSize(11);
-        page_.TextOut(Gauche, y_, texte);
-        page_.canvas().FontSize(TaillePolice);
-        y_ += 0.6;
-    }
-
-    void ligne(const QString &gauche, const QString &droite = {})
-    {
-        place(HauteurLigne);
-        page_.TextOut(Gauche, y_, gauche);
-        if (!droite.isEmpty())
-            page_.TextOut(Milieu, y_, droite);
-        y_ += HauteurLigne;
-    }
-
-private:
-    void place(double hauteur)
-    {
-        if (y_ + hauteur <= Fin)
-            return;
-        page_.canvas().NewPage();
-        page_.Cadre(1, 1, 20, 28, 0.025);
-        page_.Police(Arial, 16, clBlack);
-        page_.TextOut(1.5, 1.2, QStringLiteral("Rapport de tir (suite)"));
-        page_.canvas().FontSize(TaillePolice);
-        y_ = 2.3;
-    }
-
-    Page &page_;
-    double y_;
-};
 
 // A long path keeps its end, which names the file.
 QString TexteFichier(const QString &fichier)
@@ -80,7 +35,7 @@ QString TexteFichier(const QString &fichier)
 QString TexteParametreEnVigueur(const ParametresTir &p, const DescriptionParametre &d,
                                 double valeur, const FormatSettings &f)
 {
-    QString texte = QStringLiteral("%1 : %2").arg(d.libelle, TexteParametre(valeur, f));
+    QString texte = QStringLiteral("%1 : %2").arg(d.libelle, TexteValeurParametre(d, valeur, f));
     if (!d.unite.isEmpty())
         texte += QLatin1Char(' ') + d.unite;
     if (!(p.*d.valeur))
@@ -92,12 +47,23 @@ void Parametres(Redaction &r, const ParametresTir &p, const FormatSettings &f)
 {
     QStringList textes;
     for (const DescriptionParametre &d : DescriptionsParametres())
-        if (const auto valeur = ValeurEffective(p, d))
+        if (const auto valeur = ValeurEffective(p, d);
+            valeur && (d.groupe == GroupeParametre::Front || p.*d.valeur))
             textes << TexteParametreEnVigueur(p, d, *valeur, f);
     r.titre(QStringLiteral("Paramètres du tir"));
     const qsizetype moitie = (textes.size() + 1) / 2;
     for (qsizetype i = 0; i < moitie; ++i)
         r.ligne(textes[i], i + moitie < textes.size() ? textes[i + moitie] : QString());
+}
+
+// "Nombre de trous : 12", with those behind the front when there are.
+QString TexteNombreTrous(const PlanChargement &plan)
+{
+    const auto derriere = std::count_if(plan.trous.begin(), plan.trous.end(),
+                                        [](const LigneCharge &l) { return l.derriere(); });
+    const QString texte = QStringLiteral("Nombre de trous : %1").arg(plan.trous.size());
+    return derriere == 0 ? texte
+                         : texte + QStringLiteral(" (dont %1 derrière le front)").arg(derriere);
 }
 
 void Front(Redaction &r, const SyntheseTir &s, const FormatSettings &f)
@@ -106,7 +72,7 @@ void Front(Redaction &r, const SyntheseTir &s, const FormatSettings &f)
     for (const LigneCharge &l : s.plan.trous)
         metres += l.calcul.longueurForee;
     r.titre(QStringLiteral("Front %1").arg(s.front));
-    r.ligne(QStringLiteral("Nombre de trous : %1").arg(s.plan.trous.size()),
+    r.ligne(TexteNombreTrous(s.plan),
             QStringLiteral("Métrage foré : %1 m").arg(FloatToStrF(metres, 15, 2, f)));
     if (s.plan.fronts.empty())
         return;
@@ -120,6 +86,9 @@ void Front(Redaction &r, const SyntheseTir &s, const FormatSettings &f)
 QStringList Alertes(const LigneCharge &l, const std::vector<LigneControle> &controle)
 {
     QStringList alertes = LibellesAlertes(l.calcul);
+    // A hole behind the front has no burden check of its own.
+    if (l.derriere())
+        return alertes;
     const auto ligne = std::find_if(controle.begin(), controle.end(), [&l](const LigneControle &c) {
         return c.indexProfil == l.indexProfil;
     });
@@ -137,9 +106,7 @@ void TrousEnAlerte(Redaction &r, const SyntheseTir &s)
         if (alertes.isEmpty())
             continue;
         aucun = false;
-        r.ligne(QStringLiteral("Trou %1 : %2")
-                    .arg(l.numeroTrou)
-                    .arg(alertes.join(QStringLiteral(", "))));
+        r.ligne(QStringLiteral("Trou %1 : %2").arg(l.nom(), alertes.join(QStringLiteral(", "))));
     }
     if (aucun)
         r.ligne(QStringLiteral("Aucun trou en alerte."));
@@ -149,19 +116,13 @@ void TrousEnAlerte(Redaction &r, const SyntheseTir &s)
 
 void ImprimeSyntheseTir(Page &page, const SyntheseTir &s, const FormatSettings &f)
 {
-    page.Cadre(1, 1, 20, 28, 0.025);
-    page.Police(Arial, 16, clBlack);
-    page.TextOut(1.5, 1.2, QStringLiteral("Rapport de tir"));
-    page.canvas().FontSize(10);
-    page.TextOut(1.5, 2.1,
-                 QStringLiteral("Chantier : %1   Palier : %2   Front : %3")
-                     .arg(s.releve.Chantier, s.releve.Palier, IntToStr(s.front)));
+    EnTetePageRapport(page, QStringLiteral("Rapport de tir"), s.releve, s.front);
     page.TextOut(1.5, 2.6,
                  QStringLiteral("Relevé : %1   Date du relevé : %2")
                      .arg(s.releve.NomReleve, DateToStr(s.releve.Date, f)));
     page.TextOut(1.5, 3.1, TexteFichier(s.fichier));
     page.canvas().FontSize(TaillePolice);
-    Redaction r(page, 3.5);
+    Redaction r(page, 3.5, QStringLiteral("Rapport de tir (suite)"));
     Parametres(r, s.parametres, f);
     Front(r, s, f);
     r.titre(QStringLiteral("Vibrations à l'ouvrage le plus proche"));

@@ -5,10 +5,12 @@
 #include "print/PageControle.h"
 #include "print/PagePlanTir.h"
 #include "print/PageQuatreProfils.h"
+#include "print/PageSequenceTir.h"
 #include "print/PageSyntheseTir.h"
 #include "print/PageVue3D.h"
 #include "tir/ParametresCharge.h"
 #include "tir/PlanChargement.h"
+#include "tir/SequenceTir.h"
 #include "tir/Vibration.h"
 
 namespace talvex
@@ -30,8 +32,10 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
     const ParametresTir &p = d.parametres;
     const ParametresCharge charge = ParametresChargeDe(p);
     const ParametresControle pc = ParametresControleDe(p);
+    const std::vector<SequenceTir> sequences =
+        SequencesDuReleve(d.releve, charge, p, d.front, d.retards);
     const SyntheseTir synthese{
-        d.releve, d.front, d.fichier, p, d.plan, d.controle, EstimeVibration(d.plan, p)};
+        d.releve, d.front, d.fichier, p, d.plan, d.controle, EstimeVibration(sequences, p)};
     const Scene3D scene =
         SceneDuFront(d.releve, d.front, ParametresCarteDe(p), d.forages, GeoreferenceDe(p), f);
     ImprimePagesNumerotees(page, [&](Page &pages) {
@@ -45,6 +49,8 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
         ImprimeControle(pages, d.releve, d.front, d.controle, pc, f);
         PageSuivante(pages, Orientation::Portrait);
         DessinePlanTir(pages, d.releve, d.plan, charge, f);
+        PageSuivante(pages, Orientation::Portrait);
+        ImprimePageSequence(pages, d.releve, d.front, sequences.front(), p, f);
         PageSuivante(pages, Orientation::Portrait);
         ImprimeProfilsFront(pages, d.releve, d.front, p.banquettePrevueEffective(), f);
     });

@@ -5,6 +5,7 @@
 #include "geometry/Forages.h"
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
+#include "model/RetardImpose.h"
 #include "print/Page.h"
 #include "tir/PlanChargement.h"
 
@@ -23,12 +24,13 @@ struct DonneesRapport {
     // The front's burden check and charging plan, as computed once for every window and page.
     const std::vector<LigneControle> &controle;
     const PlanChargement &plan;
+    std::vector<RetardImpose> retards = {}; // the per-hole firing times
 };
 
 // "Rapport de tir": one document of the front, every page numbered "Page i / n": the
 // summary (ImprimeSyntheseTir), the burden map on a landscape page, the front in perspective
-// from the station on another (ImprimePageVue3D), the burden check, the
-// "Plan de tir" pages and the four-profile pages, each as printed on its own. Throws
+// from the station on another (ImprimePageVue3D), the burden check, the "Plan de tir" pages,
+// the "Séquence de tir" pages and the four-profile pages, each as printed on its own. Throws
 // ErreurConversion when the charging plan's inputs are missing.
 void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings &f);
 

@@ -23,7 +23,7 @@ QStringList Entete()
 
 QStringList Ligne(const LigneCharge &l, const FormatSettings &f)
 {
-    QStringList champs{IntToStr(l.numeroFront), IntToStr(l.numeroTrou)};
+    QStringList champs{IntToStr(l.numeroFront), l.nom()};
     for (const ColonneCharge &c : ColonnesCharge())
         champs << TexteFigure(c, l.calcul, f);
     return champs << LibellesAlertes(l.calcul).join(QStringLiteral(", "));

@@ -7,6 +7,8 @@
 #include "geometry/MesuresTir.h"
 #include "model/MessageFrontSansProfil.h"
 #include "rapports/NombreMachine.h"
+#include "tir/RangeesArriere.h"
+#include "tir/TrousDuTir.h"
 
 #include <QFileInfo>
 
@@ -47,8 +49,27 @@ TrouForation Trou(const TProfil &profil, const Georeference &g, const ForageMesu
     return trou;
 }
 
+// A hole of the pattern behind the front: designed, no track, charged below the stemming.
+TrouForation TrouDerriere(const TrouTir &t, const Georeference &g, double bourrage)
+{
+    const AxeTrou axe = AxeDuTrou(t.tete, t.inclinaison, t.angleHorizontal);
+    TrouForation trou;
+    trou.numeroFront = t.numeroFront;
+    trou.numeroTrou = t.numeroTrou;
+    trou.rangee = t.rangee;
+    trou.position = t.position;
+    trou.tete = g.site(axe.tete);
+    trou.pied = g.site(axe.point(t.longueurForee));
+    trou.azimut = g.azimut(t.angleHorizontal + 180);
+    trou.inclinaison = t.inclinaison;
+    trou.longueur = t.longueurForee;
+    if (t.longueurForee > bourrage)
+        trou.charge = {g.site(axe.point(bourrage)), g.site(axe.point(t.longueurForee))};
+    return trou;
+}
+
 void AjouteFront(PlanForation &plan, const TReleve &releve, int front, const ParametresCarte &carte,
-                 const Forages &forages)
+                 const MailleRangees &maille, const Forages &forages)
 {
     const std::vector<PartieChargeeProfil> parties =
         PartiesChargeesDuFront(releve, front, carte.bourrage, forages);
@@ -63,6 +84,8 @@ void AjouteFront(PlanForation &plan, const TReleve &releve, int front, const Par
             trou.charge = AuSite(g, partie->partie.points);
         plan.trous.push_back(std::move(trou));
     }
+    for (const TrouTir &t : RangeesArriere(TrousDuRangAvant(releve, front, false), maille))
+        plan.trous.push_back(TrouDerriere(t, g, carte.bourrage));
     for (const TriangleCarte &t : TrianglesCarte(releve, front, parties))
         plan.faces.push_back(
             {g.site(t.triangle.a), g.site(t.triangle.b), g.site(t.triangle.c), t.distance});
@@ -72,6 +95,8 @@ void AjouteFront(PlanForation &plan, const TReleve &releve, int front, const Par
 
 QString TrouForation::nom() const
 {
+    if (rangee > 1)
+        return NomTrouRangee(numeroFront, rangee, position);
     return QStringLiteral("F%1-T%2").arg(numeroFront).arg(numeroTrou);
 }
 
@@ -92,8 +117,9 @@ PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametr
     plan.diametre = parametres.diametre;
     const ParametresCarte carte = ParametresCarteDe(parametres);
     plan.bande = carte.bande();
+    const MailleRangees maille = MailleRangeesDe(parametres);
     for (const int f : front ? std::vector<int>{*front} : fronts)
-        AjouteFront(plan, releve, f, carte, forages);
+        AjouteFront(plan, releve, f, carte, maille, forages);
     return plan;
 }
 

@@ -19,6 +19,8 @@ namespace talvex
 struct TrouForation {
     int numeroFront = 0;
     int numeroTrou = 0;
+    int rangee = 1;   // 1 the front row
+    int position = 0; // place in its row, behind the front
     // The designed axis from the head down to the effective drilled length.
     Vecteur3 tete;
     Vecteur3 pied;
@@ -30,7 +32,7 @@ struct TrouForation {
     // The track as drilled; empty without one.
     std::vector<Vecteur3> forage;
 
-    // "F1-T3".
+    // "F1-T3"; "F1-R2-T3" behind the front.
     QString nom() const;
 };
 
@@ -56,8 +58,9 @@ struct PlanForation {
     std::vector<FaceForation> faces;
 };
 
-// The plan of front `front`, or of every front. Throws ErreurConversion when the survey holds
-// no hole or no profile carries the front.
+// The plan of front `front`, or of every front, each front's rows behind it after its holes.
+// Throws ErreurConversion when the survey holds no hole, no profile carries the front, or rows
+// are asked for without a burden between them.
 PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametres,
                             std::optional<int> front, const Forages &forages);
 

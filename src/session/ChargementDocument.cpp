@@ -2,6 +2,7 @@
 #include "files/ContenuFichier.h"
 #include "files/FichierParametres.h"
 #include "files/LectureForages.h"
+#include "files/LectureSequence.h"
 #include "format/ErreurConversion.h"
 #include "session/DocumentTir.h"
 
@@ -29,7 +30,8 @@ bool DocumentTir::charge(const QString &texteHauteurMire, Dialogs &d)
     pile_.clear();
     // What came with the survey is taken before the survey counts as loaded: nothing shown
     // is drawn again for it. It is told in one box rather than one box each.
-    QStringList annonces{chargeParametresAssocies(), chargeForagesAssocies()};
+    QStringList annonces{chargeParametresAssocies(), chargeForagesAssocies(),
+                         chargeSequenceAssociee()};
     annonces.removeAll(QString());
     // A survey file read as it is has nothing to save; any other source has.
     setEtat(EtatCharge(source, lu.format == FormatReleve::Releve));
@@ -124,6 +126,28 @@ QString DocumentTir::chargeForagesAssocies()
     return QStringLiteral("Forages chargés avec le relevé : « %1 », %2 trou(s).")
         .arg(affiche)
         .arg(forages_.trous.size());
+}
+
+// The per-hole firing times beside a survey file come with it; a faulty file is told and left
+// aside, the sequence's rule then giving every time.
+QString DocumentTir::chargeSequenceAssociee()
+{
+    retards_.clear();
+    if (DonneesTransferees() || source() == SourceReleve::Aucune)
+        return {};
+    const QString nom = NomSequenceAssocie(nomSource_);
+    if (!QFileInfo(nom).isFile())
+        return {};
+    const QString affiche = QDir::toNativeSeparators(nom);
+    try {
+        retards_ = ChargementSequence(nom, format_);
+    } catch (const ErreurConversion &e) {
+        return QStringLiteral("Les retards de « %1 » n'ont pas été chargés. %2")
+            .arg(affiche, e.message());
+    }
+    return QStringLiteral("Retards chargés avec le relevé : « %1 », %2 trou(s).")
+        .arg(affiche)
+        .arg(retards_.size());
 }
 
 void DocumentTir::videForages()

@@ -116,6 +116,7 @@ void DocumentTir::vide()
     nomSource_.clear();
     pile_.clear();
     videForages();
+    retards_.clear();
     Releve_->initialise();
     emit releveModifie();
 }

@@ -6,6 +6,7 @@
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
 #include "model/ReleveBrut.h"
+#include "model/RetardImpose.h"
 #include "session/Dialogs.h"
 #include "session/EtatDocument.h"
 #include "session/ResultatsTir.h"
@@ -78,6 +79,8 @@ public:
     quint64 version() const { return version_; }
     // The imported hole tracks; a hole without one is taken as designed.
     const Forages &forages() const { return forages_; }
+    // The per-hole firing times of NAME.sequence.csv beside the survey file, when it has one.
+    const std::vector<RetardImpose> &retards() const { return retards_; }
     // The survey file read or last saved; empty for a survey received and not yet saved.
     const QString &nomFichier() const { return nomSource_; }
     const FormatSettings &format() const { return format_; }
@@ -162,6 +165,7 @@ private:
     // What came with a survey file (ChargementDocument.cpp): what to tell, or nothing.
     QString chargeParametresAssocies();
     QString chargeForagesAssocies();
+    QString chargeSequenceAssociee();
     void videForages();
 
     FormatSettings format_;
@@ -176,6 +180,7 @@ private:
     std::map<int, ConceptionDuFront> conceptions_;
     quint64 version_ = 0;
     Forages forages_;
+    std::vector<RetardImpose> retards_;
     QUndoStack pile_;
 };
 

@@ -105,6 +105,15 @@ void PresentationReleve::montrePropositions(PlacementsProposes propositions)
         dessineImageProfil();
 }
 
+void PresentationReleve::montreSequence(bool montree)
+{
+    if (montree == sequenceMontree_)
+        return;
+    sequenceMontree_ = montree;
+    if (VueDessusActive() && document_.ReleveCharge())
+        dessineDessus();
+}
+
 std::optional<PlacementTrou> PresentationReleve::propositionCourante() const
 {
     const TProfil *profil = profilCourant();

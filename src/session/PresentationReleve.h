@@ -6,6 +6,7 @@
 #include "session/DocumentTir.h"
 #include "views/CarteBanquettes.h"
 #include "views/ChampAffiche.h"
+#include "views/DessinSequenceDessus.h"
 
 #include <QObject>
 #include <QPoint>
@@ -106,6 +107,8 @@ public:
     void efface();
     // The holes the front design proposes, drawn dashed over the profile shown until withdrawn.
     void montrePropositions(PlacementsProposes propositions);
+    // The firing times and order drawn over the top view while the sequence window is shown.
+    void montreSequence(bool montree);
     // The hole of the map under `point`: its profile's index, or 0.
     int trouCarteSous(QPoint point) const;
 
@@ -119,6 +122,9 @@ private:
     bool releveEnCours() const { return profilCourant() != nullptr; }
     bool NumFrontExiste(int numprofil) const;
     void dessineDessus();
+    // The holes the top view draws over the front: those behind it, and every hole with its
+    // time while the sequence is shown; none for a blast of one row and no sequence.
+    std::vector<TrouDessus> trousDessus(int front) const;
     void montreDetailsFront(int front);
     void dessineForageCourant();
     std::optional<PlacementTrou> propositionCourante() const;
@@ -136,6 +142,7 @@ private:
     // The texts the fields were last given: a field committed unchanged is no edit.
     std::map<ChampAffiche, QString> textesMontres_;
     PlacementsProposes propositions_;
+    bool sequenceMontree_ = false;
     // The holes of the map shown, where a click finds them.
     std::vector<TrouCarte> trousCarte_;
 };

@@ -1,6 +1,8 @@
 #include "format/NombreTexte.h"
 #include "geometry/MesuresTir.h"
+#include "print/TrousDessus.h"
 #include "session/PresentationReleve.h"
+#include "tir/TrousDuTir.h"
 #include "views/DessinForages.h"
 #include "views/DetailsProfil.h"
 #include "views/VueDessus.h"
@@ -69,10 +71,25 @@ void PresentationReleve::montreVueDessus()
 void PresentationReleve::dessineDessus()
 {
     const int front = frontChoisi();
-    DessineVuededessus(dessin_, releve(), front);
+    const std::vector<TrouDessus> trous = trousDessus(front);
+    const RepereDessus r(releve(), front, PointsDerriere(trous));
+    DessineVuededessus(dessin_, releve(), front, r);
     if (!document_.forages().vide())
-        DessineForagesDessus(dessin_, releve(), front, document_.forages());
+        DessineForagesDessus(dessin_, releve(), front, document_.forages(), r);
+    DessineSequenceDessus(dessin_, r, trous, document_.format());
     montreDetailsFront(front);
+}
+
+std::vector<TrouDessus> PresentationReleve::trousDessus(int front) const
+{
+    const ParametresTir &p = document_.parametres();
+    if (!sequenceMontree_)
+        return TrousDerriere(releve(), front, p);
+    // Rows without a burden between them cannot be placed: the plan's window says why.
+    ParametresTir placees = p;
+    if (!(p.banquetteRangeesEffective() > 0))
+        placees.rangees.reset();
+    return TrousDessus(TrousDuFront(releve(), front, placees), p, document_.retards(), true);
 }
 
 void PresentationReleve::montreDetailsFront(int front)

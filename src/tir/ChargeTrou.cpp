@@ -1,5 +1,6 @@
 #include "tir/ChargeTrou.h"
 
+#include "tir/ChargesEtagees.h"
 #include "tir/FormulesProjection.h"
 
 #include <algorithm>
@@ -70,7 +71,8 @@ ChargeCalculee CalculChargeTrou(const DonneesTrou &trou, const ParametresCharge 
     ChargeCalculee c;
     c.longueurForee = trou.longueurForee;
     c.bourrage = p.bourrage;
-    c.longueurChargee = std::max(0.0, trou.longueurForee - p.bourrage);
+    c.longueurChargee = LongueurChargeeEtagee(trou.longueurForee, p.bourrage, p.chargesParTrou,
+                                              p.bourrageIntermediaire);
     c.chargeMetre = ChargeParMetre(p.diametreM(), p.densite);
     c.charge = c.chargeMetre * c.longueurChargee;
     c.volume = trou.volume;

@@ -33,6 +33,9 @@ ParametresCharge ParametresChargeDe(const ParametresTir &p)
     c.densiteRoche = p.densiteRocheEffective();
     c.k = p.kEffectif();
     c.securite = p.securiteEffective();
+    c.chargesParTrou = p.chargesParTrouEffectif();
+    c.bourrageIntermediaire = p.bourrageIntermediaireEffectif();
+    c.maille = MailleRangeesDe(p);
     return c;
 }
 

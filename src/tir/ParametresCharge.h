@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ParametresTir.h"
+#include "tir/RangeesArriere.h"
 
 #include <QString>
 #include <algorithm>
@@ -12,13 +13,16 @@ namespace talvex
 // The inputs of a charging plan, one set for the whole blast; the defaults are the blast
 // parameters' own (ParametresChargeDe).
 struct ParametresCharge {
-    double diametre = 0;     // hole diameter, mm
-    double densite = 0;      // explosive density, g/cm3
-    double bourrage = 0;     // stemming, m
-    double densiteRoche = 0; // t/m3
-    double k = 0;            // flyrock constant of the rock
-    double securite = 0;     // factor on the longest throw
-    double seuil = 0;        // burden below which a hole is flagged, m
+    double diametre = 0;              // hole diameter, mm
+    double densite = 0;               // explosive density, g/cm3
+    double bourrage = 0;              // stemming, m
+    double densiteRoche = 0;          // t/m3
+    double k = 0;                     // flyrock constant of the rock
+    double securite = 0;              // factor on the longest throw
+    double seuil = 0;                 // burden below which a hole is flagged, m
+    int chargesParTrou = 1;           // decks
+    double bourrageIntermediaire = 0; // between decks, m
+    MailleRangees maille;             // the rows behind the front
 
     // Diameter in metres.
     double diametreM() const { return diametre / 1000; }

@@ -2,6 +2,8 @@
 
 #include "geometry/ControleBanquettes.h"
 #include "geometry/MesuresTir.h"
+#include "tir/TrouTir.h"
+#include "tir/TrousDuTir.h"
 #include "tir/VolumeAffiche.h"
 
 #include <algorithm>
@@ -43,6 +45,24 @@ std::vector<int> Fronts(const std::vector<LigneCharge> &trous)
     return fronts;
 }
 
+// The rows behind a front, charged, right after its last hole of the front row.
+void AjouteRangees(std::vector<LigneCharge> &trous, const TReleve &releve, int front,
+                   const ParametresCharge &p)
+{
+    if (p.maille.rangees < 2)
+        return;
+    std::vector<LigneCharge> rangees;
+    for (const TrouTir &t : RangeesArriere(TrousDuRangAvant(releve, front, false), p.maille)) {
+        const DonneesTrou trou{t.longueurForee, t.volume, t.inclinaison, t.banquette, false};
+        rangees.push_back(
+            {t.indexProfil, front, t.numeroTrou, CalculChargeTrou(trou, p), t.rangee, t.position});
+    }
+    const auto dernier = std::find_if(trous.rbegin(), trous.rend(), [front](const LigneCharge &l) {
+                             return l.numeroFront == front;
+                         }).base();
+    trous.insert(dernier, rangees.begin(), rangees.end());
+}
+
 TotauxFront Totaux(const std::vector<LigneCharge> &trous, int numeroFront)
 {
     TotauxFront t;
@@ -60,6 +80,11 @@ TotauxFront Totaux(const std::vector<LigneCharge> &trous, int numeroFront)
 }
 
 } // namespace
+
+QString LigneCharge::nom() const
+{
+    return derriere() ? NomTrouRangee(numeroFront, rangee, position) : QString::number(numeroTrou);
+}
 
 bool PlanChargement::enDefaut() const
 {
@@ -85,7 +110,10 @@ PlanChargement PlanDesLignes(const TReleve &releve, const std::vector<LigneContr
         plan.trous.push_back(
             {ligne.indexProfil, ligne.numeroFront, ligne.numeroTrou, CalculChargeTrou(trou, p)});
     }
-    for (const int front : Fronts(plan.trous))
+    const std::vector<int> fronts = Fronts(plan.trous);
+    for (const int front : fronts)
+        AjouteRangees(plan.trous, releve, front, p);
+    for (const int front : fronts)
         plan.fronts.push_back(Totaux(plan.trous, front));
     return plan;
 }

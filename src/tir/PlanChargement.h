@@ -5,6 +5,8 @@
 #include "model/Releve.h"
 #include "tir/ChargeTrou.h"
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -12,10 +14,16 @@ namespace talvex
 {
 
 struct LigneCharge {
-    int indexProfil = 0; // into ProfilTrous
+    int indexProfil = 0; // into ProfilTrous; behind the front, the profile the hole stands behind
     int numeroFront = 0;
     int numeroTrou = 0;
     ChargeCalculee calcul;
+    int rangee = 1;   // 1 is the front row
+    int position = 0; // place in its row from 1, for the holes behind the front
+
+    bool derriere() const { return rangee > 1; }
+    // The hole's number in the front row, "F1-R2-T3" behind it.
+    QString nom() const;
 };
 
 struct TotauxFront {
@@ -27,7 +35,8 @@ struct TotauxFront {
 };
 
 struct PlanChargement {
-    std::vector<LigneCharge> trous;  // profile order
+    // Profile order, each front's rows behind it after its last front hole.
+    std::vector<LigneCharge> trous;
     std::vector<TotauxFront> fronts; // in the order their first hole comes
 
     bool enDefaut() const;
@@ -41,7 +50,9 @@ PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharg
                                     int numeroFront = 0, const Forages &forages = {});
 
 // The plan of the holes of a burden check already made (its rows, in survey order), whose
-// threshold and stemming must be those of `p`.
+// threshold and stemming must be those of `p`, with the rows behind each front of `p.maille`:
+// their burden is the pattern's, their volume the burden x spacing x face height of the front
+// hole(s) they stand behind.
 PlanChargement PlanDesLignes(const TReleve &releve, const std::vector<LigneControle> &lignes,
                              const ParametresCharge &p);
 

@@ -19,10 +19,10 @@ QString Nombre(double v, int decimales, const FormatSettings &f)
 
 } // namespace
 
-EstimationVibration EstimeVibration(double chargeMaximale, const ParametresTir &p)
+EstimationVibration EstimeVibration(double chargeParRetard, const ParametresTir &p)
 {
     EstimationVibration v;
-    const double q = chargeMaximale * p.trousParRetardEffectif();
+    const double q = chargeParRetard;
     v.chargeInstantanee = q;
     if (!(q > 0))
         return v;
@@ -38,25 +38,24 @@ EstimationVibration EstimeVibration(double chargeMaximale, const ParametresTir &
     return v;
 }
 
-EstimationVibration EstimeVibration(const PlanChargement &plan, const ParametresTir &p)
+EstimationVibration EstimeVibration(const std::vector<SequenceTir> &sequences,
+                                    const ParametresTir &p)
 {
-    if (plan.trous.empty())
-        return {};
-    const auto plusChargee = std::max_element(plan.trous.begin(), plan.trous.end(),
-                                              [](const LigneCharge &a, const LigneCharge &b) {
-                                                  return a.calcul.charge < b.calcul.charge;
-                                              });
-    return EstimeVibration(plusChargee->calcul.charge, p);
+    std::optional<double> q;
+    for (const SequenceTir &s : sequences)
+        if (!s.trous.empty())
+            q = std::max(q.value_or(0), s.chargeParRetard.charge);
+    return q ? EstimeVibration(*q, p) : EstimationVibration{};
 }
 
 QStringList TextesVibration(const EstimationVibration &v, const ParametresTir &p,
                             const FormatSettings &f)
 {
     if (!v.chargeInstantanee)
-        return {QStringLiteral("Charge instantanée : aucun trou")};
-    QStringList textes{QStringLiteral("Charge instantanée : %1 kg (%2 trou(s) par retard)")
-                           .arg(Nombre(*v.chargeInstantanee, 1, f),
-                                TexteParametre(p.trousParRetardEffectif(), f))};
+        return {QStringLiteral("Charge par retard : aucun trou")};
+    QStringList textes{
+        QStringLiteral("Charge par retard : %1 kg (fenêtre de %2 ms)")
+            .arg(Nombre(*v.chargeInstantanee, 1, f), TexteParametre(p.fenetreEffective(), f))};
     if (!(*v.chargeInstantanee > 0))
         return textes;
     textes << (v.distanceReduite ? QStringLiteral("Distance réduite : %1 m/kg^1/2")

@@ -2,7 +2,7 @@
 
 #include "format/FormatSettings.h"
 #include "model/ParametresTir.h"
-#include "tir/PlanChargement.h"
+#include "tir/SequenceTir.h"
 
 #include <QStringList>
 
@@ -15,22 +15,23 @@ namespace talvex
 // figure is left out when one of its inputs is: the velocity and the limit distance need the
 // site constants K and beta, which have no default.
 struct EstimationVibration {
-    std::optional<double> chargeInstantanee; // Q: charge fired at one delay, kg
+    std::optional<double> chargeInstantanee; // Q: the charge per delay, kg
     std::optional<double> distanceReduite;   // D / sqrt(Q), m/kg^1/2
     std::optional<double> vitesse;           // estimated peak particle velocity, mm/s
     std::optional<double> distanceLimite;    // where the velocity falls to the limit, m
 };
 
-// Q is `chargeMaximale` (the largest hole charge, kg) times the holes fired together; nothing
-// fired (no charge) leaves every other figure out.
-EstimationVibration EstimeVibration(double chargeMaximale, const ParametresTir &p);
+// Q is the charge per delay (kg); nothing fired (no charge) leaves every other figure out.
+EstimationVibration EstimeVibration(double chargeParRetard, const ParametresTir &p);
 
-// From the largest hole charge of the plan; no figure for a plan without holes.
-EstimationVibration EstimeVibration(const PlanChargement &plan, const ParametresTir &p);
+// From the sequences' largest charge per delay (fronts are fired apart); no figure without a
+// hole.
+EstimationVibration EstimeVibration(const std::vector<SequenceTir> &sequences,
+                                    const ParametresTir &p);
 
-// "Charge instantanée : … kg", "Distance réduite : … m/kg^1/2", then the velocity and the
-// limit distance by the site law, or why they are not given; as the window and the report
-// write them.
+// "Charge par retard : … kg (fenêtre de 8 ms)", "Distance réduite : … m/kg^1/2", then the
+// velocity and the limit distance by the site law, or why they are not given; as the window
+// and the report write them.
 QStringList TextesVibration(const EstimationVibration &v, const ParametresTir &p,
                             const FormatSettings &f);
 

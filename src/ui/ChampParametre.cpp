@@ -32,14 +32,16 @@ void ChampParametre::montre()
 {
     const ParametresTir &p = session_.document().parametres();
     const std::optional<double> v = p.*valeur_;
-    texteMontre_ = v ? TexteParametre(*v, session_.document().format()) : QString();
+    const DescriptionParametre &d = DescriptionDe(valeur_);
+    texteMontre_ = v ? TexteValeurParametre(d, *v, session_.document().format()) : QString();
     setText(texteMontre_);
     if (requis_)
         return;
-    const std::optional<double> defaut = ValeurEffective(p, DescriptionDe(valeur_));
-    setPlaceholderText(defaut ? QStringLiteral("par défaut : %1")
-                                    .arg(TexteParametre(*defaut, session_.document().format()))
-                              : QStringLiteral("par défaut"));
+    const std::optional<double> defaut = ValeurEffective(p, d);
+    setPlaceholderText(
+        defaut ? QStringLiteral("par défaut : %1")
+                     .arg(TexteValeurParametre(d, *defaut, session_.document().format()))
+               : QStringLiteral("par défaut"));
 }
 
 void ChampParametre::valide()

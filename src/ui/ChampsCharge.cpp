@@ -25,8 +25,29 @@ const std::vector<ChampCharge> &ChampsVibration()
         {"EdtLoiK", &P::loiK},
         {"EdtLoiBeta", &P::loiBeta},
         {"EdtDistanceOuvrage", &P::distanceOuvrage},
-        {"EdtTrousParRetard", &P::trousParRetard},
         {"EdtVitesseLimite", &P::vitesseLimite},
+        {"EdtLoiAirK", &P::loiAirK},
+        {"EdtLoiAirBeta", &P::loiAirBeta},
+        {"EdtSurpressionLimite", &P::surpressionLimite},
+    };
+    return champs;
+}
+
+const std::vector<ChampCharge> &ChampsSequence()
+{
+    using P = ParametresTir;
+    static const std::vector<ChampCharge> champs = {
+        {"EdtRangees", &P::rangees},
+        {"EdtBanquetteRangees", &P::banquetteRangees},
+        {"EdtMaille", &P::maille},
+        {"EdtChargesParTrou", &P::chargesParTrou},
+        {"EdtBourrageIntermediaire", &P::bourrageIntermediaire},
+        {"EdtRetardTrous", &P::retardTrous},
+        {"EdtRetardRangees", &P::retardRangees},
+        {"EdtRetardFond", &P::retardFond},
+        {"EdtRetardCharges", &P::retardCharges},
+        {"EdtAmorcage", &P::amorcage},
+        {"EdtFenetre", &P::fenetre},
     };
     return champs;
 }

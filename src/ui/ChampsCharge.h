@@ -17,8 +17,11 @@ struct ChampCharge {
 // In the window's order: diameter and density first, which have no default.
 const std::vector<ChampCharge> &ChampsCharge();
 
-// The site law's constants, the distance to the nearest structure, the holes fired together
-// and the velocity limit, in the window's order.
+// The site laws' constants, the distance to the nearest structure and the limits, in the
+// window's order.
 const std::vector<ChampCharge> &ChampsVibration();
+
+// The rows, the decks and the firing sequence, in the "Séquence de tir" window's order.
+const std::vector<ChampCharge> &ChampsSequence();
 
 } // namespace talvex

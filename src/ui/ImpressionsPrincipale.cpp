@@ -9,6 +9,7 @@
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
 #include "print/RapportTir.h"
+#include "print/TrousDessus.h"
 #include "printjob/TravailImpression.h"
 #include "session/ExecuteCommande.h"
 #include "session/SessionReleve.h"
@@ -65,7 +66,9 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
         const int front = s.presentation().frontChoisi();
         return [this, front](QPrinter &imprimante) {
             ImprimeTravail(imprimante, [&](Page &page) {
-                ImprimePageDessus(page, *session_.document().Releve(), front, format_);
+                const DocumentTir &d = session_.document();
+                ImprimePageDessus(page, *d.Releve(), front, format_,
+                                  TrousDerriere(*d.Releve(), front, d.parametres()));
             });
         };
     }
@@ -113,7 +116,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
         const ResultatsTir &r = d.resultats();
         ImprimeRapportTir(page,
                           {*d.Releve(), front, d.parametres(), d.forages(), d.nomFichier(),
-                           r.controleDuFront(front), PlanDuFront(*r.plan, front)},
+                           r.controleDuFront(front), PlanDuFront(*r.plan, front), d.retards()},
                           format_);
     });
     // A survey whose plan cannot be made is told before any dialog.

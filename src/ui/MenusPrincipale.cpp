@@ -58,6 +58,8 @@ void TFPrincipale::creeMenu()
     // After the check: the same burdens, turned into where to drill.
     Conceptiondufront1 =
         commande(barre, "Conceptiondufront1", QStringLiteral("C&onception du front"));
+    // After the plan and the design: the same holes, fired.
+    Sequencedetir1 = commande(barre, "Sequencedetir1", QStringLiteral("Sé&quence de tir"));
 
     // The exchange-file commands are bound but their menu is never shown.
     ExportationFichierVantrel1 =
@@ -163,6 +165,7 @@ void TFPrincipale::relieMenus()
         {Controledesbanquettes1, [this] { Controledesbanquettes1Click(); }},
         {Plandechargement1, [this] { Plandechargement1Click(); }},
         {Conceptiondufront1, [this] { Conceptiondufront1Click(); }},
+        {Sequencedetir1, [this] { Sequencedetir1Click(); }},
         {ChargerFichierVantrel1, [&s, &d] { s.ChargerFichierVantrel(d); }},
         {EnregistrersousformatVantrel1, [&s, &d] { s.EnregistrerSousFormatVantrel(d); }},
         {GuideUtilisateur1, [this] { GuideUtilisateur1Click(); }},

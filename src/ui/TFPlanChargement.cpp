@@ -1,5 +1,6 @@
 #include "ui/TFPlanChargement.h"
 
+#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "print/PagePlanTir.h"
 #include "print/PageTableau.h"
@@ -9,6 +10,8 @@
 #include "session/MessagesPrincipale.h"
 #include "session/SessionReleve.h"
 #include "tir/ColonnesCharge.h"
+#include "tir/SequenceTir.h"
+#include "tir/SurpressionAir.h"
 #include "tir/TextesTotaux.h"
 #include "tir/Vibration.h"
 #include "ui/ChampParametre.h"
@@ -47,7 +50,7 @@ QStringList Titres()
 
 QStringList Cellules(const LigneCharge &l, const FormatSettings &f)
 {
-    QStringList cellules{IntToStr(l.numeroTrou)};
+    QStringList cellules{l.nom()};
     for (const ColonneCharge &c : ColonnesPlan())
         cellules << TexteFigure(c, l.calcul, f);
     // One alert a line: the column keeps to the longest, and the table to the screen.
@@ -115,7 +118,7 @@ QWidget *TFPlanChargement::creeChamps()
 
 QWidget *TFPlanChargement::creeChampsVibration()
 {
-    auto *cadre = new QGroupBox(QStringLiteral("Vibrations (loi de site)"), this);
+    auto *cadre = new QGroupBox(QStringLiteral("Vibrations et surpression (lois de site)"), this);
     auto *grille = new QFormLayout(cadre);
     for (const ChampCharge &c : ChampsVibration())
         grille->addRow(DescriptionDe(c.valeur).libelleAvecUnite(),
@@ -151,13 +154,26 @@ void TFPlanChargement::remplitTable()
                                               : (TextesTotaux(plan_.fronts.front(), f)
                                                  << TexteDistanceSecurite(plan_.fronts.front(), f))
                                                     .join(QStringLiteral("    ")));
-    LabelVibration->setText(
-        plan_.trous.empty()
-            ? QString()
-            : TextesVibration(EstimeVibration(plan_, session_.document().parametres()),
-                              session_.document().parametres(), f)
-                  .join(QStringLiteral("    ")));
+    LabelVibration->setText(plan_.trous.empty() ? QString() : texteVibration());
     AgranditPourTable(this, TablePlan);
+}
+
+// The vibration and the overpressure of the front's charge per delay.
+QString TFPlanChargement::texteVibration() const
+{
+    const DocumentTir &d = session_.document();
+    const ParametresTir &p = d.parametres();
+    std::vector<SequenceTir> sequences;
+    try {
+        sequences = SequencesDuReleve(*d.Releve(), parametres(), p, front_, d.retards());
+    } catch (const ErreurConversion &e) {
+        return e.message(); // a per-hole time of no hole, told where the estimate would be
+    }
+    const EstimationVibration v = EstimeVibration(sequences, p);
+    const QStringList textes =
+        TextesVibration(v, p, d.format()) +
+        TextesSurpression(EstimeSurpression(v.chargeInstantanee.value_or(0), p), p, d.format());
+    return textes.join(QStringLiteral("    "));
 }
 
 ParametresCharge TFPlanChargement::parametres() const

@@ -40,6 +40,7 @@ private:
     void creeControles();
     QWidget *creeChamps();
     QWidget *creeChampsVibration();
+    QString texteVibration() const;
     ParametresCharge parametres() const;
     void remplitTable();
     bool planARetenir();

@@ -22,6 +22,7 @@ class TFConceptionFront;
 class TFControleBanquettes;
 class TFGuide;
 class TFPlanChargement;
+class TFSequenceTir;
 class TFtransfertKorvane;
 class TFVue3D;
 
@@ -70,6 +71,8 @@ private:
     void Vue3D1Click();
     // The "Conception du front" window (CommandeConceptionFront.cpp).
     void Conceptiondufront1Click();
+    // The "Séquence de tir" window (CommandeSequenceTir.cpp).
+    void Sequencedetir1Click();
     void montrePile();
     // The caption: the survey's file name and the unsaved marker.
     void montreTitre();
@@ -94,6 +97,7 @@ private:
     QPointer<TFPlanChargement> FPlanChargement;
     QPointer<TFVue3D> FVue3D;
     QPointer<TFConceptionFront> FConceptionFront;
+    QPointer<TFSequenceTir> FSequenceTir;
     QPointer<TFGuide> FGuide;
 
     QMenu *Fichier1 = nullptr;
@@ -126,6 +130,7 @@ private:
     QAction *Plandechargement1 = nullptr;
     QAction *Vue3D1 = nullptr;
     QAction *Conceptiondufront1 = nullptr;
+    QAction *Sequencedetir1 = nullptr;
     QMenu *ExportationFichierVantrel1 = nullptr;
     QAction *EnregistrersousformatVantrel1 = nullptr;
     QAction *ChargerFichierVantrel1 = nullptr;

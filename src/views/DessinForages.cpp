@@ -51,7 +51,12 @@ void DessineTraceProfil(Canvas &canvas, const TProfil &profil, const TraceTrou &
 void DessineForagesDessus(Canvas &canvas, const TReleve &releve, int numfront,
                           const Forages &forages)
 {
-    const RepereDessus r(releve, numfront);
+    DessineForagesDessus(canvas, releve, numfront, forages, RepereDessus(releve, numfront));
+}
+
+void DessineForagesDessus(Canvas &canvas, const TReleve &releve, int numfront,
+                          const Forages &forages, const RepereDessus &r)
+{
     canvas.PenColor(clMagenta);
     canvas.PenWidth(1);
     for (const int j : IndexDuFront(releve, numfront)) {

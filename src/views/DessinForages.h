@@ -4,6 +4,7 @@
 #include "geometry/Forages.h"
 #include "geometry/TraceTrou.h"
 #include "model/Releve.h"
+#include "views/RepereDessus.h"
 
 namespace talvex
 {
@@ -21,5 +22,8 @@ void DessineTraceProfil(Canvas &canvas, const TProfil &profil, const TraceTrou &
 // The horizontal projection of the track of every hole of front `numfront` that has one.
 void DessineForagesDessus(Canvas &canvas, const TReleve &releve, int numfront,
                           const Forages &forages);
+// The same on the scale and placing of `r`.
+void DessineForagesDessus(Canvas &canvas, const TReleve &releve, int numfront,
+                          const Forages &forages, const RepereDessus &r);
 
 } // namespace talvex

@@ -20,9 +20,15 @@ double EchelleAxe(double min, double max)
 
 } // namespace
 
-RepereDessus::RepereDessus(const TReleve &releve, int numfront)
+RepereDessus::RepereDessus(const TReleve &releve, int numfront, const std::vector<TPoint> &autres)
 {
-    const EtenduesFront e = EtenduesDuFront(releve, numfront);
+    EtenduesFront e = EtenduesDuFront(releve, numfront);
+    for (const TPoint &p : autres) {
+        e.Xmin = std::min(e.Xmin, p.X);
+        e.Xmax = std::max(e.Xmax, p.X);
+        e.Ymin = std::min(e.Ymin, p.Y);
+        e.Ymax = std::max(e.Ymax, p.Y);
+    }
     Xmin_ = e.Xmin;
     Ymin_ = e.Ymin;
     const double ex = EchelleAxe(e.Xmin, e.Xmax);

@@ -2,6 +2,8 @@
 
 #include "model/Releve.h"
 
+#include <vector>
+
 namespace talvex
 {
 
@@ -16,8 +18,8 @@ public:
     static constexpr int ColonnePremiers = 602;
 
     // Extents of the hole and face points of the front's profiles (face walk); hole heads
-    // do not take part.
-    RepereDessus(const TReleve &releve, int numfront);
+    // do not take part. `autres` widens them: the holes drilled behind the front.
+    RepereDessus(const TReleve &releve, int numfront, const std::vector<TPoint> &autres = {});
 
     double echelle() const { return echelle_; }
     int x(const TPoint &p, int colonne) const;

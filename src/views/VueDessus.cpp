@@ -26,11 +26,7 @@ std::vector<const TProfil *> ProfilsDuFront(const TReleve &releve, int numfront)
 
 void DessineTrou(Canvas &canvas, const RepereDessus &r, const TProfil &profil)
 {
-    const int xs = r.x(profil.TeteTrou, RepereDessus::ColonneTrous);
-    const int ys = r.y(profil.TeteTrou);
-    canvas.Ellipse(xs - 3, ys - 3, xs + 3, ys + 3);
-    canvas.TextOut(xs - 5, ys - 20, IntToStr(profil.NumeroTrou));
-    canvas.MoveTo(xs, ys);
+    DessineTeteDessus(canvas, r, profil.TeteTrou, profil.NumeroTrou);
     const int m = DernierPoint(profil.PointsTrou);
     for (int i = 1; i <= m; ++i)
         canvas.LineTo(r.x(profil.PointsTrou[i], RepereDessus::ColonneTrous),
@@ -62,9 +58,22 @@ void DessinePremiersPoints(Canvas &canvas, const RepereDessus &r,
 
 } // namespace
 
+void DessineTeteDessus(Canvas &canvas, const RepereDessus &r, const TPoint &tete, int numero)
+{
+    const int xs = r.x(tete, RepereDessus::ColonneTrous);
+    const int ys = r.y(tete);
+    canvas.Ellipse(xs - 3, ys - 3, xs + 3, ys + 3);
+    canvas.TextOut(xs - 5, ys - 20, IntToStr(numero));
+    canvas.MoveTo(xs, ys);
+}
+
 void DessineVuededessus(Canvas &canvas, const TReleve &releve, int numfront)
 {
-    const RepereDessus r(releve, numfront);
+    DessineVuededessus(canvas, releve, numfront, RepereDessus(releve, numfront));
+}
+
+void DessineVuededessus(Canvas &canvas, const TReleve &releve, int numfront, const RepereDessus &r)
+{
     const auto profils = ProfilsDuFront(releve, numfront);
     InitialiseCanvas(canvas);
     canvas.PenColor(clRed);

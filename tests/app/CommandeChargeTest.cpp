@@ -203,3 +203,24 @@ TEST(TalvexCli, ChargeEtPlanAvecForages)
     EXPECT_TRUE(page.standard.contains("\"0,98\""));
     EXPECT_TRUE(page.standard.contains("\"Banquette faible\""));
 }
+
+// Rows behind the front are listed, named and counted; the front's own holes keep their fields.
+TEST(TalvexCli, ChargeAvecRangees)
+{
+    const Sortie s =
+        charge({QStringLiteral("--rangees"), QStringLiteral("2"),
+                QStringLiteral("--banquette-rangees"), QStringLiteral("3"),
+                QStringLiteral("--maille"), QStringLiteral("carree"), QStringLiteral("--json")});
+    const QJsonObject racine = QJsonDocument::fromJson(s.standard).object();
+    const QJsonArray trous = racine[QStringLiteral("trous")].toArray();
+    ASSERT_EQ(trous.size(), 6);
+    EXPECT_FALSE(trous[0].toObject().contains(QStringLiteral("rangee")));
+    const QJsonObject derriere = trous[2].toObject();
+    EXPECT_EQ(derriere[QStringLiteral("rangee")].toInt(), 2);
+    EXPECT_EQ(derriere[QStringLiteral("position")].toInt(), 1);
+    EXPECT_EQ(derriere[QStringLiteral("trou")].toInt(), 3);
+    EXPECT_EQ(derriere[QStringLiteral("banquette_min")].toDouble(), 3);
+    const Sortie texte = charge({QStringLiteral("--rangees"), QStringLiteral("2"),
+                                 QStringLiteral("--banquette-rangees"), QStringLiteral("3")});
+    EXPECT_TRUE(texte.standard.contains("F1-R2-T1")) << texte.standard.toStdString();
+}

@@ -106,3 +106,35 @@ TEST_F(Export, Refus)
     EXPECT_EQ(QString::fromUtf8(exporte({"--to", "csv"}).erreur),
               QStringLiteral("talvex-cli : --out FICHIER est attendu\n"));
 }
+
+// Rows behind the front go to the rig with the front's holes, named by front, row and place:
+// on the square pattern each hole's own moved 3 m as a larger setback moves it (south, away
+// from the station at 6000.5 N), on the staggered one a hole between two neighbours, none
+// behind a front of one hole.
+TEST_F(Export, RangeesDerriereLeFront)
+{
+    const Sortie csv = exporte({"--to", "csv", "--front", "1", "--nord", "6000,5", "--rangees", "3",
+                                "--banquette-rangees", "3", "--maille", "carree", "--out", sortie});
+    ASSERT_EQ(csv.code, 0) << csv.erreur.toStdString();
+    const QList<QByteArray> lignes = octets(sortie).split('\n');
+    ASSERT_EQ(lignes.size(), 8); // header, 2 + 4 holes, the last line end
+    EXPECT_TRUE(lignes[3].startsWith("F1-R2-T1,1000.000,5947.500,215.000,0.00,0.00,10.000,"))
+        << lignes[3].toStdString();
+    EXPECT_TRUE(lignes[6].startsWith("F1-R3-T2,")) << lignes[6].toStdString();
+
+    const QStringList quinconce{"--rangees", "2", "--banquette-rangees", "3"};
+    ASSERT_EQ(exporte(QStringList{"--to", "iredes", "--out", sortie} + quinconce).code, 0);
+    EXPECT_TRUE(octets(sortie).contains("<NumberOfHoles>4</NumberOfHoles>"));
+    EXPECT_TRUE(octets(sortie).contains("<HoleName>F1-R2-T1</HoleName>"));
+    ASSERT_EQ(
+        exporte(QStringList{"--to", "dxf", "--banquette-prevue", "3", "--out", sortie} + quinconce)
+            .code,
+        0);
+    EXPECT_EQ(octets(sortie).count("POLYLINE\r\n  8\r\nTROUS\r\n"), 4);
+
+    const Sortie refus = exporte({"--to", "csv", "--rangees", "2", "--out", sortie});
+    EXPECT_EQ(refus.code, 1);
+    EXPECT_EQ(QString::fromUtf8(refus.erreur),
+              QStringLiteral("talvex-cli : Banquette entre rangées (m) : une valeur est "
+                             "nécessaire pour 2 rangées (ou une banquette prévue)\n"));
+}

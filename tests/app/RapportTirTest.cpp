@@ -32,7 +32,7 @@ const QStringList parametres = {
     QStringLiteral("--bourrage"),         QStringLiteral("2,5"),
     QStringLiteral("--banquette-prevue"), QStringLiteral("3"),
     QStringLiteral("--distance-ouvrage"), QStringLiteral("300"),
-    QStringLiteral("--trous-par-retard"), QStringLiteral("2"),
+    QStringLiteral("--retard-trous"),     QStringLiteral("5"),
     QStringLiteral("--vitesse-limite"),   QStringLiteral("10"),
     QStringLiteral("--locale"),           QStringLiteral("fr_FR"),
 };
@@ -100,13 +100,13 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
     QTemporaryDir dossier;
     const PdfLu pdf =
         Rapport(dossier.filePath(QStringLiteral("rapport.pdf")), parametres + loiDeSite);
-    // Summary, map, 3-D view, check, firing plan, two pages of four profiles for five holes.
-    ASSERT_EQ(pdf.pages, 7);
-    const char *titres[] = {"Rapport de tir", "Carte des banquettes",
-                            "Vue 3D",         "Contrôle des banquettes",
-                            "Plan de tir",    "Trou : 1",
-                            "Trou : 5"};
-    for (int page = 1; page <= 7; ++page) {
+    // Summary, map, 3-D view, check, firing plan, sequence, two pages of four profiles for five
+    // holes.
+    ASSERT_EQ(pdf.pages, 8);
+    const char *titres[] = {
+        "Rapport de tir", "Carte des banquettes", "Vue 3D",   "Contrôle des banquettes",
+        "Plan de tir",    "Séquence de tir",      "Trou : 1", "Trou : 5"};
+    for (int page = 1; page <= 8; ++page) {
         const QStringList lignes = Lignes(pdf, page);
         EXPECT_TRUE(Contient(lignes, QString::fromUtf8(titres[page - 1]))) << page;
         const auto numero = std::find_if(pdf.mots.begin(), pdf.mots.end(), [&](const auto &m) {
@@ -120,7 +120,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
                                 }),
                   1)
             << page;
-        EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 7").arg(page))) << page;
+        EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 8").arg(page))) << page;
         const bool paysage = page == 2 || page == 3;
         EXPECT_NEAR(pdf.tailles[static_cast<size_t>(page - 1)].largeur, paysage ? 29.7 : 21, 0.1);
         EXPECT_NEAR(numero->x, paysage ? 26.8 : 18.1, 0.05) << page;
@@ -162,7 +162,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
             QStringLiteral("Diamètre : 115 mm"),
             QStringLiteral("Constante K de la loi de site : 1140"),
             QStringLiteral("Exposant β de la loi de site : 1,6"),
-            QStringLiteral("Trous par retard : 2"),
+            QStringLiteral("Retard entre trous : 5 ms"),
             QStringLiteral("Densité de la roche : 2,6 t/m³ (par défaut)"),
             QStringLiteral("Nombre de trous : 5"),
             QStringLiteral("Métrage foré : %1 m").arg(Nombre(metres, 2)),
@@ -171,7 +171,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
             QStringLiteral("Consommation : %1 kg/m³").arg(Nombre(v(front, "consommation"), 3)),
             QStringLiteral("Distance de sécurité : %1 m")
                 .arg(Nombre(std::ceil(v(front, "distance_securite")), 0)),
-            QStringLiteral("Charge instantanée : %1 kg")
+            QStringLiteral("Charge par retard : %1 kg")
                 .arg(Nombre(v(vibration, "charge_instantanee"), 1)),
             QStringLiteral("Distance réduite : %1 m/kg^1/2")
                 .arg(Nombre(v(vibration, "distance_reduite"), 2)),
@@ -206,6 +206,16 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
         EXPECT_TRUE(controle.contains(ligne)) << ligne.toStdString();
     }
     EXPECT_EQ(rangs, 5);
+
+    // The sequence page: one row per deck and the companion's charge per delay.
+    const QJsonObject sequence = Json(
+        QStringList{QStringLiteral("sequence"), QStringLiteral("--front"), QStringLiteral("1")} +
+        options);
+    const QStringList pageSequence = Lignes(pdf, 6);
+    EXPECT_TRUE(Contient(pageSequence, QStringLiteral("Charge par retard : %1 kg de 0 à 8 ms")
+                                           .arg(Nombre(v(sequence, "charge_par_retard"), 1))));
+    for (int trou = 1; trou <= 5; ++trou)
+        EXPECT_TRUE(Contient(pageSequence, QStringLiteral("1 1 %1 %1 1 2,50").arg(trou))) << trou;
 
     // The map: its legend, the hole numbers and both scale bars.
     const QStringList carteLue = Lignes(pdf, 2);

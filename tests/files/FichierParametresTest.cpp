@@ -48,7 +48,10 @@ TEST(FichierParametres, FichiersFautifsNommesEnFrancais)
         {avec(R"({"bourrage": -2})"), "« bourrage » : « -2 » doit être compris entre 0 et 50 m"},
         {avec(R"({"inclinaison_maximale": 12.5})"),
          "« inclinaison_maximale » : « 12.5 » doit être un nombre entier de 0 à 89°"},
-        {avec(R"({"trous_par_retard": 0})"), "« trous_par_retard » : « 0 » doit être un nombre"},
+        {avec(R"({"rangees": 0})"), "« rangees » : « 0 » doit être un nombre entier de 1 à 6"},
+        {avec(R"({"maille": "losange"})"),
+         "« maille » : « losange » n'est pas l'un de « quinconce », « carree »"},
+        {avec(R"({"amorcage": 1})"), "« amorcage » : « 1 » n'est pas l'un de « debut », « fin »"},
         {avec(R"({"diametre": true})"), "« diametre » : « true » n'est pas un nombre"},
     };
     for (const auto &c : cas) {
@@ -135,8 +138,9 @@ TEST(ParametresTir, DomainesLusAlikeParLeFichierEtLesSaisies)
         {"gisement_zero", "359.99", ""},
         {"recul_maximal", "0", "doit être compris entre 0 (exclu) et 100 m"},
         {"recul_maximal", "1000", "doit être compris entre 0 (exclu) et 100 m"},
-        {"trous_par_retard", "1e308", "doit être un nombre entier de 1 à 1000"},
-        {"trous_par_retard", "1000", ""},
+        {"charges_par_trou", "4", "doit être un nombre entier de 1 à 3"},
+        {"fenetre", "0", "doit être compris entre 0 (exclu) et 1000 ms"},
+        {"surpression_limite", "1e308", "doit être compris entre 0 (exclu) et 200 dB"},
         {"inclinaison_minimale", "89", ""},
         {"loi_beta", "0", "doit être compris entre 0 (exclu) et 10"},
     };
@@ -187,4 +191,35 @@ TEST(FichierParametres, JsonStrict)
     EXPECT_LT(long_.size(), 200);
     EXPECT_TRUE(long_.contains(QStringLiteral("…")));
     EXPECT_FALSE(RefusFichier(QByteArray(100000, '[') + QByteArray(100000, ']')).isEmpty());
+}
+
+// A file of the first version, with the holes fired together the sequence now replaces,
+// still opens: that key is left aside, the others read as before.
+TEST(FichierParametres, AncienFichierAvecTrousParRetard)
+{
+    const ParametresTir p = LectureParametres(
+        R"({"format": "talvex-tir", "version": 1, "parametres": {"trous_par_retard": 3, "loi_k": 1140}})");
+    ParametresTir attendu;
+    attendu.loiK = 1140;
+    EXPECT_EQ(p, attendu);
+}
+
+// A choice is written as its text and read back, from the file and from a field alike.
+TEST(FichierParametres, ChoixEcritsEnTexte)
+{
+    ParametresTir p;
+    p.maille = static_cast<double>(ChoixMaille::Carree);
+    p.amorcage = static_cast<double>(ChoixAmorcage::Fin);
+    p.rangees = 3;
+    const QByteArray texte = TexteParametres(p);
+    EXPECT_TRUE(texte.contains("\"maille\": \"carree\"")) << texte.constData();
+    EXPECT_TRUE(texte.contains("\"amorcage\": \"fin\""));
+    EXPECT_EQ(LectureParametres(texte), p);
+    EXPECT_TRUE(LectureParametres(texte).mailleCarree());
+    const DescriptionParametre &maille = DescriptionDe(&ParametresTir::maille);
+    const FormatSettings fr = FormatSettings::francais();
+    EXPECT_EQ(LectureParametre(maille, QStringLiteral(" Quinconce "), fr, QStringLiteral("x")), 0);
+    EXPECT_EQ(TexteValeurParametre(maille, 1, fr), QStringLiteral("carree"));
+    EXPECT_EQ(RefusSaisie(maille, QStringLiteral("1")),
+              QStringLiteral("Champ : '1' n'est pas l'un de « quinconce », « carree »"));
 }

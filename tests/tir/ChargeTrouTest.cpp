@@ -42,6 +42,17 @@ TEST(ChargeTrou, ExempleChiffre)
     EXPECT_EQ(c.alertes, std::vector{AlerteCharge::BourrageCourt});
 }
 
+// Decks hold the column less the stemmings between them: the hole's charge is their sum.
+TEST(ChargeTrou, ChargesEtageesSansLeursBourrages)
+{
+    ParametresCharge p = Parametres(115, 2);
+    p.chargesParTrou = 3;
+    p.bourrageIntermediaire = 1.5;
+    const ChargeCalculee c = CalculChargeTrou(Trou(12), p);
+    EXPECT_DOUBLE_EQ(c.longueurChargee, 7);
+    EXPECT_DOUBLE_EQ(c.charge, 7 * c.chargeMetre);
+}
+
 // Only the top of the column throws: 8 diameters of it below 100 mm, 10 from 100 mm on,
 // and the whole charge when it is shorter.
 TEST(ChargeTrou, LongueurContribuante)

@@ -2,6 +2,7 @@
 #include "geometry/GeometrieTrou.h"
 #include "tir/FormulesProjection.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,4 +84,30 @@ TEST(PlanChargement, TrousEtTotauxParFront)
     EXPECT_EQ(seul.trous.size(), 3u);
     ASSERT_EQ(seul.fronts.size(), 1u);
     EXPECT_FALSE(seul.enDefaut());
+}
+
+// Rows behind each front are charged on the pattern's burden and counted in its totals, right
+// after its last front hole; one row leaves the plan as it was.
+TEST(PlanChargement, RangeesDerriereChaqueFront)
+{
+    const auto releve = DeuxFronts();
+    ParametresCharge p = Parametres();
+    const PlanChargement seul = CalculPlanChargement(*releve, p);
+    p.maille = {3, 3.5, true};
+    const PlanChargement plan = CalculPlanChargement(*releve, p);
+    ASSERT_EQ(plan.trous.size(), 15u); // 3 + 6 behind front 1, 2 + 4 behind front 2
+    QStringList noms;
+    for (const LigneCharge &l : plan.trous)
+        noms << l.nom();
+    EXPECT_EQ(noms.join(QLatin1Char(' ')),
+              QStringLiteral("1 2 3 F1-R2-T1 F1-R2-T2 F1-R2-T3 F1-R3-T1 F1-R3-T2 F1-R3-T3 4 5 "
+                             "F2-R2-T1 F2-R2-T2 F2-R3-T1 F2-R3-T2"));
+    const LigneCharge &derriere = plan.trous[3];
+    EXPECT_EQ(derriere.numeroTrou, 4);
+    EXPECT_DOUBLE_EQ(*derriere.calcul.banquetteMin, 3.5);
+    EXPECT_DOUBLE_EQ(derriere.calcul.charge, seul.trous[0].calcul.charge);
+    double charge = 0;
+    for (int i = 0; i < 9; ++i)
+        charge += plan.trous[static_cast<std::size_t>(i)].calcul.charge;
+    EXPECT_DOUBLE_EQ(plan.fronts[0].chargeTotale, charge);
 }

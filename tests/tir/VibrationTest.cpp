@@ -25,24 +25,23 @@ ParametresTir Loi()
 
 // K = 1140, beta = 1.6, D = 300 m, Q = 100 kg: D / sqrt(Q) = 30, PPV = 1140 x 30^-1.6, about
 // 4.94 mm/s; the velocity reaches 10 mm/s at sqrt(100) x (1140 / 10)^(1 / 1.6) = 193.0 m,
-// written rounded up. Two holes of 50 kg fired together are the same 100 kg.
+// written rounded up.
 TEST(Vibration, CasCalculeALaMain)
 {
     ParametresTir p = Loi();
-    p.trousParRetard = 2;
-    const EstimationVibration v = EstimeVibration(50, p);
+    const EstimationVibration v = EstimeVibration(100, p);
     EXPECT_DOUBLE_EQ(*v.chargeInstantanee, 100);
     EXPECT_DOUBLE_EQ(*v.distanceReduite, 30);
     EXPECT_NEAR(*v.vitesse, 4.94, 0.005);
     EXPECT_NEAR(*v.distanceLimite, 193.0, 0.05);
     EXPECT_EQ(TextesVibration(v, p, fr),
-              QStringList({"Charge instantanée : 100,0 kg (2 trou(s) par retard)",
+              QStringList({"Charge par retard : 100,0 kg (fenêtre de 8 ms)",
                            "Distance réduite : 30,00 m/kg^1/2",
                            "Vitesse particulaire estimée (loi de site) : 4,94 mm/s",
                            "Distance où la vitesse atteint 10 mm/s (loi de site) : 194 m"}));
     // At the limit distance the law gives the limit back.
     p.distanceOuvrage = *v.distanceLimite;
-    EXPECT_NEAR(*EstimeVibration(50, p).vitesse, 10, 1e-9);
+    EXPECT_NEAR(*EstimeVibration(100, p).vitesse, 10, 1e-9);
 }
 
 // Each figure needs its own inputs; without K or beta there is no estimate, and its texts
@@ -77,24 +76,24 @@ TEST(Vibration, FiguresSansLeursDonnees)
             << c.cas << ": " << textes.toStdString();
     }
     EXPECT_EQ(TextesVibration(EstimeVibration(100, ParametresTir{}), ParametresTir{}, fr),
-              QStringList({"Charge instantanée : 100,0 kg (1 trou(s) par retard)",
+              QStringList({"Charge par retard : 100,0 kg (fenêtre de 8 ms)",
                            "Distance réduite : sans distance de l'ouvrage",
                            "Vitesse particulaire : non estimée (constantes K et β non "
                            "renseignées)"}));
 }
 
-// The plan's largest hole charge is the one fired at a delay; a plan without holes has none.
-TEST(Vibration, DuPlanLaPlusGrandeCharge)
+// Fronts are fired apart: the largest of their charges per delay counts; no hole, no figure.
+TEST(Vibration, DesSequencesLaPlusGrandeChargeParRetard)
 {
-    PlanChargement plan;
-    for (const double charge : {40.0, 93.5, 12.0}) {
-        LigneCharge l;
-        l.calcul.charge = charge;
-        plan.trous.push_back(l);
+    std::vector<SequenceTir> sequences(3);
+    const double charges[] = {40.0, 93.5, 12.0};
+    for (int i = 0; i < 3; ++i) {
+        sequences[i].trous.resize(1);
+        sequences[i].chargeParRetard.charge = charges[i];
     }
-    EXPECT_DOUBLE_EQ(*EstimeVibration(plan, Loi()).chargeInstantanee, 93.5);
-    const EstimationVibration vide = EstimeVibration(PlanChargement{}, Loi());
+    EXPECT_DOUBLE_EQ(*EstimeVibration(sequences, Loi()).chargeInstantanee, 93.5);
+    const EstimationVibration vide = EstimeVibration(std::vector<SequenceTir>{}, Loi());
     EXPECT_FALSE(vide.chargeInstantanee);
     EXPECT_EQ(TextesVibration(vide, Loi(), fr),
-              QStringList{QStringLiteral("Charge instantanée : aucun trou")});
+              QStringList{QStringLiteral("Charge par retard : aucun trou")});
 }

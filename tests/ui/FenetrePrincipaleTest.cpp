@@ -142,7 +142,7 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
     EXPECT_EQ(barre, QStringList({"&Fichier", "&Édition", "&Transfert Korvane", "&Profil des trous",
                                   "&Vue de dessus", "Ca&rte des banquettes", "Vue &3D",
                                   "&Contrôle des banquettes", "P&lan de chargement",
-                                  "C&onception du front", "&Aide"}));
+                                  "C&onception du front", "Sé&quence de tir", "&Aide"}));
     QStringList fichier;
     for (QAction *a : menu("Fichier1")->actions())
         fichier << a->text() + QLatin1Char(' ') + a->shortcut().toString();

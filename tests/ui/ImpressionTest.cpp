@@ -140,9 +140,9 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
     action("RapportTir1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
     const PdfLu lu = LitPdf(pdf);
-    // Summary, map, 3-D view, check, plan, two pages of four profiles.
-    ASSERT_EQ(lu.pages, 7);
-    for (int page = 1; page <= 7; ++page) {
+    // Summary, map, 3-D view, check, plan, sequence, two pages of four profiles.
+    ASSERT_EQ(lu.pages, 8);
+    for (int page = 1; page <= 8; ++page) {
         const bool paysage = page == 2 || page == 3;
         EXPECT_NEAR(lu.tailles[static_cast<size_t>(page - 1)].largeur, paysage ? 29.7 : 21, 0.1);
         EXPECT_TRUE(mot(lu, QString::number(page), page, paysage ? 27.17 : 18.47, 0.15)) << page;
@@ -151,13 +151,14 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
     EXPECT_NE(lu.mot(releve, 1), nullptr); // the survey's file
     EXPECT_TRUE(mot(lu, QStringLiteral("Carte"), 2, 1.5, 1.2));
     EXPECT_TRUE(mot(lu, QStringLiteral("Vue"), 3, 1.5, 1.2));
+    EXPECT_TRUE(mot(lu, QStringLiteral("Séquence"), 6, 1.5, 1.2));
 
     const QString fichier = dossier.filePath(QStringLiteral("apercu.pdf"));
     dialogs.apercus.push_back(fichier);
     action("ApercuRapport1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("preview")});
     const PdfLu vu = LitPdf(fichier);
-    EXPECT_EQ(vu.pages, 7);
+    EXPECT_EQ(vu.pages, 8);
     EXPECT_EQ(vu.mots.size(), lu.mots.size());
 
     ParametresTir sansDiametre = session().document().parametres();

@@ -183,35 +183,38 @@ TEST_F(PlanChargementFenetre, EstimationDesVibrations)
 {
     ouvrePlan();
     tape(champ("EdtBourrage"), QStringLiteral("2,5"));
-    // Each hole of front 1 takes 118.4 kg.
+    // Each hole of front 1 takes 118.4 kg, fired 25 ms after its neighbour: one a window.
     EXPECT_EQ(texte("LabelVibration"),
-              QStringLiteral("Charge instantanée : 118,4 kg (1 trou(s) par retard)    "
+              QStringLiteral("Charge par retard : 118,4 kg (fenêtre de 8 ms)    "
                              "Distance réduite : sans distance de l'ouvrage    "
                              "Vitesse particulaire : non estimée (constantes K et β non "
                              "renseignées)"));
     for (const auto &[nom, valeur] :
          {std::pair{"EdtLoiK", "1140"}, std::pair{"EdtLoiBeta", "1.6"},
-          std::pair{"EdtDistanceOuvrage", "300"}, std::pair{"EdtTrousParRetard", "2"},
-          std::pair{"EdtVitesseLimite", "10"}})
+          std::pair{"EdtDistanceOuvrage", "300"}, std::pair{"EdtVitesseLimite", "10"},
+          std::pair{"EdtLoiAirK", "185"}, std::pair{"EdtLoiAirBeta", "1,2"},
+          std::pair{"EdtSurpressionLimite", "120"}})
         tape(champ(nom), QString::fromLatin1(valeur));
     EXPECT_EQ(dialogs.pris(), QStringList());
     const QStringList vibration = texte("LabelVibration").split(QStringLiteral("    "));
-    ASSERT_EQ(vibration.size(), 4);
-    EXPECT_EQ(vibration[0], QStringLiteral("Charge instantanée : 236,8 kg (2 trou(s) par retard)"));
+    ASSERT_EQ(vibration.size(), 6);
+    EXPECT_EQ(vibration[0], QStringLiteral("Charge par retard : 118,4 kg (fenêtre de 8 ms)"));
     EXPECT_TRUE(
         vibration[2].startsWith(QStringLiteral("Vitesse particulaire estimée (loi de site) : ")));
     EXPECT_TRUE(vibration[3].startsWith(
         QStringLiteral("Distance où la vitesse atteint 10 mm/s (loi de site) : ")));
+    EXPECT_TRUE(
+        vibration[4].startsWith(QStringLiteral("Surpression aérienne estimée (loi de site) : ")));
 
     tape(champ("EdtLoiBeta"), QString());
-    EXPECT_FALSE(texte("LabelVibration").contains(QStringLiteral("loi de site")));
+    EXPECT_FALSE(texte("LabelVibration").contains(QStringLiteral("vitesse atteint")));
     action("Annuler1")->trigger();
-    EXPECT_TRUE(texte("LabelVibration").contains(QStringLiteral("(loi de site)")));
-    // A fraction of a hole is refused with the parameter's range.
-    tape(champ("EdtTrousParRetard"), QStringLiteral("1,5"));
+    EXPECT_TRUE(texte("LabelVibration").contains(QStringLiteral("vitesse atteint")));
+    // A constant out of its range is refused with it.
+    tape(champ("EdtLoiAirBeta"), QStringLiteral("0"));
     EXPECT_EQ(dialogs.pris(),
-              QStringList{"error: Trous par retard : '1,5' doit être un nombre entier de 1 à "
-                          "1000"});
+              QStringList{"error: Exposant βa de la loi de surpression : '0' doit être compris "
+                          "entre 0 (exclu) et 10"});
 }
 
 } // namespace
