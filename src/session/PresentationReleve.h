@@ -44,7 +44,7 @@ public:
     bool VueDessusActive() const { return vue_ == VueActive::Dessus; }
     bool VueCarteActive() const { return vue_ == VueActive::Carte; }
     int IndexProfilCourant() const { return IndexProfilCourant_; }
-    // The profile shown, or none before a survey is loaded.
+    // The profile shown, or none before a survey is loaded or while the front chosen has none.
     const TProfil *profilCourant() const;
     // The front the selector names; a text that is no whole number throws the conversion
     // message, as every front number read does.
@@ -73,6 +73,9 @@ public:
     // Selectors and header (SelecteursPresentation.cpp).
     void MiseajourdesCbox();
     void MiseajourCboxnumProfil(int Numfront);
+    // The front chosen: its holes listed, the first named and shown in whatever view; a front
+    // without holes shows none.
+    void choisitFront(int front);
     void montreEnTete();
     void montrePlanDeTir();
     void InitialiseCbox();
@@ -123,6 +126,10 @@ private:
     void dessineDessus();
     void montreDetailsFront(int front);
     void dessineForageCourant();
+    // The fields of the hole named, beside a view of the whole front; emptied when none is.
+    void montreChampsTrou();
+    // The profile view of a front without holes: nothing drawn, no hole's fields.
+    void montreSansTrou();
     std::optional<PlacementTrou> propositionCourante() const;
     void dessinePropositionCourante();
     // Only the drawings read the parameters: the planned burden's colours, the map's bands.

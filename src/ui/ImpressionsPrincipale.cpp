@@ -51,9 +51,13 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
     if (!s.document().Releve())
         return {};
     if (s.presentation().VueProfilActive()) {
+        const TProfil *profil = s.presentation().profilCourant();
+        if (!profil) {
+            dialogs_.message(MessageFrontSansProfil(s.presentation().frontChoisi()));
+            return {};
+        }
         const MesuresAffichees mesures = CalculMesuresAffichees(
-            s.document().Releve()->ProfilTrous[s.presentation().IndexProfilCourant()],
-            s.presentation().texteMontre(ChampAffiche::Surforation), format_);
+            *profil, s.presentation().texteMontre(ChampAffiche::Surforation), format_);
         return [this, mesures](QPrinter &imprimante) {
             ImprimeTravail(imprimante, [&](Page &page) {
                 ImprimePageProfil(page, *session_.document().Releve(), mesures,

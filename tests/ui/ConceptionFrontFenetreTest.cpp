@@ -88,15 +88,14 @@ TEST_F(ConceptionFrontFenetre, LignesCochesEtTraitPropose)
     action("Conceptiondufront1")->trigger();
     EXPECT_TRUE(proposeDessine());
 
-    // The front chosen in the main window; the profile view keeps its profile, whose proposal
-    // is no longer listed, and the selector its text.
+    // The front chosen in the main window: its first hole is shown, with its own proposal.
     choisit(combo("CBoxFront"), QStringLiteral("2"));
     EXPECT_EQ(conception->LabelFront->text(), QStringLiteral("Front 2"));
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("4"));
     EXPECT_EQ(combo("CBoxFront")->currentText(), QStringLiteral("2"));
-    EXPECT_EQ(courant().NumeroTrou, 1);
-    EXPECT_FALSE(proposeDessine());
+    EXPECT_EQ(courant().NumeroTrou, 4);
+    EXPECT_TRUE(proposeDessine());
 
     // The limits are the blast's parameters: 1.5 m from the crest at most, the hole falls short
     // of 5 m.

@@ -186,13 +186,19 @@ TEST_F(Impression, AnnulationEtFrontAbsentNImprimentRienUnChampEnCoursEstValide)
 
     choisit(combo("CBoxFront"), QStringLiteral("7"));
     dialogs.pris();
+    const QString aucun = QStringLiteral("message: Aucun profil du relevé ne porte le numéro de "
+                                         "front 7 : rien n'est imprimé.");
     bouton("BtnImprimeTouslesProfils")->click();
-    EXPECT_EQ(dialogs.pris(),
-              QStringList{QStringLiteral("message: Aucun profil du relevé ne porte le numéro de "
-                                         "front 7 : rien n'est imprimé.")});
+    EXPECT_EQ(dialogs.pris(), QStringList{aucun});
+    // The front shows no profile to print either, once the view's dialog is confirmed.
+    dialogs.pdfs.push_back(pdf);
+    bouton("Btnimprimer")->click();
+    EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("print"), aucun}));
+    EXPECT_FALSE(QFile::exists(pdf));
 
     // A text left in a field is committed before the page is read: refused, it gives way to
     // the value held, which the page prints.
+    choisit(combo("CBoxFront"), QStringLiteral("1"));
     QLineEdit *surforation = edit("Edtsurforation");
     const QString tenu = surforation->text();
     surforation->setFocus();
