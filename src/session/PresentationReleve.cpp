@@ -49,6 +49,27 @@ QString PresentationReleve::texteMontre(ChampAffiche champ) const
     return montre == textesMontres_.end() ? QString() : montre->second;
 }
 
+QString PresentationReleve::pourquoiNonModifiable(ChampAffiche champ) const
+{
+    switch (champ) {
+    case ChampAffiche::Recul:
+    case ChampAffiche::Inclinaison:
+    case ChampAffiche::Surforation:
+    case ChampAffiche::LongueurForation:
+    case ChampAffiche::HauteurMire:
+        return VueProfilActive()
+                   ? QString()
+                   : QStringLiteral("Modifiable dans la vue « Profil des trous » seulement");
+    case ChampAffiche::BanquettePrevue:
+        return VueProfilActive() || VueCarteActive()
+                   ? QString()
+                   : QStringLiteral("Modifiable dans la vue « Profil des trous » ou la « Carte "
+                                    "des banquettes » seulement");
+    default:
+        return {};
+    }
+}
+
 void PresentationReleve::setVue(VueActive vue)
 {
     if (vue_ == vue)
@@ -89,7 +110,7 @@ void PresentationReleve::saisit(ChampAffiche champ, const QString &texte, bool g
     const QString tenu = texteMontre(champ);
     if (tenu == texte || !releveEnCours())
         return;
-    const bool pris = garde && ExecuteCommande(d, [&] {
+    const bool pris = garde && champModifiable(champ) && ExecuteCommande(d, [&] {
                           textesMontres_.erase(champ);
                           changement();
                           textesMontres_.try_emplace(champ, texte);

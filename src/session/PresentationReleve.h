@@ -54,6 +54,15 @@ public:
     int frontSuivi() const;
     // The text the field was last given, or committed.
     QString texteMontre(ChampAffiche champ) const;
+    // Whether what is typed in `champ` can act in the view shown: a hole's placement only
+    // beside its profile, the planned burden beside the burdens it colours. Fields that take
+    // no typing at all (the measures) are not asked.
+    bool champModifiable(ChampAffiche champ) const
+    {
+        return pourquoiNonModifiable(champ).isEmpty();
+    }
+    // Where the field can act, told beside a field that cannot; empty when it can.
+    QString pourquoiNonModifiable(ChampAffiche champ) const;
 
     void setVue(VueActive vue);
     void setIndexProfilCourant(int index);
@@ -64,9 +73,9 @@ public:
     void setTexteProfil(const QString &texte) { texteProfil_ = texte; }
 
     // A text typed in `champ` and committed: `changement` takes it (throwing to refuse it) when
-    // `garde` allows. A text left as shown, or as last committed, changes nothing; one refused,
-    // or not taken, gives way to the text held, so the field never shows what the survey does
-    // not hold. Before a survey is loaded the text stays.
+    // the field can act in the view shown and `garde` allows. A text left as shown, or as last
+    // committed, changes nothing; one refused, or not taken, gives way to the text held, so the
+    // field never shows what the survey does not hold. Before a survey is loaded the text stays.
     void saisit(ChampAffiche champ, const QString &texte, bool garde, Dialogs &d,
                 const std::function<void()> &changement);
 

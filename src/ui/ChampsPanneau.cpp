@@ -50,6 +50,27 @@ void PanneauPrincipal::relie(SessionReleve &session, Dialogs &dialogs, QAction *
     const PresentationReleve &presentation = session.presentation();
     connect(&presentation, &PresentationReleve::champsChange, this, &PanneauPrincipal::montre);
     connect(&presentation, &PresentationReleve::listeChange, this, &PanneauPrincipal::remplitListe);
+    connect(&presentation, &PresentationReleve::vueChange, this,
+            &PanneauPrincipal::montreModifiables);
+    montreModifiables();
+}
+
+// A field that cannot act in the view shown takes no typing and looks it, rather than
+// throwing away what is typed there.
+void PanneauPrincipal::montreModifiables()
+{
+    const PresentationReleve &presentation = session_->presentation();
+    for (const auto &[champ, controle] : champsAffiches_) {
+        auto *edit = qobject_cast<QLineEdit *>(controle);
+        if (!edit || !validations_.contains(edit))
+            continue;
+        const QString pourquoi = presentation.pourquoiNonModifiable(champ);
+        edit->setReadOnly(!pourquoi.isEmpty());
+        edit->setToolTip(pourquoi);
+        QPalette grise = palette();
+        grise.setColor(QPalette::Base, grise.color(QPalette::Window));
+        edit->setPalette(pourquoi.isEmpty() ? QPalette() : grise);
+    }
 }
 
 // Where each value the session shows goes: the one place the window's controls are named for it.

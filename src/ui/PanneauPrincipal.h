@@ -64,6 +64,7 @@ private:
     // Commits a field as Enter does.
     void valideChamp(QLineEdit *edit);
     void montre(const TextesChamps &champs);
+    void montreModifiables();
     void remplitListe(ChampAffiche selecteur, const QStringList &entrees);
     // The field's own undo history ends where its text was committed, so Ctrl+Z then
     // reaches the survey's.

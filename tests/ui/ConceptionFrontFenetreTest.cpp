@@ -1,5 +1,6 @@
 #include "FenetreEssai.h"
 
+#include "format/NombreTexte.h"
 #include "ui/TFConceptionFront.h"
 
 #include <QTableWidget>
@@ -141,6 +142,34 @@ TEST_F(ConceptionFrontFenetre, AppliquerEnUneEtape)
     EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Banquette prévue"));
     action("Retablir1")->trigger();
     EXPECT_EQ(profil(3).Recul, trous[2].proposition->recul);
+}
+
+// Beside the whole front the hole's fields take no typing, and show what the design gave it.
+TEST_F(ConceptionFrontFenetre, LaVueDeDessusMontreLeTrouConcu)
+{
+    ouvreConception();
+    action("Vuededessus1")->trigger();
+    for (const char *nom : {"EdtRecul", "EdtInclinaison", "EdtLongueurForation", "Edtsurforation",
+                            "EdtHauteurMire", "EdtBanquettePrevue"}) {
+        EXPECT_TRUE(edit(nom)->isReadOnly()) << nom;
+        EXPECT_FALSE(edit(nom)->toolTip().isEmpty()) << nom;
+    }
+    EXPECT_FALSE(edit("EdtEspacement")->isReadOnly());
+    const PlacementTrou propose = *conception->trous()[0].proposition;
+    ASSERT_NE(propose.recul, 3);
+    conception->BtnAppliquer->click();
+    EXPECT_EQ(edit("EdtRecul")->text(), FloatToStrF(propose.recul, 3, 1, f));
+    EXPECT_EQ(edit("EdtInclinaison")->text(), QString::number(propose.inclinaison));
+    EXPECT_EQ(edit("EdtLongueurForation")->text(), FloatToStrF(profil(1).LongueurForee, 3, 1, f));
+    action("Annuler1")->trigger();
+    EXPECT_EQ(edit("EdtRecul")->text(), QStringLiteral("3,0"));
+
+    action("Profildestrous1")->trigger();
+    EXPECT_FALSE(edit("EdtRecul")->isReadOnly());
+    EXPECT_TRUE(edit("EdtRecul")->toolTip().isEmpty());
+    action("Cartedesbanquettes1")->trigger();
+    EXPECT_TRUE(edit("EdtRecul")->isReadOnly());
+    EXPECT_FALSE(edit("EdtBanquettePrevue")->isReadOnly());
 }
 
 } // namespace
