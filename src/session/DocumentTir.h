@@ -74,8 +74,6 @@ public:
     const ConceptionDuFront &conception(int numeroFront) const;
     // The imported hole tracks; a hole without one is taken as designed.
     const Forages &forages() const { return forages_; }
-    // The survey file read or last saved; empty for a survey received and not yet saved.
-    const QString &nomFichier() const { return nomSource_; }
     const FormatSettings &format() const { return format_; }
     QUndoStack &pile() { return pile_; }
 

@@ -18,6 +18,11 @@ PresentationReleve::PresentationReleve(const DocumentTir &document, Canvas &dess
             &PresentationReleve::redessineParametres);
     connect(&document, &DocumentTir::banquettePrevueChange, this,
             &PresentationReleve::montreBanquettePrevue);
+    // Saved under another name, the survey's field names the file that now holds it.
+    connect(&document, &DocumentTir::etatChange, this, [this] {
+        if (document_.ReleveCharge())
+            montrePlanDeTir();
+    });
 }
 
 const TProfil *PresentationReleve::profilCourant() const

@@ -1,3 +1,4 @@
+#include "files/TexteEnTete.h"
 #include "format/DateTexte.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
@@ -147,6 +148,7 @@ void SessionReleve::stockeTexte(ChampAffiche champ, const QString &nom,
                                 QString TReleve::*texteReleve, const QString &texte, Dialogs &d)
 {
     presentation_.saisit(champ, texte, true, d, [&] {
+        VerifieTexteEnTete(nom, texte);
         document_.etapeEnTete(nom, [&](TReleve &r) { r.*texteReleve = texte; });
     });
 }

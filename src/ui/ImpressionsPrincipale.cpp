@@ -116,7 +116,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
         const DocumentTir &d = session_.document();
         const ResultatsTir &r = d.resultats();
         ImprimeRapportTir(page,
-                          {*d.Releve(), front, d.parametres(), d.forages(), d.nomFichier(),
+                          {*d.Releve(), front, d.parametres(), d.forages(), d.Releve()->NomReleve,
                            r.controleDuFront(front), PlanDuFront(*r.plan, front)},
                           format_);
     });

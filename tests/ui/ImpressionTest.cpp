@@ -165,6 +165,24 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
               QStringList{QStringLiteral("error: Diamètre (mm) : une valeur est nécessaire")});
 }
 
+// Saved under another name, the report names the file that now holds the survey, and only it.
+TEST_F(Impression, LeRapportNommeLeFichierEnregistre)
+{
+    const QString ancien = ouvreEssai({{1, 1}, {1, 2}});
+    const QString nouveau = dossier.filePath(QStringLiteral("nouveau.rel"));
+    dialogs.fichiers.push_back(nouveau);
+    action("Enregistrersous1")->trigger();
+    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
+    dialogs.pdfs.push_back(pdf);
+    action("RapportTir1")->trigger();
+    const PdfLu lu = LitPdf(pdf);
+    ASSERT_GT(lu.pages, 0);
+    for (const auto &m : lu.mots)
+        EXPECT_FALSE(m.texte.contains(QStringLiteral("essai.rel"))) << m.texte.toStdString();
+    EXPECT_NE(lu.mot(nouveau, 1), nullptr);
+    EXPECT_NE(ancien, nouveau);
+}
+
 // Without a survey, the report and its preview stop at the empty front selector, as the other
 // pages of a front do, and open nothing.
 TEST_F(Impression, RapportSansReleve)

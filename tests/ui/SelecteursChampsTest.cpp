@@ -239,6 +239,30 @@ TEST_F(SelecteursChamps, EnVueDeDessusSeulLEspacementEtLEnteteSontPrisEnCompte)
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
+// What the file would write as "?" is refused at the field: the window, the file and the
+// report keep the same header.
+TEST_F(SelecteursChamps, UnEnTeteQueLeFichierNePeutTenirEstRefuse)
+{
+    const QString chemin = ouvreEssai();
+    tape(edit("EdtPalier"), QString::fromUtf8("Palier ≥2 Łódź"));
+    EXPECT_EQ(dialogs.pris(),
+              QStringList{QString::fromUtf8(
+                  "error: Palier : le fichier de relevé ne peut pas contenir les caractères « ≥ », "
+                  "« Ł », « ź ». Remplacez-les ou retirez-les.")});
+    EXPECT_EQ(edit("EdtPalier")->text(), QStringLiteral("P2"));
+    EXPECT_EQ(session().document().Releve()->Palier, QStringLiteral("P2"));
+    EXPECT_TRUE(session().document().ReleveEnregistre());
+    tape(edit("EdtChantier"), QString::fromUtf8("Carrière € Œuvre"));
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+
+    // Saved under another name, the survey's field names the new file.
+    const QString autre = dossier.filePath(QStringLiteral("autre.rel"));
+    dialogs.fichiers.push_back(autre);
+    action("Enregistrersous1")->trigger();
+    EXPECT_EQ(edit("EdtPlandeTir")->text(), autre);
+    EXPECT_NE(chemin, autre);
+}
+
 TEST_F(SelecteursChamps, SansReleveChargeLaSaisieEstIgnoree)
 {
     ouvreEssai();
