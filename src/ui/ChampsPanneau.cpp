@@ -2,7 +2,6 @@
 #include "ui/PaintBoxRetenue.h"
 #include "ui/PanneauPrincipal.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,13 +36,10 @@ PanneauPrincipal::~PanneauPrincipal()
         disconnect(edit, nullptr, this, nullptr);
 }
 
-void PanneauPrincipal::relie(SessionReleve &session, Dialogs &dialogs, QAction *annuler,
-                             QAction *retablir)
+void PanneauPrincipal::relie(SessionReleve &session, Dialogs &dialogs)
 {
     session_ = &session;
     dialogs_ = &dialogs;
-    annuler_ = annuler;
-    retablir_ = retablir;
     relieChampsAffiches();
     relieCommandes();
     relieChamps();
@@ -224,26 +220,15 @@ void PanneauPrincipal::oublieHistorique(QLineEdit *edit)
     edit->setText(edit->text());
 }
 
-// A field keeps its own undo for what is typed and not yet committed; past that, the
-// keys undo and redo the survey's steps. Alt and a letter are the menus' keys: one no menu
-// answers types nothing (a line edit would take it as text).
+// Alt and a letter are the menus' keys: one no menu answers types nothing (a line edit would
+// take it as text).
 bool PanneauPrincipal::eventFilter(QObject *objet, QEvent *evenement)
 {
-    auto *edit = qobject_cast<QLineEdit *>(objet);
-    if (edit && evenement->type() == QEvent::KeyPress) {
+    if (qobject_cast<QLineEdit *>(objet) && evenement->type() == QEvent::KeyPress) {
         const auto *cle = static_cast<QKeyEvent *>(evenement);
         if ((cle->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
             !cle->text().isEmpty() && cle->text().front().isPrint())
             return true;
-        const QKeySequence touche(cle->keyCombination());
-        if (annuler_->shortcuts().contains(touche) && !edit->isUndoAvailable()) {
-            annuler_->trigger();
-            return true;
-        }
-        if (retablir_->shortcuts().contains(touche) && !edit->isRedoAvailable()) {
-            retablir_->trigger();
-            return true;
-        }
     }
     return QScrollArea::eventFilter(objet, evenement);
 }

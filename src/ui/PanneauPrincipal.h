@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 
-class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -34,9 +33,8 @@ public:
     ~PanneauPrincipal() override;
 
     PaintBoxRetenue &paintBox() { return *PaintBoxDonnees; }
-    // Binds the controls to the session; `annuler` and `retablir` are the menu's undo and redo,
-    // which the fields' keys reach once their own history is spent.
-    void relie(SessionReleve &session, Dialogs &dialogs, QAction *annuler, QAction *retablir);
+    // Binds the controls to the session.
+    void relie(SessionReleve &session, Dialogs &dialogs);
     // The field being typed into, committed before a command acts on what the fields show (a
     // menu, a shortcut or a click on the drawing leaves the focus where it is).
     void valideChampEnCours();
@@ -72,8 +70,6 @@ private:
 
     SessionReleve *session_ = nullptr;
     Dialogs *dialogs_ = nullptr;
-    QAction *annuler_ = nullptr;
-    QAction *retablir_ = nullptr;
     // The control that shows each value of the session.
     std::map<ChampAffiche, QWidget *> champsAffiches_;
     // What committing each editable field does.

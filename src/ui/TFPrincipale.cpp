@@ -1,5 +1,6 @@
 #include "ui/TFPrincipale.h"
 
+#include "ui/AnnulationPartout.h"
 #include "ui/AuPremierPlan.h"
 #include "ui/ImpressionsPrincipale.h"
 #include "ui/PaintBoxRetenue.h"
@@ -37,7 +38,8 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     resize(1024, 800 + menuBar()->sizeHint().height());
 
     session_ = std::make_unique<SessionReleve>(format_, panneau_->paintBox());
-    panneau_->relie(*session_, *dialogs_, Annuler1, Retablir1);
+    panneau_->relie(*session_, *dialogs_);
+    new AnnulationPartout(Annuler1, Retablir1, this);
     relieMenus();
     relieSession();
     relieImpressions();

@@ -144,6 +144,32 @@ TEST_F(ConceptionFrontFenetre, AppliquerEnUneEtape)
     EXPECT_EQ(profil(3).Recul, trous[2].proposition->recul);
 }
 
+// The keys undo and redo the blast's steps from the design window too; a field there first
+// undoes what is typed in it.
+TEST_F(ConceptionFrontFenetre, CtrlZDansLaFenetreAnnuleAppliquer)
+{
+    ouvreConception();
+    conception->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(conception));
+    const std::vector<double> avant = Trou(profil(1));
+    conception->BtnAppliquer->click();
+    ASSERT_NE(Trou(profil(1)), avant);
+    const std::vector<double> applique = Trou(profil(1));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Trou(profil(1)), avant);
+    QTest::keyClick(table, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Trou(profil(1)), applique);
+
+    QLineEdit *bourrage = champ("EdtBourrage");
+    bourrage->setFocus();
+    QTest::keyClicks(bourrage, QStringLiteral("9"));
+    QTest::keyClick(bourrage, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(bourrage->text(), QString());
+    EXPECT_EQ(Trou(profil(1)), applique);
+    QTest::keyClick(bourrage, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Trou(profil(1)), avant);
+}
+
 // Beside the whole front the hole's fields take no typing, and show what the design gave it.
 TEST_F(ConceptionFrontFenetre, LaVueDeDessusMontreLeTrouConcu)
 {
