@@ -102,6 +102,14 @@ void PanneauPrincipal::relieCommandes()
 {
     SessionReleve &s = *session_;
     Dialogs &d = *dialogs_;
+    // Without a survey the buttons have nothing to print or align.
+    const auto montreBoutons = [this, &s] {
+        for (QPushButton *bouton :
+             {BtnAlignementPied, BtnImprimeTouslesProfils, Btnimprimer, BtnImprimeTableau})
+            bouton->setEnabled(s.document().ReleveCharge());
+    };
+    connect(&s.document(), &DocumentTir::etatChange, this, montreBoutons);
+    montreBoutons();
     connect(BtnAlignementPied, &QPushButton::clicked, this, [&s, &d] { s.AlignementDuPied(d); });
     // A print reads what the session holds: the field being typed into is committed first.
     for (auto [bouton, impression] :

@@ -59,6 +59,8 @@ void TFPrincipale::relieSession()
     connect(&pile, &QUndoStack::indexChanged, this, &TFPrincipale::montrePile);
     connect(&pile, &QUndoStack::cleanChanged, this, &TFPrincipale::montrePile);
     connect(&document, &DocumentTir::etatChange, this, &TFPrincipale::montreTitre);
+    connect(&document, &DocumentTir::etatChange, this, &TFPrincipale::montreCommandes);
+    montreCommandes();
     document.setParametresMemorises(ParametresMemorises());
     connect(&document, &DocumentTir::parametresChange, this,
             [&document] { MemoriseParametres(document.parametres()); });
@@ -96,6 +98,16 @@ void TFPrincipale::montrePile()
     Annuler1->setEnabled(pile.canUndo());
     Retablir1->setText(texte(QStringLiteral("&Rétablir"), pile.redoText()));
     Retablir1->setEnabled(pile.canRedo());
+}
+
+// What prints, reads or writes a survey's holes is offered only with a survey: nothing then
+// fails on empty fields. The views and the saves keep telling that there is no survey.
+void TFPrincipale::montreCommandes()
+{
+    const bool charge = session_->document().ReleveCharge();
+    for (QAction *action : {ImporterForages1, ExporterForation1, RapportTir1, Apercu1->menuAction(),
+                            ApercuVue1, ApercuTableau1, ApercuProfils1, ApercuRapport1})
+        action->setEnabled(charge);
 }
 
 void TFPrincipale::montreTitre()

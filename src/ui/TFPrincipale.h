@@ -71,6 +71,7 @@ private:
     void montrePile();
     // The caption: the survey's file name and the unsaved marker.
     void montreTitre();
+    void montreCommandes();
 
     // Commands the window keeps: windows it shows, quitting.
     void TransfertKorvane1Click();

@@ -183,16 +183,27 @@ TEST_F(Impression, LeRapportNommeLeFichierEnregistre)
     EXPECT_NE(ancien, nouveau);
 }
 
-// Without a survey, the report and its preview stop at the empty front selector, as the other
-// pages of a front do, and open nothing.
-TEST_F(Impression, RapportSansReleve)
+// Without a survey nothing that prints is offered, before the first and after "Fermer".
+TEST_F(Impression, SansReleveRienAImprimer)
 {
-    for (const char *commande : {"RapportTir1", "ApercuRapport1"}) {
-        action(commande)->trigger();
-        EXPECT_EQ(dialogs.pris(),
-                  QStringList{QStringLiteral("error: '' n'est pas une valeur entière correcte")})
-            << commande;
-    }
+    const auto offerts = [this] {
+        QStringList oui;
+        for (const char *nom :
+             {"Btnimprimer", "BtnImprimeTableau", "BtnImprimeTouslesProfils", "BtnAlignementPied"})
+            if (bouton(nom)->isEnabled())
+                oui << QString::fromLatin1(nom);
+        for (const char *nom : {"RapportTir1", "ApercuVue1", "ApercuTableau1", "ApercuRapport1"})
+            if (action(nom)->isEnabled() && menu("Apercu1")->menuAction()->isEnabled())
+                oui << QString::fromLatin1(nom);
+        return oui;
+    };
+    EXPECT_EQ(offerts(), QStringList());
+    ouvreEssai();
+    EXPECT_EQ(offerts().size(), 8);
+    action("Fermer1")->trigger();
+    EXPECT_EQ(offerts(), QStringList());
+    bouton("Btnimprimer")->click();
+    EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
 TEST_F(Impression, AnnulationEtFrontAbsentNImprimentRienUnChampEnCoursEstValide)
