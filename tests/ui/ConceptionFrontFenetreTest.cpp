@@ -75,6 +75,9 @@ TEST_F(ConceptionFrontFenetre, LignesCochesEtTraitPropose)
         ASSERT_TRUE(t.proposition);
         EXPECT_EQ(coche(rang)->checkState(), Qt::Checked);
         EXPECT_EQ(table->item(rang, 9)->text(), QString::number(t.proposition->inclinaison));
+        // Lengths as the main window's fields show them.
+        EXPECT_EQ(table->item(rang, 8)->text(), F3(t.proposition->recul, f));
+        EXPECT_EQ(table->item(rang, 3)->text(), QStringLiteral("3,0"));
         EXPECT_EQ(table->item(rang, ColonneRaison)->text(), QString());
     }
     // Hole 1 is shown: its proposal over it while checked.
@@ -132,8 +135,14 @@ TEST_F(ConceptionFrontFenetre, AppliquerEnUneEtape)
         EXPECT_EQ(profil(i).Recul, p.recul);
     }
     EXPECT_EQ(Trou(profil(2)), avant[1]);
-    // Designed again: the holes applied stand where they were proposed.
+    // Designed again: the holes applied stand where they were proposed; the hole unticked
+    // stays so, and a second click leaves it as it is.
     EXPECT_EQ(conception->trous()[0].actuel.recul, trous[0].proposition->recul);
+    EXPECT_EQ(coche(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(coche(1)->checkState(), Qt::Unchecked);
+    conception->BtnAppliquer->click();
+    EXPECT_EQ(Trou(profil(2)), avant[1]);
+    action("Annuler1")->trigger();
     EXPECT_FALSE(session().document().ReleveEnregistre());
 
     action("Annuler1")->trigger();
