@@ -79,6 +79,7 @@ struct DescriptionParametre {
     QString libelle;    // "Bourrage"
     QString unite;      // "m", or empty
     DomaineParametre domaine;
+    QString effet; // what it changes: "la charge des trous, …"
 
     // "Bourrage (m)".
     QString libelleAvecUnite() const;
@@ -96,6 +97,9 @@ std::optional<double> ValeurEffective(const ParametresTir &p, const DescriptionP
 // The accepted range as messages and tooltips give it: "compris entre 20 et 500 mm",
 // "un nombre entier de 1 à 1000".
 QString TexteDomaine(const DescriptionParametre &d);
+
+// A field's tooltip: the name with its unit, the accepted range and what the value changes.
+QString InfoBulleParametre(const DescriptionParametre &d);
 
 // Empty when `valeur` belongs to the parameter's domain, else the French reason with the
 // accepted range ("doit être compris entre 20 et 500 mm").

@@ -68,7 +68,7 @@ TEST_F(ConceptionFrontFenetre, LignesCochesEtTraitPropose)
     EXPECT_FALSE(conception->isModal());
     EXPECT_EQ(conception->windowTitle(), QStringLiteral("Conception du front"));
     EXPECT_EQ(conception->LabelFront->text(), QStringLiteral("Front 1"));
-    EXPECT_EQ(champ("EdtReculMaximal")->placeholderText(), QStringLiteral("par défaut : 10,5"));
+    EXPECT_EQ(champ("EdtReculMaximal")->placeholderText(), QStringLiteral("10,5 (défaut)"));
     ASSERT_EQ(table->rowCount(), 3);
     for (int rang = 0; rang < 3; ++rang) {
         const ConceptionTrou &t = conception->trous()[static_cast<size_t>(rang)];
