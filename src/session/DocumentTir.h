@@ -40,6 +40,7 @@ class EtatReleve;
 //   windows that show them read them again.
 // - banquettePrevueChange: the planned burden, against which burdens are coloured.
 // - fichierReleveUtilise: a survey file was read whole or written (recent files).
+// - releveEcrit: the survey was written to `chemin` (a save, an export).
 class DocumentTir : public QObject
 {
     Q_OBJECT
@@ -138,6 +139,7 @@ signals:
     void parametresChange();
     void banquettePrevueChange(double banquettePrevue);
     void fichierReleveUtilise(const QString &chemin);
+    void releveEcrit(const QString &chemin);
     void resultatsChange();
 
 private:

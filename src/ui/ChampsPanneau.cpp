@@ -1,4 +1,5 @@
 #include "session/SessionReleve.h"
+#include "ui/LegendeCouleurs.h"
 #include "ui/PaintBoxRetenue.h"
 #include "ui/PanneauPrincipal.h"
 
@@ -48,6 +49,8 @@ void PanneauPrincipal::relie(SessionReleve &session, Dialogs &dialogs)
     connect(&presentation, &PresentationReleve::listeChange, this, &PanneauPrincipal::remplitListe);
     connect(&presentation, &PresentationReleve::vueChange, this,
             &PanneauPrincipal::montreModifiables);
+    connect(&presentation, &PresentationReleve::vueChange, this,
+            [this](VueActive vue) { LabelLegende->setText(LegendeCouleurs(vue)); });
     montreModifiables();
 }
 

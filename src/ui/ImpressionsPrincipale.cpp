@@ -14,6 +14,7 @@
 #include "session/SessionReleve.h"
 #include "tir/ParametresCharge.h"
 
+#include <QDir>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -127,8 +128,10 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
 }
 
 ImpressionsPrincipale::ImpressionsPrincipale(const SessionReleve &session, Dialogs &dialogs,
-                                             QWidget *fenetre)
-    : session_(session), dialogs_(dialogs), format_(session.document().format()), fenetre_(fenetre)
+                                             QWidget *fenetre,
+                                             std::function<void(const QString &)> annonce)
+    : session_(session), dialogs_(dialogs), format_(session.document().format()), fenetre_(fenetre),
+      annonce_(std::move(annonce))
 {
 }
 
@@ -157,12 +160,26 @@ void ImpressionsPrincipale::imprime(Impression quoi)
         if (quoi == Impression::Vue) {
             if (choisitImprimante())
                 if (const Travail pages = travailVue())
-                    pages(*Imprimante);
+                    imprimeSur(pages, quoi);
             return;
         }
         if (const Travail pages = travail(quoi); pages && choisitImprimante())
-            pages(*Imprimante);
+            imprimeSur(pages, quoi);
     });
+}
+
+void ImpressionsPrincipale::imprimeSur(const Travail &pages, Impression quoi)
+{
+    pages(*Imprimante);
+    static const QString Quoi[] = {
+        QStringLiteral("Vue imprimée"), QStringLiteral("Tableau imprimé"),
+        QStringLiteral("Profils imprimés"), QStringLiteral("Rapport de tir imprimé")};
+    const QString fichier = Imprimante->outputFileName();
+    annonce_(fichier.isEmpty()
+                 ? QStringLiteral("%1 sur %2")
+                       .arg(Quoi[static_cast<int>(quoi)], Imprimante->printerName())
+                 : QStringLiteral("%1 dans %2")
+                       .arg(Quoi[static_cast<int>(quoi)], QDir::toNativeSeparators(fichier)));
 }
 
 // A printer of its own: the pages are drawn for the screen, and printing from the preview

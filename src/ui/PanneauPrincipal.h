@@ -90,6 +90,7 @@ private:
     QLineEdit *EdtBanquettePrevue = nullptr;
     QLineEdit *EdtHauteurMire = nullptr;
     QLabel *Label11 = nullptr;
+    QLabel *LabelLegende = nullptr;
     QPlainTextEdit *MemoProfil = nullptr;
     QPushButton *BtnAlignementPied = nullptr;
     QPushButton *BtnImprimeTouslesProfils = nullptr;
