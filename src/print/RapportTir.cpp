@@ -3,6 +3,8 @@
 #include "print/NumerotationPages.h"
 #include "print/PageCarte.h"
 #include "print/PageControle.h"
+#include "print/PageCoordonneesTrous.h"
+#include "print/PageDessus.h"
 #include "print/PagePlanTir.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageSyntheseTir.h"
@@ -35,6 +37,10 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
         ImprimeSyntheseTir(pages, synthese, f);
         PageSuivante(pages, Orientation::Landscape);
         ImprimePageCarte(pages, d.releve, d.front, ParametresCarteDe(p), d.forages, f);
+        PageSuivante(pages, Orientation::Portrait);
+        ImprimePageDessus(pages, d.releve, d.front, f);
+        PageSuivante(pages, Orientation::Portrait);
+        ImprimeCoordonneesTrous(pages, d.releve, d.front, p, f);
         PageSuivante(pages, Orientation::Portrait);
         ImprimeControle(pages, d.releve, d.front, d.controle, pc, f);
         PageSuivante(pages, Orientation::Portrait);

@@ -26,7 +26,8 @@ struct DonneesRapport {
 };
 
 // "Rapport de tir": one document of the front, every page numbered "Page i / n": the
-// summary (ImprimeSyntheseTir), the burden map on a landscape page, the burden check, the
+// summary (ImprimeSyntheseTir), the burden map on a landscape page, the top view of the front,
+// the table of its holes' coordinates (site coordinates when georeferenced), the burden check, the
 // "Plan de tir" pages and the four-profile pages, each as printed on its own. Throws
 // ErreurConversion when the charging plan's inputs are missing.
 void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings &f);

@@ -15,19 +15,41 @@
 #include "tir/ParametresCharge.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace talvex
 {
 
-bool ImpressionsPrincipale::choisitImprimante()
+bool ImpressionsPrincipale::choisitImprimante(Impression quoi)
 {
     // The device resolution from the start: the screen-resolution mode would lay the
     // pages out at 96 dots per inch.
-    if (!Imprimante)
+    if (!Imprimante) {
         Imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        Imprimante->setCreator(QStringLiteral("Talvex"));
+    }
+    nommeDocument(quoi);
     return dialogs_.printSetup(*Imprimante);
+}
+
+// The document is named after the survey and the front ("sample-rapport-F1"): the PDF's title,
+// and the file the dialog proposes for the report, beside the survey.
+void ImpressionsPrincipale::nommeDocument(Impression quoi)
+{
+    static const QString Quoi[] = {QStringLiteral("vue"), QStringLiteral("tableau"),
+                                   QStringLiteral("profils"), QStringLiteral("rapport")};
+    const QFileInfo releve(session_.document().Releve()->NomReleve);
+    const QString base =
+        releve.completeBaseName().isEmpty() ? QStringLiteral("releve") : releve.completeBaseName();
+    const QString nom = QStringLiteral("%1-%2-F%3")
+                            .arg(base, Quoi[static_cast<int>(quoi)])
+                            .arg(session_.presentation().frontSuivi());
+    Imprimante->setDocName(nom);
+    if (quoi == Impression::Rapport)
+        Imprimante->setOutputFileName(
+            (releve.fileName().isEmpty() ? QDir::home() : releve.dir()).filePath(nom + ".pdf"));
 }
 
 ImpressionsPrincipale::Travail
@@ -158,12 +180,12 @@ void ImpressionsPrincipale::imprime(Impression quoi)
 {
     ExecuteCommande(dialogs_, [&] {
         if (quoi == Impression::Vue) {
-            if (choisitImprimante())
+            if (choisitImprimante(quoi))
                 if (const Travail pages = travailVue())
                     imprimeSur(pages, quoi);
             return;
         }
-        if (const Travail pages = travail(quoi); pages && choisitImprimante())
+        if (const Travail pages = travail(quoi); pages && choisitImprimante(quoi))
             imprimeSur(pages, quoi);
     });
 }

@@ -39,7 +39,8 @@ private:
 
     Travail travail(Impression quoi) const;
     // The printer, and the print dialog; false when the user cancelled it.
-    bool choisitImprimante();
+    bool choisitImprimante(Impression quoi);
+    void nommeDocument(Impression quoi);
     // The pages drawn on the printer chosen, and told.
     void imprimeSur(const Travail &pages, Impression quoi);
     // The view shown, as "Imprimer" prints it; nothing when no view is shown.

@@ -99,15 +99,18 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
     QTemporaryDir dossier;
     const PdfLu pdf =
         Rapport(dossier.filePath(QStringLiteral("rapport.pdf")), parametres + loiDeSite);
-    // Summary, map, check, firing plan, two pages of four profiles for five holes.
-    ASSERT_EQ(pdf.pages, 6);
+    // Summary, map, top view, hole coordinates, check, firing plan, two pages of four profiles
+    // for five holes.
+    ASSERT_EQ(pdf.pages, 8);
     const char *titres[] = {"Rapport de tir",
                             "Carte des banquettes",
+                            "Longueur",
+                            "Coordonnées des trous — Front 1",
                             "Contrôle des banquettes",
                             "Plan de tir",
                             "Trou : 1",
                             "Trou : 5"};
-    for (int page = 1; page <= 6; ++page) {
+    for (int page = 1; page <= 8; ++page) {
         const QStringList lignes = Lignes(pdf, page);
         EXPECT_TRUE(Contient(lignes, QString::fromUtf8(titres[page - 1]))) << page;
         const auto numero = std::find_if(pdf.mots.begin(), pdf.mots.end(), [&](const auto &m) {
@@ -121,7 +124,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
                                 }),
                   1)
             << page;
-        EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 6").arg(page))) << page;
+        EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 8").arg(page))) << page;
         const bool paysage = page == 2;
         EXPECT_NEAR(pdf.tailles[static_cast<size_t>(page - 1)].largeur, paysage ? 29.7 : 21, 0.1);
         EXPECT_NEAR(numero->x, paysage ? 26.8 : 18.1, 0.05) << page;
@@ -189,7 +192,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
 
     // The check: one row per hole with the in-plane and 3-D minima and the status.
     const QJsonObject check = Json(QStringList{QStringLiteral("check")} + options);
-    const QStringList controle = Lignes(pdf, 3);
+    const QStringList controle = Lignes(pdf, 5);
     int rangs = 0;
     for (const auto &t : check[QStringLiteral("trous")].toArray()) {
         const QJsonObject trou = t.toObject();

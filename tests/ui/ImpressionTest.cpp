@@ -2,7 +2,9 @@
 #include "PdfLu.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace talvex
@@ -139,22 +141,34 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
     action("RapportTir1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
     const PdfLu lu = LitPdf(pdf);
-    // Summary, map, check, plan, two pages of four profiles.
-    ASSERT_EQ(lu.pages, 6);
-    for (int page = 1; page <= 6; ++page) {
+    // Summary, map, top view, hole coordinates, check, plan, two pages of four profiles.
+    ASSERT_EQ(lu.pages, 8);
+    for (int page = 1; page <= 8; ++page) {
         EXPECT_NEAR(lu.tailles[static_cast<size_t>(page - 1)].largeur, page == 2 ? 29.7 : 21, 0.1);
         EXPECT_TRUE(mot(lu, QString::number(page), page, page == 2 ? 27.17 : 18.47, 0.15)) << page;
     }
     EXPECT_TRUE(mot(lu, QStringLiteral("Rapport"), 1, 1.5, 1.2));
     EXPECT_NE(lu.mot(releve, 1), nullptr); // the survey's file
     EXPECT_TRUE(mot(lu, QStringLiteral("Carte"), 2, 1.5, 1.2));
+    EXPECT_TRUE(mot(lu, QStringLiteral("Coordonnées"), 4, 1.5, 1.2));
+    // The dialog proposed a file named after the survey and the front, beside the survey; the
+    // document carries that title.
+    EXPECT_EQ(dialogs.proposes.back(), dossier.filePath(QStringLiteral("essai-rapport-F1.pdf")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (info.waitForFinished()) {
+        const QString texte = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("Title: +essai-rapport-F1"))))
+            << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("Creator: +Talvex"))));
+    }
 
     const QString fichier = dossier.filePath(QStringLiteral("apercu.pdf"));
     dialogs.apercus.push_back(fichier);
     action("ApercuRapport1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("preview")});
     const PdfLu vu = LitPdf(fichier);
-    EXPECT_EQ(vu.pages, 6);
+    EXPECT_EQ(vu.pages, 8);
     EXPECT_EQ(vu.mots.size(), lu.mots.size());
 
     ParametresTir sansDiametre = session().document().parametres();
