@@ -42,8 +42,42 @@ const DescriptionParametre *DescriptionCle(const QString &cle)
     return nullptr;
 }
 
+// The blast's texts, beside the numbers of the table.
+const QString CleDateTir = QStringLiteral("date_tir");
+const QString CleBoutefeu = QStringLiteral("boutefeu");
+const QString CleProduit = QStringLiteral("produit_explosif");
+const QString FormatDateTir = QStringLiteral("yyyy-MM-ddTHH:mm");
+
+QString LitTexte(const QString &cle, const QJsonValue &v)
+{
+    if (!v.isString())
+        Refus(QStringLiteral("« %1 » : « %2 » n'est pas un texte").arg(cle, TexteValeur(v)));
+    if (const QString refus = RefusTexteTir(v.toString()); !refus.isEmpty())
+        Refus(QStringLiteral("« %1 » : %2").arg(cle, refus));
+    return v.toString();
+}
+
+// True when `cle` is one of the blast's texts, then read into `p`.
+bool LitTexteTir(ParametresTir &p, const QString &cle, const QJsonValue &v)
+{
+    if (cle == CleBoutefeu)
+        p.boutefeu = LitTexte(cle, v);
+    else if (cle == CleProduit)
+        p.produit = LitTexte(cle, v);
+    else if (cle == CleDateTir) {
+        p.dateTir = QDateTime::fromString(LitTexte(cle, v), FormatDateTir);
+        if (!p.dateTir.isValid())
+            Refus(QStringLiteral("« %1 » : « %2 » n'est pas une date et heure AAAA-MM-JJTHH:MM")
+                      .arg(cle, TexteValeur(v)));
+    } else
+        return false;
+    return true;
+}
+
 void LitValeur(ParametresTir &p, const QString &cle, const QJsonValue &v)
 {
+    if (LitTexteTir(p, cle, v))
+        return;
     const DescriptionParametre *d = DescriptionCle(cle);
     if (!d)
         Refus(QStringLiteral("clé « %1 » inconnue").arg(CitationEntree(cle)));
@@ -71,6 +105,12 @@ QByteArray TexteParametres(const ParametresTir &p)
     for (const DescriptionParametre &d : DescriptionsParametres())
         if (p.*d.valeur)
             valeurs.insert(QLatin1String(d.cle), *(p.*d.valeur));
+    if (p.dateTir.isValid())
+        valeurs.insert(CleDateTir, p.dateTir.toString(FormatDateTir));
+    if (!p.boutefeu.isEmpty())
+        valeurs.insert(CleBoutefeu, p.boutefeu);
+    if (!p.produit.isEmpty())
+        valeurs.insert(CleProduit, p.produit);
     const QJsonObject racine{{QStringLiteral("format"), NomFormat},
                              {QStringLiteral("version"), Version},
                              {QStringLiteral("parametres"), valeurs}};

@@ -236,6 +236,16 @@ QString TexteDomaine(const DescriptionParametre &d)
     return m.zeroAdmis ? QStringLiteral("0 (aucune) ou ") + plage : plage;
 }
 
+QString RefusTexteTir(const QString &texte)
+{
+    if (texte.size() > LongueurTexteTir)
+        return QStringLiteral("%1 caractères au plus").arg(LongueurTexteTir);
+    if (std::any_of(texte.begin(), texte.end(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("pas de caractère de contrôle (tabulation, retour à la ligne…)");
+    return {};
+}
+
 QString InfoBulleParametre(const DescriptionParametre &d)
 {
     return QStringLiteral("%1 : %2.\nChange %3.")

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include <QDateTime>
 #include <QString>
 
 namespace talvex
@@ -38,6 +39,11 @@ struct ParametresTir {
     std::optional<double> distanceOuvrage; // m
     std::optional<double> trousParRetard;  // unset: 1
     std::optional<double> vitesseLimite;   // mm/s
+    // What a filed blast plan names: when the blast is fired (not the survey's date), by whom,
+    // with what. Empty, or invalid, when not given.
+    QDateTime dateTir;
+    QString boutefeu;
+    QString produit;
 
     bool operator==(const ParametresTir &) const = default;
 
@@ -97,6 +103,12 @@ std::optional<double> ValeurEffective(const ParametresTir &p, const DescriptionP
 // The accepted range as messages and tooltips give it: "compris entre 20 et 500 mm",
 // "un nombre entier de 1 à 1000".
 QString TexteDomaine(const DescriptionParametre &d);
+
+// The blast's texts (shot-firer, explosive product): at most this many characters, no
+// control character, so that every page and file holds them on one line.
+constexpr qsizetype LongueurTexteTir = 60;
+// Empty when `texte` can be kept, else the French reason.
+QString RefusTexteTir(const QString &texte);
 
 // A field's tooltip: the name with its unit, the accepted range and what the value changes.
 QString InfoBulleParametre(const DescriptionParametre &d);

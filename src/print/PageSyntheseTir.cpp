@@ -39,6 +39,21 @@ public:
         y_ += 0.6;
     }
 
+    // A box of `lignes` to fill in by hand, kept whole on one page.
+    void visa(const QString &titre, const QStringList &lignes)
+    {
+        const double hauteur = 0.5 + lignes.size() * 2 * HauteurLigne;
+        this->titre(titre);
+        place(hauteur);
+        page_.Cadre(Gauche - 0.2, y_, 19.5, y_ + hauteur, 0.02);
+        double y = y_ + 0.25;
+        for (const QString &texte : lignes) {
+            page_.TextOut(Gauche, y, texte);
+            y += 2 * HauteurLigne;
+        }
+        y_ += hauteur + HauteurLigne;
+    }
+
     void ligne(const QString &gauche, const QString &droite = {})
     {
         place(HauteurLigne);
@@ -74,6 +89,22 @@ QString TexteFichier(const QString &fichier)
            (fichier.size() <= LongueurFichier
                 ? fichier
                 : QStringLiteral("…") + fichier.right(LongueurFichier));
+}
+
+// "03/01/2027 14:30" in the short date format; empty when not given.
+QString TexteDateTir(const QDateTime &date, const FormatSettings &f)
+{
+    return date.isValid() ? date.toString(f.formatDateCourt + QStringLiteral(" HH:mm")) : QString();
+}
+
+// When, by whom and with what the blast is fired, as the parameters give it.
+QString TexteTir(const ParametresTir &p, const FormatSettings &f)
+{
+    const auto ou = [](const QString &texte) {
+        return texte.isEmpty() ? QStringLiteral("non renseigné") : texte;
+    };
+    return QStringLiteral("Tir du : %1   Boutefeu : %2   Produit : %3")
+        .arg(ou(TexteDateTir(p.dateTir, f)), ou(p.boutefeu), ou(p.produit));
 }
 
 // "Bourrage (m) : 2,5", "(par défaut)" after a value the parameter does not set.
@@ -160,14 +191,20 @@ void ImprimeSyntheseTir(Page &page, const SyntheseTir &s, const FormatSettings &
                  QStringLiteral("Relevé : %1   Date du relevé : %2")
                      .arg(s.releve.NomReleve, DateToStr(s.releve.Date, f)));
     page.TextOut(1.5, 3.1, TexteFichier(s.fichier));
+    page.TextOut(1.5, 3.6, TexteTir(s.parametres, f));
     page.canvas().FontSize(TaillePolice);
-    Redaction r(page, 3.5);
+    Redaction r(page, 4.0);
     Parametres(r, s.parametres, f);
     Front(r, s, f);
     r.titre(QStringLiteral("Vibrations à l'ouvrage le plus proche"));
     for (const QString &texte : TextesVibration(s.vibration, s.parametres, f))
         r.ligne(texte);
     TrousEnAlerte(r, s);
+    const ParametresTir &p = s.parametres;
+    r.visa(QStringLiteral("Visa du boutefeu"),
+           {QStringLiteral("Nom : ") + p.boutefeu,
+            QStringLiteral("Date et heure du tir : ") + TexteDateTir(p.dateTir, f),
+            QStringLiteral("Signature :")});
 }
 
 } // namespace talvex

@@ -17,6 +17,9 @@ TEST(FichierParametres, AllerRetourEnPleinePrecisionSurLeDisque)
     p.est = -123456.789012345;
     p.gisement = 237.5;
     p.loiK = 123.456789012345678;
+    p.dateTir = QDateTime(QDate(2027, 1, 3), QTime(14, 30));
+    p.boutefeu = QString::fromUtf8("Noël Łukasz");
+    p.produit = QStringLiteral("Émulsion encartouchée 50 mm");
     QTemporaryDir dossier;
     const QString nom = NomParametresAssocie(dossier.filePath(QStringLiteral("chantier.rel")));
     EXPECT_TRUE(nom.endsWith(QStringLiteral("/chantier.tir")));
@@ -164,6 +167,25 @@ TEST(ParametresTir, DomainesLusAlikeParLeFichierEtLesSaisies)
 
 // Qt's reader takes ".5" and "1." for numbers and keeps the last of two equal keys; the file
 // is refused instead, at the byte, and a runaway value is quoted short.
+// The blast's texts: strings on one line of at most 60 characters, the date as written.
+TEST(FichierParametres, TextesDuTir)
+{
+    const struct {
+        QByteArray parametres;
+        const char *message;
+    } cas[] = {
+        {R"({"boutefeu": 3})", "« boutefeu » : « 3 » n'est pas un texte"},
+        {R"({"produit_explosif": "a\nb"})", "« produit_explosif » : pas de caractère de contrôle"},
+        {"{\"boutefeu\": \"" + QByteArray(61, 'x') + "\"}", "« boutefeu » : 60 caractères au plus"},
+        {R"({"date_tir": "03/01/2027 14:30"})",
+         "« date_tir » : « 03/01/2027 14:30 » n'est pas une date et heure AAAA-MM-JJTHH:MM"},
+    };
+    for (const auto &c : cas)
+        EXPECT_TRUE(RefusFichier(c.parametres).contains(QString::fromUtf8(c.message)))
+            << RefusFichier(c.parametres).toStdString();
+    EXPECT_EQ(RefusFichier(R"({"date_tir": "2027-01-03T14:30", "boutefeu": ""})"), QString());
+}
+
 TEST(FichierParametres, JsonStrict)
 {
     const struct {

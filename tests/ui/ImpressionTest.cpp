@@ -179,6 +179,39 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
               QStringList{QStringLiteral("error: Diamètre (mm) : une valeur est nécessaire")});
 }
 
+// The blast's date and time, shot-firer and product, typed in the plan's window, are one step
+// each, kept in the blast, and the report prints them with the shot-firer's box to sign.
+TEST_F(Impression, LeRapportPorteLeTirEtLeVisa)
+{
+    ouvreEssai({{1, 1}, {1, 2}, {1, 3}});
+    action("Plandechargement1")->trigger();
+    tape(edit("EdtDateTir"), QStringLiteral("3/1/2027 14:30"));
+    EXPECT_EQ(dialogs.pris(), QStringList{QString::fromUtf8(
+                                  "error: Date et heure du tir : « 3/1/2027 14:30 » n'est pas une "
+                                  "date et heure JJ/MM/AAAA HH:MM")});
+    EXPECT_EQ(edit("EdtDateTir")->text(), QString());
+    tape(edit("EdtDateTir"), QStringLiteral("03/01/2027 14:30"));
+    tape(edit("EdtBoutefeu"), QString::fromUtf8("Noël Garnier"));
+    tape(edit("EdtProduit"), QString::fromUtf8("Émulsion"));
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+    const ParametresTir &p = session().document().parametres();
+    EXPECT_EQ(p.dateTir, QDateTime(QDate(2027, 1, 3), QTime(14, 30)));
+    EXPECT_EQ(p.boutefeu, QString::fromUtf8("Noël Garnier"));
+    EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Produit explosif"));
+
+    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
+    dialogs.pdfs.push_back(pdf);
+    action("RapportTir1")->trigger();
+    const PdfLu lu = LitPdf(pdf);
+    ASSERT_GT(lu.pages, 0);
+    for (const char *texte : {"14:30", "Garnier", "Émulsion", "Visa", "Signature"})
+        EXPECT_NE(lu.mot(QString::fromUtf8(texte), 1), nullptr) << texte;
+
+    action("Annuler1")->trigger();
+    EXPECT_TRUE(session().document().parametres().produit.isEmpty());
+    EXPECT_EQ(edit("EdtProduit")->text(), QString());
+}
+
 // Saved under another name, the report names the file that now holds the survey, and only it.
 TEST_F(Impression, LeRapportNommeLeFichierEnregistre)
 {
