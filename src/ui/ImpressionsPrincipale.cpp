@@ -53,7 +53,8 @@ void ImpressionsPrincipale::nommeDocument(Impression quoi)
 }
 
 ImpressionsPrincipale::Travail
-ImpressionsPrincipale::travailFront(const std::function<void(Page &, int)> &pages) const
+ImpressionsPrincipale::travailFront(const std::function<void(Page &, int)> &pages,
+                                    const QString &auteur) const
 {
     const int front = session_.presentation().frontChoisi();
     const TReleve *releve = session_.document().Releve();
@@ -61,8 +62,9 @@ ImpressionsPrincipale::travailFront(const std::function<void(Page &, int)> &page
         dialogs_.message(MessageFrontSansProfil(front));
         return {};
     }
-    return [pages, front](QPrinter &imprimante) {
-        ImprimeTravail(imprimante, [&](Page &page) { pages(page, front); });
+    return [pages, front, auteur](QPrinter &imprimante) {
+        ImprimeTravail(
+            imprimante, [&](Page &page) { pages(page, front); }, Orientation::Portrait, auteur);
     };
 }
 
@@ -135,14 +137,17 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailProfils() const
 ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
 {
     ParametresChargeDe(session_.document().parametres());
-    const Travail pages = travailFront([this](Page &page, int front) {
-        const DocumentTir &d = session_.document();
-        const ResultatsTir &r = d.resultats();
-        ImprimeRapportTir(page,
-                          {*d.Releve(), front, d.parametres(), d.forages(), d.Releve()->NomReleve,
-                           r.controleDuFront(front), PlanDuFront(*r.plan, front)},
-                          format_);
-    });
+    const Travail pages = travailFront(
+        [this](Page &page, int front) {
+            const DocumentTir &d = session_.document();
+            const ResultatsTir &r = d.resultats();
+            ImprimeRapportTir(page,
+                              {*d.Releve(), front, d.parametres(), d.forages(),
+                               d.Releve()->NomReleve, r.controleDuFront(front),
+                               PlanDuFront(*r.plan, front)},
+                              format_);
+        },
+        session_.document().parametres().boutefeu);
     // A survey whose plan cannot be made is told before any dialog.
     if (const ResultatsTir &r = session_.document().resultats(); pages && !r.plan)
         throw ErreurConversion(r.erreurPlan);

@@ -46,7 +46,9 @@ private:
     // The view shown, as "Imprimer" prints it; nothing when no view is shown.
     Travail travailVue() const;
     // The pages of the chosen front; a message and nothing when no profile carries it.
-    Travail travailFront(const std::function<void(Page &, int)> &pages) const;
+    // A PDF names `auteur` as its author (the report, its shot-firer).
+    Travail travailFront(const std::function<void(Page &, int)> &pages,
+                         const QString &auteur = {}) const;
     Travail travailTableau() const;
     Travail travailProfils() const;
     // The plan's inputs are checked before any dialog.

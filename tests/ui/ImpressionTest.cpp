@@ -202,10 +202,21 @@ TEST_F(Impression, LeRapportPorteLeTirEtLeVisa)
     const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
     dialogs.pdfs.push_back(pdf);
     action("RapportTir1")->trigger();
+    EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
     const PdfLu lu = LitPdf(pdf);
     ASSERT_GT(lu.pages, 0);
     for (const char *texte : {"14:30", "Garnier", "Émulsion", "Visa", "Signature"})
         EXPECT_NE(lu.mot(QString::fromUtf8(texte), 1), nullptr) << texte;
+    // The shot-firer signs the file too: its author, beside its title.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (info.waitForFinished()) {
+        const QString texte = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(texte.contains(QRegularExpression(QString::fromUtf8("Author: +Noël Garnier"))))
+            << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("Title: +essai-rapport-F1"))));
+        EXPECT_FALSE(texte.contains(QStringLiteral("Syntax Error")));
+    }
 
     action("Annuler1")->trigger();
     EXPECT_TRUE(session().document().parametres().produit.isEmpty());
