@@ -28,6 +28,17 @@ protected:
         return LitPdf(pdf);
     }
 
+    // "Rapport de tir" confirmed with rapport.pdf, read back; its dialog the only box shown.
+    PdfLu imprimeRapport()
+    {
+        const QString pdf = fichierRapport();
+        dialogs.pdfs.push_back(pdf);
+        action("RapportTir1")->trigger();
+        EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
+        return LitPdf(pdf);
+    }
+    QString fichierRapport() const { return dossier.filePath(QStringLiteral("rapport.pdf")); }
+
     // What pdfinfo reads of the document's metadata; empty where poppler is not installed.
     static QString InfoPdf(const QString &pdf)
     {
@@ -149,11 +160,8 @@ TEST_F(Impression, ImprimerLaCarteEnPaysage)
 TEST_F(Impression, RapportDeTirDuFrontChoisi)
 {
     const QString releve = ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 6}});
-    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
-    dialogs.pdfs.push_back(pdf);
-    action("RapportTir1")->trigger();
-    EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
-    const PdfLu lu = LitPdf(pdf);
+    const PdfLu lu = imprimeRapport();
+    const QString pdf = fichierRapport();
     // Summary, map, top view, hole coordinates, check, plan, two pages of four profiles.
     ASSERT_EQ(lu.pages, 8);
     for (int page = 1; page <= 8; ++page) {
@@ -208,11 +216,8 @@ TEST_F(Impression, LeRapportPorteLeTirEtLeVisa)
     EXPECT_EQ(p.boutefeu, QString::fromUtf8("Noël Garnier"));
     EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Produit explosif"));
 
-    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
-    dialogs.pdfs.push_back(pdf);
-    action("RapportTir1")->trigger();
-    EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
-    const PdfLu lu = LitPdf(pdf);
+    const PdfLu lu = imprimeRapport();
+    const QString pdf = fichierRapport();
     ASSERT_GT(lu.pages, 0);
     for (const char *texte : {"14:30", "Garnier", "Émulsion", "Visa", "Signature"})
         EXPECT_NE(lu.mot(QString::fromUtf8(texte), 1), nullptr) << texte;
@@ -234,10 +239,8 @@ TEST_F(Impression, LeRapportNommeLeFichierEnregistre)
     const QString nouveau = dossier.filePath(QStringLiteral("nouveau.rel"));
     dialogs.fichiers.push_back(nouveau);
     action("Enregistrersous1")->trigger();
-    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
-    dialogs.pdfs.push_back(pdf);
-    action("RapportTir1")->trigger();
-    const PdfLu lu = LitPdf(pdf);
+    dialogs.pris();
+    const PdfLu lu = imprimeRapport();
     ASSERT_GT(lu.pages, 0);
     for (const auto &m : lu.mots)
         EXPECT_FALSE(m.texte.contains(QStringLiteral("essai.rel"))) << m.texte.toStdString();
