@@ -57,11 +57,15 @@ QString PresentationReleve::texteMontre(ChampAffiche champ) const
 QString PresentationReleve::pourquoiNonModifiable(ChampAffiche champ) const
 {
     switch (champ) {
+    case ChampAffiche::HauteurMire:
+        // Without a survey it is the height the next instrument text is read with.
+        if (!document_.ReleveCharge())
+            return {};
+        [[fallthrough]];
     case ChampAffiche::Recul:
     case ChampAffiche::Inclinaison:
     case ChampAffiche::Surforation:
     case ChampAffiche::LongueurForation:
-    case ChampAffiche::HauteurMire:
         return VueProfilActive()
                    ? QString()
                    : QStringLiteral("Modifiable dans la vue « Profil des trous » seulement");

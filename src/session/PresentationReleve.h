@@ -55,7 +55,8 @@ public:
     // The text the field was last given, or committed.
     QString texteMontre(ChampAffiche champ) const;
     // Whether what is typed in `champ` can act in the view shown: a hole's placement only
-    // beside its profile, the planned burden beside the burdens it colours. Fields that take
+    // beside its profile, the planned burden beside the burdens it colours; the target height
+    // also while no survey is held, for the next instrument text. Fields that take
     // no typing at all (the measures) are not asked.
     bool champModifiable(ChampAffiche champ) const
     {

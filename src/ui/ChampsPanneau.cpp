@@ -49,6 +49,8 @@ void PanneauPrincipal::relie(SessionReleve &session, Dialogs &dialogs)
     connect(&presentation, &PresentationReleve::listeChange, this, &PanneauPrincipal::remplitListe);
     connect(&presentation, &PresentationReleve::vueChange, this,
             &PanneauPrincipal::montreModifiables);
+    connect(&session.document(), &DocumentTir::etatChange, this,
+            &PanneauPrincipal::montreModifiables);
     connect(&presentation, &PresentationReleve::vueChange, this,
             [this](VueActive vue) { LabelLegende->setText(LegendeCouleurs(vue)); });
     montreModifiables();

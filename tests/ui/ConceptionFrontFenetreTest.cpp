@@ -205,6 +205,12 @@ TEST_F(ConceptionFrontFenetre, LaVueDeDessusMontreLeTrouConcu)
     action("Cartedesbanquettes1")->trigger();
     EXPECT_TRUE(edit("EdtRecul")->isReadOnly());
     EXPECT_FALSE(edit("EdtBanquettePrevue")->isReadOnly());
+
+    // Without a survey the target height is the one the next instrument text is read with.
+    dialogs.questions.push_back(Reponse::Non);
+    action("Fermer1")->trigger();
+    EXPECT_FALSE(edit("EdtHauteurMire")->isReadOnly());
+    EXPECT_TRUE(edit("EdtRecul")->isReadOnly());
 }
 
 } // namespace
