@@ -1,3 +1,4 @@
+#include "../commun/CanvasMesure.h"
 #include "ReleveEssai.h"
 #include "canvas/RecordingCanvas.h"
 #include "print/PageQuatreProfils.h"
@@ -10,17 +11,6 @@ using namespace talvex::essai;
 
 namespace
 {
-
-// A printer's measures at 100 pixels a centimetre: 12 pixels a character, 30 high.
-class PageMesuree : public RecordingCanvas
-{
-public:
-    PageMesuree() : RecordingCanvas(2000, 2870) {}
-    QSize TailleTexte(const QString &texte) const override
-    {
-        return {12 * static_cast<int>(texte.size()), 30};
-    }
-};
 
 struct Texte {
     QRect cadre;
@@ -49,7 +39,7 @@ TEST(QuatreProfils, LesEtiquettesNeTombentPasSurLesDonnees)
     TProfil profil = releve->ProfilTrous[1];
     profil.TeteTrou.X = 22;
     CalculPointTrou(0, profil);
-    PageMesuree canvas;
+    CanvasMesure canvas(2000, 2870, 12, 30); // a printer's at 100 pixels a centimetre
     Page page(canvas, 100, 100);
     ImprimeTrouVuedeProfilReduite(page, profil, 6, 13, 1, 1, 4, FormatSettings::francais());
     const std::vector<Texte> textes = Textes(canvas);

@@ -1,3 +1,4 @@
+#include "../commun/CanvasMesure.h"
 #include "Fixtures.h"
 
 #include "canvas/RecordingCanvas.h"
@@ -354,17 +355,6 @@ TEST(VueProfil, ValeursAberrantes)
 namespace
 {
 
-// A surface that measures its texts as a screen would: 6 pixels a character, 12 high.
-class CanvasMesure : public RecordingCanvas
-{
-public:
-    CanvasMesure() : RecordingCanvas(772, 718) {}
-    QSize TailleTexte(const QString &texte) const override
-    {
-        return {6 * static_cast<int>(texte.size()), 12};
-    }
-};
-
 // A vertical hole and its face with `n` levels over 10 m.
 TProfil ProfilDense(int n)
 {
@@ -404,7 +394,7 @@ TEST(VueProfil, EtiquettesDesNiveauxSerresEclaircies)
 {
     for (const int n : {5, 100}) {
         SCOPED_TRACE(n);
-        CanvasMesure mesure;
+        CanvasMesure mesure(772, 718, 6, 12); // a screen's measures
         afficheprofil(mesure, ProfilDense(n), 3, fr);
         RecordingCanvas brut(772, 718);
         afficheprofil(brut, ProfilDense(n), 3, fr);
