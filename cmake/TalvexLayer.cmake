@@ -70,5 +70,5 @@ function(talvex_test name)
     TALVEX_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     TALVEX_SAMPLES="${PROJECT_SOURCE_DIR}/samples")
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${TALVEX_OFFSCREEN}")
 endfunction()

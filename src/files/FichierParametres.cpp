@@ -57,9 +57,41 @@ void LitChoix(ParametresTir &p, const DescriptionParametre &d, const QString &cl
     Refus(QStringLiteral("« %1 » : « %2 » n'est pas %3").arg(cle, TexteValeur(v), TexteDomaine(d)));
 }
 
+// The blast's texts, beside the numbers of the table.
+const QString CleDateTir = QStringLiteral("date_tir");
+const QString CleBoutefeu = QStringLiteral("boutefeu");
+const QString CleProduit = QStringLiteral("produit_explosif");
+const QString FormatDateTir = QStringLiteral("yyyy-MM-ddTHH:mm");
+
+QString LitTexte(const QString &cle, const QJsonValue &v)
+{
+    if (!v.isString())
+        Refus(QStringLiteral("« %1 » : « %2 » n'est pas un texte").arg(cle, TexteValeur(v)));
+    if (const QString refus = RefusTexteTir(v.toString()); !refus.isEmpty())
+        Refus(QStringLiteral("« %1 » : %2").arg(cle, refus));
+    return v.toString();
+}
+
+// True when `cle` is one of the blast's texts, then read into `p`.
+bool LitTexteTir(ParametresTir &p, const QString &cle, const QJsonValue &v)
+{
+    if (cle == CleBoutefeu)
+        p.boutefeu = LitTexte(cle, v);
+    else if (cle == CleProduit)
+        p.produit = LitTexte(cle, v);
+    else if (cle == CleDateTir) {
+        p.dateTir = QDateTime::fromString(LitTexte(cle, v), FormatDateTir);
+        if (!p.dateTir.isValid())
+            Refus(QStringLiteral("« %1 » : « %2 » n'est pas une date et heure AAAA-MM-JJTHH:MM")
+                      .arg(cle, TexteValeur(v)));
+    } else
+        return false;
+    return true;
+}
+
 void LitValeur(ParametresTir &p, const QString &cle, const QJsonValue &v)
 {
-    if (cle == CleRetiree)
+    if (cle == CleRetiree || LitTexteTir(p, cle, v))
         return;
     const DescriptionParametre *d = DescriptionCle(cle);
     if (!d)
@@ -93,6 +125,12 @@ QByteArray TexteParametres(const ParametresTir &p)
                            QLatin1String(d.choix.at(static_cast<std::size_t>(*v))));
         else if (v)
             valeurs.insert(QLatin1String(d.cle), *v);
+    if (p.dateTir.isValid())
+        valeurs.insert(CleDateTir, p.dateTir.toString(FormatDateTir));
+    if (!p.boutefeu.isEmpty())
+        valeurs.insert(CleBoutefeu, p.boutefeu);
+    if (!p.produit.isEmpty())
+        valeurs.insert(CleProduit, p.produit);
     const QJsonObject racine{{QStringLiteral("format"), NomFormat},
                              {QStringLiteral("version"), Version},
                              {QStringLiteral("parametres"), valeurs}};

@@ -1,6 +1,5 @@
 #include "files/TexteConception.h"
 
-#include "files/TexteControle.h"
 #include "format/NombreTexte.h"
 
 namespace talvex
@@ -12,10 +11,17 @@ namespace
 // Setback, inclination, drilled length, least and largest burdens.
 constexpr int ColonnesPlacement = 5;
 
-QStringList Cellules(const PlacementTrou &p, const FormatSettings &f)
+// Wide enough never to switch to the scientific form for a length of a quarry.
+QString Metres(std::optional<double> valeur, int decimales, const FormatSettings &f)
 {
-    return {TexteMetres(p.recul, f), IntToStr(p.inclinaison), TexteMetres(p.longueurForee, f),
-            TexteMetres(p.banquetteMin3D, f), TexteMetres(p.banquetteMax, f)};
+    return valeur ? FloatToStrF(*valeur, 15, decimales, f) : QString();
+}
+
+QStringList Cellules(const PlacementTrou &p, int decimales, const FormatSettings &f)
+{
+    return {Metres(p.recul, decimales, f), IntToStr(p.inclinaison),
+            Metres(p.longueurForee, decimales, f), Metres(p.banquetteMin3D, decimales, f),
+            Metres(p.banquetteMax, decimales, f)};
 }
 
 } // namespace
@@ -59,11 +65,11 @@ QStringList TitresConception()
             QStringLiteral("Raison")};
 }
 
-QStringList CellulesConception(const ConceptionTrou &trou, const FormatSettings &f)
+QStringList CellulesConception(const ConceptionTrou &trou, const FormatSettings &f, int decimales)
 {
     QStringList cellules{IntToStr(trou.numeroFront), IntToStr(trou.numeroTrou)};
-    cellules << Cellules(trou.actuel, f);
-    cellules << (trou.proposition ? Cellules(*trou.proposition, f)
+    cellules << Cellules(trou.actuel, decimales, f);
+    cellules << (trou.proposition ? Cellules(*trou.proposition, decimales, f)
                                   : QStringList(ColonnesPlacement, QString()));
     return cellules << TexteRaison(trou.raison);
 }

@@ -18,14 +18,16 @@ char16_t versUnicode(unsigned char octet)
     return (octet >= 0x80 && octet < 0xA0) ? plage80[octet - 0x80] : char16_t(octet);
 }
 
-char versOctet(char16_t c)
+constexpr char Inconnu = '?';
+
+char versOctet(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
     for (size_t i = 0; i < plage80.size(); ++i)
         if (plage80[i] == c)
             return static_cast<char>(0x80 + i);
-    return '?';
+    return Inconnu;
 }
 
 } // namespace
@@ -44,6 +46,17 @@ QByteArray VersWindows1252(const QString &texte)
     for (qsizetype i = 0; i < texte.size(); ++i)
         octets[i] = versOctet(texte[i].unicode());
     return octets;
+}
+
+QStringList HorsWindows1252(const QString &texte)
+{
+    QStringList hors;
+    for (char32_t c : texte.toUcs4()) {
+        const QString caractere = QString::fromUcs4(&c, 1);
+        if (versOctet(c) == Inconnu && c != U'?' && !hors.contains(caractere))
+            hors << caractere;
+    }
+    return hors;
 }
 
 } // namespace talvex

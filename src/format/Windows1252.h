@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace talvex
 {
@@ -12,5 +13,8 @@ namespace talvex
 QString DepuisWindows1252(QByteArrayView octets);
 // Characters outside the code page are written as '?'.
 QByteArray VersWindows1252(const QString &texte);
+// The characters of `texte` the code page cannot hold, each once, in their order (a
+// character beyond 16 bits whole).
+QStringList HorsWindows1252(const QString &texte);
 
 } // namespace talvex

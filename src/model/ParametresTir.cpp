@@ -120,91 +120,133 @@ const std::vector<DescriptionParametre> &DescriptionsParametres()
 {
     static const std::vector<DescriptionParametre> descriptions = {
         {&P::banquettePrevue, "banquette_prevue", "--banquette-prevue",
-         QStringLiteral("Banquette prévue"), QStringLiteral("m"), AucuneOuEntre(0.5, 20)},
+         QStringLiteral("Banquette prévue"), QStringLiteral("m"), AucuneOuEntre(0.5, 20),
+         QStringLiteral("la banquette visée : sa ligne et les couleurs des banquettes du profil, "
+                        "les bandes de la carte, la conception du front")},
         {&P::bourrage, "bourrage", "--bourrage", QStringLiteral("Bourrage"), QStringLiteral("m"),
-         Entre(0, 50)},
+         Entre(0, 50),
+         QStringLiteral("la hauteur laissée sans charge en tête de trou : la charge des trous, le "
+                        "contrôle des banquettes et la carte")},
         {&P::seuil, "seuil_banquette", "--seuil", QStringLiteral("Banquette minimale admise"),
-         QStringLiteral("m"), Entre(0, 20)},
+         QStringLiteral("m"), Entre(0, 20),
+         QStringLiteral("la banquette en dessous de laquelle un trou est signalé : le contrôle des "
+                        "banquettes, la carte et la conception du front")},
         {&P::diametre, "diametre", "--diametre", QStringLiteral("Diamètre"), QStringLiteral("mm"),
-         Entre(20, 500)},
+         Entre(20, 500),
+         QStringLiteral("la charge par mètre de trou, le bourrage et le seuil par défaut, la "
+                        "portée des projections")},
         {&P::densite, "densite_explosif", "--densite", QStringLiteral("Densité de l'explosif"),
-         QStringLiteral("g/cm³"), Entre(0.5, 3)},
+         QStringLiteral("g/cm³"), Entre(0.5, 3),
+         QStringLiteral("la charge par mètre de trou et la portée des projections")},
         {&P::densiteRoche, "densite_roche", "--densite-roche",
-         QStringLiteral("Densité de la roche"), QStringLiteral("t/m³"), Entre(1, 5)},
-        {&P::k, "constante_k", "--k", QStringLiteral("Constante k"), QString(), Entre(1, 100)},
+         QStringLiteral("Densité de la roche"), QStringLiteral("t/m³"), Entre(1, 5),
+         QStringLiteral(
+             "la masse de roche abattue : la consommation spécifique du plan de chargement")},
+        {&P::k, "constante_k", "--k", QStringLiteral("Constante k"), QString(), Entre(1, 100),
+         QStringLiteral("la portée des projections, et donc la distance de sécurité")},
         {&P::securite, "facteur_securite", "--securite", QStringLiteral("Facteur de sécurité"),
-         QString(), Entre(1, 10)},
+         QString(), Entre(1, 10),
+         QStringLiteral(
+             "le multiple de la plus longue projection qui donne la distance de sécurité")},
         {&P::est, "station_est", "--est", QStringLiteral("Est de la station"), QStringLiteral("m"),
-         Entre(-CoordonneeSiteMaximale, CoordonneeSiteMaximale)},
+         Entre(-CoordonneeSiteMaximale, CoordonneeSiteMaximale),
+         QStringLiteral("la place de la station dans les coordonnées du site : les exports du plan "
+                        "de foration et le rapport")},
         {&P::nord, "station_nord", "--nord", QStringLiteral("Nord de la station"),
-         QStringLiteral("m"), Entre(-CoordonneeSiteMaximale, CoordonneeSiteMaximale)},
+         QStringLiteral("m"), Entre(-CoordonneeSiteMaximale, CoordonneeSiteMaximale),
+         QStringLiteral("la place de la station dans les coordonnées du site : les exports du plan "
+                        "de foration et le rapport")},
         {&P::altitude, "station_altitude", "--altitude", QStringLiteral("Altitude de la station"),
-         QStringLiteral("m"), Entre(-10000, 10000)},
+         QStringLiteral("m"), Entre(-10000, 10000),
+         QStringLiteral("la place de la station dans les coordonnées du site : les exports du plan "
+                        "de foration et le rapport")},
         {&P::gisement,
          "gisement_zero",
          "--gisement",
          QStringLiteral("Gisement de l'angle 0"),
          QStringLiteral("°"),
-         {0, 360, false, true}},
+         {0, 360, false, true},
+         QStringLiteral("l'orientation des angles de l'instrument dans les coordonnées du site : "
+                        "les exports du plan de foration et le rapport")},
         {&P::reculMinimal, "recul_minimal", "--recul-min", QStringLiteral("Recul minimal"),
-         QStringLiteral("m"), Entre(0, 100)},
+         QStringLiteral("m"), Entre(0, 100),
+         QStringLiteral("le plus petit recul que la conception du front propose")},
         {&P::reculMaximal, "recul_maximal", "--recul-max", QStringLiteral("Recul maximal"),
-         QStringLiteral("m"), PositifJusqua(100)},
+         QStringLiteral("m"), PositifJusqua(100),
+         QStringLiteral("le plus grand recul que la conception du front essaie")},
         {&P::inclinaisonMinimale, "inclinaison_minimale", "--inclinaison-min",
-         QStringLiteral("Inclinaison minimale"), QStringLiteral("°"), EntierEntre(0, 89)},
+         QStringLiteral("Inclinaison minimale"), QStringLiteral("°"), EntierEntre(0, 89),
+         QStringLiteral("la plus petite inclinaison que la conception du front propose")},
         {&P::inclinaisonMaximale, "inclinaison_maximale", "--inclinaison-max",
-         QStringLiteral("Inclinaison maximale"), QStringLiteral("°"), EntierEntre(0, 89)},
+         QStringLiteral("Inclinaison maximale"), QStringLiteral("°"), EntierEntre(0, 89),
+         QStringLiteral("la plus grande inclinaison que la conception du front propose")},
         {&P::loiK, "loi_k", "--loi-k", QStringLiteral("Constante K de la loi de site"), QString(),
-         PositifJusqua(100000)},
+         PositifJusqua(100000),
+         QStringLiteral("la vibration estimée à l'ouvrage par la loi de site")},
         {&P::loiBeta, "loi_beta", "--loi-beta", QStringLiteral("Exposant β de la loi de site"),
-         QString(), PositifJusqua(10)},
+         QString(), PositifJusqua(10),
+         QStringLiteral("la vibration estimée à l'ouvrage par la loi de site")},
         {&P::distanceOuvrage, "distance_ouvrage", "--distance-ouvrage",
          QStringLiteral("Distance de l'ouvrage le plus proche"), QStringLiteral("m"),
-         PositifJusqua(100000)},
+         PositifJusqua(100000), QStringLiteral("la distance à laquelle la vibration est estimée")},
         {&P::vitesseLimite, "vitesse_limite", "--vitesse-limite",
-         QStringLiteral("Vitesse particulaire limite"), QStringLiteral("mm/s"),
-         PositifJusqua(1000)},
+         QStringLiteral("Vitesse particulaire limite"), QStringLiteral("mm/s"), PositifJusqua(1000),
+         QStringLiteral("la vitesse au-delà de laquelle la vibration estimée est signalée")},
         {&P::rangees, "rangees", "--rangees", QStringLiteral("Rangées (front compris)"), QString(),
-         EntierEntre(1, RangeesMaximales), S},
+         EntierEntre(1, RangeesMaximales),
+         QStringLiteral("les rangées de trous placées derrière le front"), S},
         {&P::banquetteRangees, "banquette_rangees", "--banquette-rangees",
-         QStringLiteral("Banquette entre rangées"), QStringLiteral("m"), Entre(0.5, 20), S},
+         QStringLiteral("Banquette entre rangées"), QStringLiteral("m"), Entre(0.5, 20),
+         QStringLiteral("la place des rangées derrière le front et le volume de leurs trous"), S},
         {&P::maille,
          "maille",
          "--maille",
          QStringLiteral("Maille"),
          QString(),
          EntierEntre(0, 1),
+         QStringLiteral("la place des trous des rangées : en quinconce ou derrière ceux du front"),
          S,
          {"quinconce", "carree"}},
         {&P::chargesParTrou, "charges_par_trou", "--charges-par-trou",
-         QStringLiteral("Charges par trou"), QString(), EntierEntre(1, 3), S},
+         QStringLiteral("Charges par trou"), QString(), EntierEntre(1, 3),
+         QStringLiteral("le partage de la colonne en charges étagées, chacune à son retard"), S},
         {&P::bourrageIntermediaire, "bourrage_intermediaire", "--bourrage-intermediaire",
-         QStringLiteral("Bourrage intermédiaire"), QStringLiteral("m"), Entre(0, 20), S},
+         QStringLiteral("Bourrage intermédiaire"), QStringLiteral("m"), Entre(0, 20),
+         QStringLiteral("la longueur non chargée entre deux charges d'un trou"), S},
         {&P::retardTrous, "retard_trous", "--retard-trous", QStringLiteral("Retard entre trous"),
-         QStringLiteral("ms"), Entre(0, 1000), S},
+         QStringLiteral("ms"), Entre(0, 1000),
+         QStringLiteral("les retards des trous voisins d'une rangée, d'où la charge par retard"),
+         S},
         {&P::retardRangees, "retard_rangees", "--retard-rangees",
-         QStringLiteral("Retard entre rangées"), QStringLiteral("ms"), Entre(0, 1000), S},
+         QStringLiteral("Retard entre rangées"), QStringLiteral("ms"), Entre(0, 1000),
+         QStringLiteral("les retards d'une rangée à la suivante"), S},
         {&P::retardFond, "retard_fond", "--retard-fond", QStringLiteral("Retard de fond"),
-         QStringLiteral("ms"), Entre(0, 10000), S},
+         QStringLiteral("ms"), Entre(0, 10000),
+         QStringLiteral("le retard de chaque trou, ajouté à celui de la séquence"), S},
         {&P::retardCharges, "retard_charges", "--retard-charges",
-         QStringLiteral("Retard entre charges"), QStringLiteral("ms"), Entre(0, 1000), S},
+         QStringLiteral("Retard entre charges"), QStringLiteral("ms"), Entre(0, 1000),
+         QStringLiteral("les retards des charges d'un trou, celle du fond la première"), S},
         {&P::amorcage,
          "amorcage",
          "--amorcage",
          QStringLiteral("Amorçage"),
          QString(),
          EntierEntre(0, 1),
+         QStringLiteral("le bout du front d'où la séquence part"),
          S,
          {"debut", "fin"}},
         {&P::fenetre, "fenetre", "--fenetre", QStringLiteral("Fenêtre de la charge par retard"),
-         QStringLiteral("ms"), PositifJusqua(1000), S},
+         QStringLiteral("ms"), PositifJusqua(1000),
+         QStringLiteral("les charges comptées ensemble dans la charge par retard"), S},
         {&P::loiAirK, "loi_air_k", "--loi-air-k",
          QStringLiteral("Constante Ka de la loi de surpression"), QString(), PositifJusqua(100000),
-         S},
+         QStringLiteral("la surpression aérienne estimée à l'ouvrage"), S},
         {&P::loiAirBeta, "loi_air_beta", "--loi-air-beta",
-         QStringLiteral("Exposant βa de la loi de surpression"), QString(), PositifJusqua(10), S},
+         QStringLiteral("Exposant βa de la loi de surpression"), QString(), PositifJusqua(10),
+         QStringLiteral("la surpression aérienne estimée à l'ouvrage"), S},
         {&P::surpressionLimite, "surpression_limite", "--surpression-limite",
-         QStringLiteral("Surpression limite"), QStringLiteral("dB"), PositifJusqua(200), S},
+         QStringLiteral("Surpression limite"), QStringLiteral("dB"), PositifJusqua(200),
+         QStringLiteral("la distance en deçà de laquelle la surpression estimée est signalée"), S},
     };
     return descriptions;
 }
@@ -270,6 +312,22 @@ QString TexteDomaine(const DescriptionParametre &d)
 QString TexteValeur(const DescriptionParametre &d, double valeur)
 {
     return AvecUnite(valeur, d.unite);
+}
+
+QString RefusTexteTir(const QString &texte)
+{
+    if (texte.size() > LongueurTexteTir)
+        return QStringLiteral("%1 caractères au plus").arg(LongueurTexteTir);
+    if (std::any_of(texte.begin(), texte.end(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("pas de caractère de contrôle (tabulation, retour à la ligne…)");
+    return {};
+}
+
+QString InfoBulleParametre(const DescriptionParametre &d)
+{
+    return QStringLiteral("%1 : %2.\nChange %3.")
+        .arg(d.libelleAvecUnite(), TexteDomaine(d), d.effet);
 }
 
 QString RefusParametre(const DescriptionParametre &d, double valeur)

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include <QDateTime>
 #include <QString>
 
 namespace talvex
@@ -59,6 +60,11 @@ struct ParametresTir {
     std::optional<double> loiAirK;
     std::optional<double> loiAirBeta;
     std::optional<double> surpressionLimite;
+    // What a filed blast plan names: when the blast is fired (not the survey's date), by whom,
+    // with what. Empty, or invalid, when not given.
+    QDateTime dateTir;
+    QString boutefeu;
+    QString produit;
 
     bool operator==(const ParametresTir &) const = default;
 
@@ -118,6 +124,7 @@ struct DescriptionParametre {
     QString libelle;    // "Bourrage"
     QString unite;      // "m", or empty
     DomaineParametre domaine;
+    QString effet; // what it changes: "la charge des trous, …"
     GroupeParametre groupe = GroupeParametre::Front;
     // A choice parameter holds the index of its text here ("quinconce" is 0); the file, the
     // options and the fields give the text.
@@ -142,6 +149,15 @@ QString TexteDomaine(const DescriptionParametre &d);
 
 // A value with the parameter's unit, as messages write it: "1,5 m", "20°".
 QString TexteValeur(const DescriptionParametre &d, double valeur);
+
+// The blast's texts (shot-firer, explosive product): at most this many characters, no
+// control character, so that every page and file holds them on one line.
+constexpr qsizetype LongueurTexteTir = 60;
+// Empty when `texte` can be kept, else the French reason.
+QString RefusTexteTir(const QString &texte);
+
+// A field's tooltip: the name with its unit, the accepted range and what the value changes.
+QString InfoBulleParametre(const DescriptionParametre &d);
 
 // Empty when `valeur` belongs to the parameter's domain, else the French reason with the
 // accepted range ("doit être compris entre 20 et 500 mm").

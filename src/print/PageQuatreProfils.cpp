@@ -1,12 +1,16 @@
 #include "print/PageQuatreProfils.h"
 
+#include "canvas/RecordingCanvas.h"
 #include "format/DateTexte.h"
 #include "geometry/MesuresTir.h"
 #include "print/PageTableau.h"
 #include "print/RepereProfilImprime.h"
 #include "print/TexteImprime.h"
 
+#include <QRect>
+
 #include <algorithm>
+#include <optional>
 
 namespace talvex
 {
@@ -27,20 +31,66 @@ void CadreEtCroix(Page &page)
     page.Ligne(1, 15, 20, 15);
 }
 
-void DonneesQuart(Page &page, const TProfil &profil, double X0, double Y0, double banquettePrevue,
-                  const FormatSettings &f)
+// The quarter's data, one line each 0.4 cm from (X0 + 0.5, Y0 + 0.5).
+QStringList TextesQuart(const TProfil &profil, double banquettePrevue, const FormatSettings &f)
+{
+    const QString m = QStringLiteral(" m");
+    return {QStringLiteral("Trou : ") + IntToStr(profil.NumeroTrou),
+            QStringLiteral("Inclinaison : ") + IntToStr(profil.Inclinaison) + QStringLiteral(" °"),
+            QStringLiteral("Hauteur Front : ") + F4(CalculHauteurFront(profil), f) + m,
+            QStringLiteral("Banq Moy : ") + F4(CalculBanquette(profil), f) + m,
+            QStringLiteral("Banq Prevue : ") + F4(banquettePrevue, f) + m};
+}
+
+constexpr double InterligneQuart = 0.4;
+
+void DonneesQuart(Page &page, const QStringList &textes, double X0, double Y0)
 {
     page.canvas().FontColor(clBlack);
-    const double x = X0 + 0.5;
-    const QString m = QStringLiteral(" m");
-    page.TextOut(x, Y0 + 0.5, QStringLiteral("Trou : ") + IntToStr(profil.NumeroTrou));
-    page.TextOut(x, Y0 + 0.9,
-                 QStringLiteral("Inclinaison : ") + IntToStr(profil.Inclinaison) +
-                     QStringLiteral(" °"));
-    page.TextOut(x, Y0 + 1.3,
-                 QStringLiteral("Hauteur Front : ") + F4(CalculHauteurFront(profil), f) + m);
-    page.TextOut(x, Y0 + 1.7, QStringLiteral("Banq Moy : ") + F4(CalculBanquette(profil), f) + m);
-    page.TextOut(x, Y0 + 2.1, QStringLiteral("Banq Prevue : ") + F4(banquettePrevue, f) + m);
+    for (qsizetype i = 0; i < textes.size(); ++i)
+        page.TextOut(X0 + 0.5, Y0 + 0.5 + InterligneQuart * static_cast<double>(i), textes[i]);
+}
+
+// The drawing recorded with the page's own measures of its texts.
+class DessinMesure : public RecordingCanvas
+{
+public:
+    explicit DessinMesure(const Canvas &mesure)
+        : RecordingCanvas(mesure.Width(), mesure.Height()), mesure_(mesure)
+    {
+    }
+    QSize TailleTexte(const QString &texte) const override { return mesure_.TailleTexte(texte); }
+
+private:
+    const Canvas &mesure_;
+};
+
+// Where the drawing's box must begin, cm, for no label to fall on the quarter's data, as the
+// page measures texts: below the data, room left for the labels written above their level;
+// nothing when none falls there (a surface that does not measure texts finds none).
+std::optional<double> HautSousDonnees(Page &page, const TProfil &profil,
+                                      const RepereProfilImprime &r, const StyleDessinProfil &style,
+                                      double banquettePrevue, const QStringList &textes, double X0,
+                                      double Y0, const FormatSettings &f)
+{
+    QRect donnees;
+    for (qsizetype i = 0; i < textes.size(); ++i)
+        donnees |= QRect(
+            QPoint(page.x(X0 + 0.5), page.y(Y0 + 0.5 + InterligneQuart * static_cast<double>(i))),
+            page.canvas().TailleTexte(textes[i]));
+    if (donnees.isEmpty())
+        return std::nullopt;
+    DessinMesure dessin(page.canvas());
+    DessineProfil(dessin, r, profil, banquettePrevue, style, f);
+    const bool dessous = std::any_of(
+        dessin.operations().begin(), dessin.operations().end(), [&](const OperationCanvas &op) {
+            return op.type == OperationCanvas::Type::TextOut &&
+                   donnees.intersects(QRect(QPoint(op.valeurs[0], op.valeurs[1]),
+                                            page.canvas().TailleTexte(op.texte)));
+        });
+    if (!dessous)
+        return std::nullopt;
+    return (donnees.bottom() + 1 + style.decalageBanquetteY) / page.PixelsParCmY;
 }
 
 } // namespace
@@ -49,7 +99,6 @@ void ImprimeTrouVuedeProfilReduite(Page &page, const TProfil &profil, double Lar
                                    double HauteurImp, double X0, double Y0, double banquettePrevue,
                                    const FormatSettings &f)
 {
-    const RepereProfilImprime r(page, profil, {X0 + 1, Y0 + 1, LargeurImp, HauteurImp - 1});
     page.canvas().FontName(Arial);
     page.canvas().FontSize(7);
     StyleDessinProfil style = StyleImprime(page);
@@ -60,8 +109,18 @@ void ImprimeTrouVuedeProfilReduite(Page &page, const TProfil &profil, double Lar
     style.xRepereFin = style.xRepereDebut + page.x(0.3);
     style.faceParPremierPoint = true;
     style.coteFond = true;
-    DessineProfil(page.canvas(), r, profil, banquettePrevue, style, f);
-    DonneesQuart(page, profil, X0, Y0, banquettePrevue, f);
+    const QStringList textes = TextesQuart(profil, banquettePrevue, f);
+    const RepereProfilImprime r(page, profil, {X0 + 1, Y0 + 1, LargeurImp, HauteurImp - 1});
+    // Labels that would fall on the data: the drawing goes down below them.
+    if (const auto haut =
+            HautSousDonnees(page, profil, r, style, banquettePrevue, textes, X0, Y0, f))
+        DessineProfil(
+            page.canvas(),
+            RepereProfilImprime(page, profil, {X0 + 1, *haut, LargeurImp, Y0 + HauteurImp - *haut}),
+            profil, banquettePrevue, style, f);
+    else
+        DessineProfil(page.canvas(), r, profil, banquettePrevue, style, f);
+    DonneesQuart(page, textes, X0, Y0);
 }
 
 void ImprimeVuedeProfil_4trous(Page &page, const TReleve &releve, int Profil1, int Profil2,

@@ -31,6 +31,22 @@ QString TexteFichier(const QString &fichier)
                 : QStringLiteral("…") + fichier.right(LongueurFichier));
 }
 
+// "03/01/2027 14:30" in the short date format; empty when not given.
+QString TexteDateTir(const QDateTime &date, const FormatSettings &f)
+{
+    return date.isValid() ? date.toString(f.formatDateCourt + QStringLiteral(" HH:mm")) : QString();
+}
+
+// When, by whom and with what the blast is fired, as the parameters give it.
+QString TexteTir(const ParametresTir &p, const FormatSettings &f)
+{
+    const auto ou = [](const QString &texte) {
+        return texte.isEmpty() ? QStringLiteral("non renseigné") : texte;
+    };
+    return QStringLiteral("Tir du : %1   Boutefeu : %2   Produit : %3")
+        .arg(ou(TexteDateTir(p.dateTir, f)), ou(p.boutefeu), ou(p.produit));
+}
+
 // "Bourrage (m) : 2,5", "(par défaut)" after a value the parameter does not set.
 QString TexteParametreEnVigueur(const ParametresTir &p, const DescriptionParametre &d,
                                 double valeur, const FormatSettings &f)
@@ -121,14 +137,20 @@ void ImprimeSyntheseTir(Page &page, const SyntheseTir &s, const FormatSettings &
                  QStringLiteral("Relevé : %1   Date du relevé : %2")
                      .arg(s.releve.NomReleve, DateToStr(s.releve.Date, f)));
     page.TextOut(1.5, 3.1, TexteFichier(s.fichier));
+    page.TextOut(1.5, 3.6, TexteTir(s.parametres, f));
     page.canvas().FontSize(TaillePolice);
-    Redaction r(page, 3.5, QStringLiteral("Rapport de tir (suite)"));
+    Redaction r(page, 4.0, QStringLiteral("Rapport de tir (suite)"));
     Parametres(r, s.parametres, f);
     Front(r, s, f);
     r.titre(QStringLiteral("Vibrations à l'ouvrage le plus proche"));
     for (const QString &texte : TextesVibration(s.vibration, s.parametres, f))
         r.ligne(texte);
     TrousEnAlerte(r, s);
+    const ParametresTir &p = s.parametres;
+    r.visa(QStringLiteral("Visa du boutefeu"),
+           {QStringLiteral("Nom : ") + p.boutefeu,
+            QStringLiteral("Date et heure du tir : ") + TexteDateTir(p.dateTir, f),
+            QStringLiteral("Signature :")});
 }
 
 } // namespace talvex

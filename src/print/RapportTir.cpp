@@ -3,6 +3,8 @@
 #include "print/NumerotationPages.h"
 #include "print/PageCarte.h"
 #include "print/PageControle.h"
+#include "print/PageCoordonneesTrous.h"
+#include "print/PageDessus.h"
 #include "print/PagePlanTir.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageSequenceTir.h"
@@ -45,6 +47,10 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
         PageSuivante(pages, Orientation::Landscape);
         ImprimePageVue3D(pages, d.releve, d.front, QStringLiteral("Vue 3D"), scene,
                          Camera3D::DepuisStation(scene), ParametresCarteDe(p), f);
+        PageSuivante(pages, Orientation::Portrait);
+        ImprimePageDessus(pages, d.releve, d.front, f);
+        PageSuivante(pages, Orientation::Portrait);
+        ImprimeCoordonneesTrous(pages, d.releve, d.front, p, f);
         PageSuivante(pages, Orientation::Portrait);
         ImprimeControle(pages, d.releve, d.front, d.controle, pc, f);
         PageSuivante(pages, Orientation::Portrait);

@@ -29,8 +29,10 @@ struct DonneesRapport {
 
 // "Rapport de tir": one document of the front, every page numbered "Page i / n": the
 // summary (ImprimeSyntheseTir), the burden map on a landscape page, the front in perspective
-// from the station on another (ImprimePageVue3D), the burden check, the "Plan de tir" pages,
-// the "Séquence de tir" pages and the four-profile pages, each as printed on its own. Throws
+// from the station on another (ImprimePageVue3D), the top view of the front, the table of its
+// holes' coordinates (site coordinates when georeferenced), the burden check, the "Plan de tir"
+// pages, the "Séquence de tir" pages and the four-profile pages, each as printed on its own.
+// Throws
 // ErreurConversion when the charging plan's inputs are missing.
 void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings &f);
 

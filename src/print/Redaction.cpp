@@ -35,6 +35,20 @@ void Redaction::ligne(const QString &gauche, const QString &droite)
     y_ += HauteurLigne;
 }
 
+void Redaction::visa(const QString &titre, const QStringList &lignes)
+{
+    const double hauteur = 0.5 + static_cast<double>(lignes.size()) * 2 * HauteurLigne;
+    this->titre(titre);
+    place(hauteur);
+    page_.Cadre(Gauche - 0.2, y_, 19.5, y_ + hauteur, 0.02);
+    double y = y_ + 0.25;
+    for (const QString &texte : lignes) {
+        page_.TextOut(Gauche, y, texte);
+        y += 2 * HauteurLigne;
+    }
+    y_ += hauteur + HauteurLigne;
+}
+
 void Redaction::colonnes(const QStringList &cellules, const std::vector<double> &x)
 {
     place(HauteurLigne);

@@ -21,6 +21,8 @@ public:
     void titre(const QString &texte);
     // One line; `droite` starts at the middle of the page.
     void ligne(const QString &gauche, const QString &droite = {});
+    // A box of `lignes` to fill in by hand, kept whole on one page.
+    void visa(const QString &titre, const QStringList &lignes);
     // One line of a table: each cell at its column's left edge, cm.
     void colonnes(const QStringList &cellules, const std::vector<double> &x);
 

@@ -8,6 +8,7 @@
 #include "format/RaisonSysteme.h"
 #include "painter/PainterCanvas.h"
 #include "printjob/DocumentPdfComplet.h"
+#include "printjob/MetadonneesPdf.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,8 +85,23 @@ private:
 
 // Printing to a file writes the document beside it under a temporary name and puts it in
 // place only when whole: a full disk, a failed page or a kill keeps the old file.
+// The author in the document's information, after the document Qt wrote.
+void AjouteAuteur(QFile &document, const QPrinter &imprimante, const QString &auteur)
+{
+    document.seek(0);
+    const QByteArray complet =
+        AvecMetadonnees(document.readAll(), {imprimante.docName(), auteur, imprimante.creator(),
+                                             QDateTime::currentDateTimeUtc()});
+    document.close();
+    if (complet.isEmpty() || !document.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        document.write(complet) != complet.size() || !document.flush())
+        EchecEcriture(imprimante.outputFileName(), RaisonErreurFichier(document));
+    document.close();
+    document.open(QIODevice::ReadOnly);
+}
+
 void ImprimeDansFichier(QPrinter &imprimante, const std::function<void(Page &)> &pages,
-                        Orientation premiere)
+                        Orientation premiere, const QString &auteur)
 {
     const QString fichier = imprimante.outputFileName();
     RemplacementFichier remplacement(fichier, CibleDe(fichier));
@@ -103,6 +119,11 @@ void ImprimeDansFichier(QPrinter &imprimante, const std::function<void(Page &)> 
         EchecEcriture(fichier, RaisonErreurFichier(document));
     if (!DocumentPdfComplet(document))
         EchecEcriture(fichier, RaisonDocumentIncomplet(provisoire));
+    if (!auteur.isEmpty()) {
+        AjouteAuteur(document, imprimante, auteur);
+        if (!DocumentPdfComplet(document))
+            EchecEcriture(fichier, RaisonDocumentIncomplet(provisoire));
+    }
     remplacement.valide();
 }
 
@@ -123,10 +144,10 @@ void PrepareImprimante(QPrinter &imprimante, Orientation orientation)
 }
 
 void ImprimeTravail(QPrinter &imprimante, const std::function<void(Page &)> &pages,
-                    Orientation premiere)
+                    Orientation premiere, const QString &auteur)
 {
     if (!imprimante.outputFileName().isEmpty())
-        return ImprimeDansFichier(imprimante, pages, premiere);
+        return ImprimeDansFichier(imprimante, pages, premiere, auteur);
     const Fin fin = Deroule(imprimante, pages, premiere);
     if (fin == Fin::NonCommencee)
         throw ErreurConversion(QStringLiteral("L'impression n'a pas pu commencer."));

@@ -22,9 +22,10 @@ void PrepareImprimante(QPrinter &imprimante, Orientation orientation = Orientati
 // both axes, and ends it. When drawing fails the job is aborted rather than left open, and the
 // error goes on. Throws ErreurConversion with a French message when the printer cannot start or
 // finish. Printing to a file (the PDF output) replaces it as EcritureAtomique does: only by a whole
-// document, checked once the printer has ended; the message then names the file.
+// document, checked once the printer has ended; the message then names the file. A file also
+// names `auteur` as its author when one is given, its title being the printer's document name.
 void ImprimeTravail(QPrinter &imprimante, const std::function<void(Page &)> &pages,
-                    Orientation premiere = Orientation::Portrait);
+                    Orientation premiere = Orientation::Portrait, const QString &auteur = {});
 
 // Arial is printed with a metric-compatible font where it is not installed.
 void SubstitutionArial();

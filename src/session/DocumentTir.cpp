@@ -176,6 +176,7 @@ void DocumentTir::sauvegarde(const QString &nomFichier)
     pile_.setClean();
     setEtat(EtatCharge(source(), true));
     emit fichierReleveUtilise(nomFichier);
+    emit releveEcrit(nomFichier);
 }
 
 void DocumentTir::exporteVantrel(Dialogs &d)
@@ -186,6 +187,7 @@ void DocumentTir::exporteVantrel(Dialogs &d)
         SauvegardeReleveVantrel(*Releve_, *nom, format_);
         Releve_->NomReleve = *nom;
         emit etatChange(); // the caption names the file
+        emit releveEcrit(*nom);
     }
 }
 

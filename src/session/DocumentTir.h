@@ -41,6 +41,7 @@ class EtatReleve;
 //   windows that show them read them again.
 // - banquettePrevueChange: the planned burden, against which burdens are coloured.
 // - fichierReleveUtilise: a survey file was read whole or written (recent files).
+// - releveEcrit: the survey was written to `chemin` (a save, an export).
 class DocumentTir : public QObject
 {
     Q_OBJECT
@@ -81,8 +82,6 @@ public:
     const Forages &forages() const { return forages_; }
     // The per-hole firing times of NAME.sequence.csv beside the survey file, when it has one.
     const std::vector<RetardImpose> &retards() const { return retards_; }
-    // The survey file read or last saved; empty for a survey received and not yet saved.
-    const QString &nomFichier() const { return nomSource_; }
     const FormatSettings &format() const { return format_; }
     QUndoStack &pile() { return pile_; }
 
@@ -148,6 +147,7 @@ signals:
     void parametresChange();
     void banquettePrevueChange(double banquettePrevue);
     void fichierReleveUtilise(const QString &chemin);
+    void releveEcrit(const QString &chemin);
     void resultatsChange();
 
 private:

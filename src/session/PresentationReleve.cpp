@@ -18,6 +18,11 @@ PresentationReleve::PresentationReleve(const DocumentTir &document, Canvas &dess
             &PresentationReleve::redessineParametres);
     connect(&document, &DocumentTir::banquettePrevueChange, this,
             &PresentationReleve::montreBanquettePrevue);
+    // Saved under another name, the survey's field names the file that now holds it.
+    connect(&document, &DocumentTir::etatChange, this, [this] {
+        if (document_.ReleveCharge())
+            montrePlanDeTir();
+    });
 }
 
 const TProfil *PresentationReleve::profilCourant() const
@@ -49,11 +54,37 @@ QString PresentationReleve::texteMontre(ChampAffiche champ) const
     return montre == textesMontres_.end() ? QString() : montre->second;
 }
 
+QString PresentationReleve::pourquoiNonModifiable(ChampAffiche champ) const
+{
+    switch (champ) {
+    case ChampAffiche::HauteurMire:
+        // Without a survey it is the height the next instrument text is read with.
+        if (!document_.ReleveCharge())
+            return {};
+        [[fallthrough]];
+    case ChampAffiche::Recul:
+    case ChampAffiche::Inclinaison:
+    case ChampAffiche::Surforation:
+    case ChampAffiche::LongueurForation:
+        return VueProfilActive()
+                   ? QString()
+                   : QStringLiteral("Modifiable dans la vue « Profil des trous » seulement");
+    case ChampAffiche::BanquettePrevue:
+        return VueProfilActive() || VueCarteActive()
+                   ? QString()
+                   : QStringLiteral("Modifiable dans la vue « Profil des trous » ou la « Carte "
+                                    "des banquettes » seulement");
+    default:
+        return {};
+    }
+}
+
 void PresentationReleve::setVue(VueActive vue)
 {
     if (vue_ == vue)
         return;
     vue_ = vue;
+    emit vueChange(vue);
 }
 
 void PresentationReleve::setIndexProfilCourant(int index)
@@ -87,7 +118,7 @@ void PresentationReleve::saisit(ChampAffiche champ, const QString &texte, bool g
     const QString tenu = texteMontre(champ);
     if (tenu == texte || !releveEnCours())
         return;
-    const bool pris = garde && ExecuteCommande(d, [&] {
+    const bool pris = garde && champModifiable(champ) && ExecuteCommande(d, [&] {
                           textesMontres_.erase(champ);
                           changement();
                           textesMontres_.try_emplace(champ, texte);

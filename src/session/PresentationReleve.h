@@ -32,8 +32,8 @@ using PlacementsProposes = std::map<std::pair<int, int>, PlacementTrou>;
 // Signals:
 // - champsChange: texts of some fields; only the fields listed change.
 // - listeChange: the entries of a selector (ChampAffiche::Front or ChampAffiche::Profil).
-// - frontChange: navigation to another front; it carries the front selector's text, whoever
-//   set it.
+// - vueChange, frontChange: navigation to another view or front; frontChange carries the
+//   front selector's text, whoever set it.
 class PresentationReleve : public QObject
 {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
     bool VueDessusActive() const { return vue_ == VueActive::Dessus; }
     bool VueCarteActive() const { return vue_ == VueActive::Carte; }
     int IndexProfilCourant() const { return IndexProfilCourant_; }
-    // The profile shown, or none before a survey is loaded.
+    // The profile shown, or none before a survey is loaded or while the front chosen has none.
     const TProfil *profilCourant() const;
     // The front the selector names; a text that is no whole number throws the conversion
     // message, as every front number read does.
@@ -55,6 +55,16 @@ public:
     int frontSuivi() const;
     // The text the field was last given, or committed.
     QString texteMontre(ChampAffiche champ) const;
+    // Whether what is typed in `champ` can act in the view shown: a hole's placement only
+    // beside its profile, the planned burden beside the burdens it colours; the target height
+    // also while no survey is held, for the next instrument text. Fields that take
+    // no typing at all (the measures) are not asked.
+    bool champModifiable(ChampAffiche champ) const
+    {
+        return pourquoiNonModifiable(champ).isEmpty();
+    }
+    // Where the field can act, told beside a field that cannot; empty when it can.
+    QString pourquoiNonModifiable(ChampAffiche champ) const;
 
     void setVue(VueActive vue);
     void setIndexProfilCourant(int index);
@@ -65,15 +75,18 @@ public:
     void setTexteProfil(const QString &texte) { texteProfil_ = texte; }
 
     // A text typed in `champ` and committed: `changement` takes it (throwing to refuse it) when
-    // `garde` allows. A text left as shown, or as last committed, changes nothing; one refused,
-    // or not taken, gives way to the text held, so the field never shows what the survey does
-    // not hold. Before a survey is loaded the text stays.
+    // the field can act in the view shown and `garde` allows. A text left as shown, or as last
+    // committed, changes nothing; one refused, or not taken, gives way to the text held, so the
+    // field never shows what the survey does not hold. Before a survey is loaded the text stays.
     void saisit(ChampAffiche champ, const QString &texte, bool garde, Dialogs &d,
                 const std::function<void()> &changement);
 
     // Selectors and header (SelecteursPresentation.cpp).
     void MiseajourdesCbox();
     void MiseajourCboxnumProfil(int Numfront);
+    // The front chosen: its holes listed, the first named and shown in whatever view; a front
+    // without holes shows none.
+    void choisitFront(int front);
     void montreEnTete();
     void montrePlanDeTir();
     void InitialiseCbox();
@@ -115,6 +128,7 @@ public:
 signals:
     void champsChange(const talvex::TextesChamps &champs);
     void listeChange(talvex::ChampAffiche selecteur, const QStringList &entrees);
+    void vueChange(talvex::VueActive vue);
     void frontChange(const QString &texteFront);
 
 private:
@@ -127,6 +141,10 @@ private:
     std::vector<TrouDessus> trousDessus(int front) const;
     void montreDetailsFront(int front);
     void dessineForageCourant();
+    // The fields of the hole named, beside a view of the whole front; emptied when none is.
+    void montreChampsTrou();
+    // The profile view of a front without holes: nothing drawn, no hole's fields.
+    void montreSansTrou();
     std::optional<PlacementTrou> propositionCourante() const;
     void dessinePropositionCourante();
     // Only the drawings read the parameters: the planned burden's colours, the map's bands.

@@ -1,3 +1,4 @@
+#include "files/TexteEnTete.h"
 #include "format/DateTexte.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
@@ -25,7 +26,7 @@ void SessionReleve::etapeProfil(const QString &nom,
 
 void SessionReleve::EdtReculKeyPress(const QString &texte, Dialogs &d)
 {
-    presentation_.saisit(ChampAffiche::Recul, texte, presentation_.VueProfilActive(), d, [&] {
+    presentation_.saisit(ChampAffiche::Recul, texte, true, d, [&] {
         const double recul = LongueurSaisie(texte, QStringLiteral("Recul"), format());
         etapeProfil(
             QStringLiteral("Recul"),
@@ -39,7 +40,7 @@ void SessionReleve::EdtReculKeyPress(const QString &texte, Dialogs &d)
 
 void SessionReleve::EdtInclinaisonKeyPress(const QString &texte, Dialogs &d)
 {
-    presentation_.saisit(ChampAffiche::Inclinaison, texte, presentation_.VueProfilActive(), d, [&] {
+    presentation_.saisit(ChampAffiche::Inclinaison, texte, true, d, [&] {
         const int inclinaison = InclinaisonSaisie(texte);
         etapeProfil(
             QStringLiteral("Inclinaison"),
@@ -53,8 +54,7 @@ void SessionReleve::EdtInclinaisonKeyPress(const QString &texte, Dialogs &d)
 
 void SessionReleve::EdtHauteurMireKeyPress(const QString &texte, Dialogs &d)
 {
-    const bool garde =
-        presentation_.VueProfilActive() && indexCourant() != 0 && !document_.MemoireLibre();
+    const bool garde = indexCourant() != 0 && !document_.MemoireLibre();
     presentation_.saisit(ChampAffiche::HauteurMire, texte, garde, d, [&] {
         const double hauteur = LongueurSaisie(texte, QStringLiteral("Hauteur Mire"), format());
         etapeProfil(
@@ -72,7 +72,7 @@ void SessionReleve::EdtHauteurMireKeyPress(const QString &texte, Dialogs &d)
 void SessionReleve::EdtLongueurForationKeyPress(const QString &texte, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
-    p.saisit(ChampAffiche::LongueurForation, texte, p.VueProfilActive(), d, [&] {
+    p.saisit(ChampAffiche::LongueurForation, texte, true, d, [&] {
         const double longueur = LongueurForeeSaisie(texte, format());
         p.effaceTrou();
         etapeProfil(
@@ -93,7 +93,7 @@ void SessionReleve::EdtLongueurForationKeyPress(const QString &texte, Dialogs &d
 void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
-    p.saisit(ChampAffiche::Surforation, texte, p.VueProfilActive(), d, [&] {
+    p.saisit(ChampAffiche::Surforation, texte, true, d, [&] {
         const double surforation = StrToFloat(texte, format());
         const double longueur = LongueurPourSurforation(courant(), surforation);
         if (!RefusLongueurForee(longueur).isEmpty())
@@ -128,13 +128,12 @@ void SessionReleve::EdtEspacementKeyPress(const QString &texte, const QString &t
 void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
-    p.saisit(
-        ChampAffiche::BanquettePrevue, texte, p.VueProfilActive() || p.VueCarteActive(), d, [&] {
-            const DescriptionParametre &d = DescriptionDe(&ParametresTir::banquettePrevue);
-            document_.modifieParametre(&ParametresTir::banquettePrevue,
-                                       LectureParametre(d, texte, format(), d.libelleAvecUnite()));
-            p.montreBanquettePrevue();
-        });
+    p.saisit(ChampAffiche::BanquettePrevue, texte, true, d, [&] {
+        const DescriptionParametre &d = DescriptionDe(&ParametresTir::banquettePrevue);
+        document_.modifieParametre(&ParametresTir::banquettePrevue,
+                                   LectureParametre(d, texte, format(), d.libelleAvecUnite()));
+        p.montreBanquettePrevue();
+    });
 }
 
 void SessionReleve::EdtDateKeyPress(const QString &texte, Dialogs &d)
@@ -149,6 +148,7 @@ void SessionReleve::stockeTexte(ChampAffiche champ, const QString &nom,
                                 QString TReleve::*texteReleve, const QString &texte, Dialogs &d)
 {
     presentation_.saisit(champ, texte, true, d, [&] {
+        VerifieTexteEnTete(nom, texte);
         document_.etapeEnTete(nom, [&](TReleve &r) { r.*texteReleve = texte; });
     });
 }

@@ -44,6 +44,13 @@ void PresentationReleve::MiseajourCboxnumProfil(int Numfront)
     montre({{ChampAffiche::Profil, profils.value(0)}});
 }
 
+void PresentationReleve::choisitFront(int front)
+{
+    MiseajourCboxnumProfil(front);
+    setIndexProfilCourant(texteProfil_.isEmpty() ? 0 : indexProfil(front, StrToInt(texteProfil_)));
+    redessine();
+}
+
 void PresentationReleve::montrePlanDeTir()
 {
     montre({{ChampAffiche::PlanDeTir, releve().NomReleve}});

@@ -216,23 +216,16 @@ void SessionReleve::CBoxFrontChange(const QString &texteFront, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
     p.montreFront(texteFront);
-    if (!p.profilCourant())
+    if (!document_.ReleveCharge())
         return;
-    ExecuteCommande(d, [&] {
-        if (p.VueDessusActive())
-            vueDuFront(VueActive::Dessus, d);
-        if (p.VueCarteActive())
-            p.dessineCarte();
-        // Whatever the view, the profile list offers the front's holes.
-        p.MiseajourCboxnumProfil(p.frontChoisi());
-    });
+    ExecuteCommande(d, [&] { p.choisitFront(p.frontChoisi()); });
 }
 
 void SessionReleve::CBoxProfilChange(const QString &texteProfil, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
     p.setTexteProfil(texteProfil);
-    if (!p.profilCourant())
+    if (!document_.ReleveCharge())
         return;
     ExecuteCommande(d, [&] {
         const int i = p.indexProfil(p.frontChoisi(), StrToInt(texteProfil));

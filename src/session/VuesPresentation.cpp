@@ -120,21 +120,57 @@ void PresentationReleve::dessineForageCourant()
         DessineForageProfil(dessin_, *profilCourant(), *forage);
 }
 
+void PresentationReleve::montreChampsTrou()
+{
+    if (releveEnCours()) {
+        montre(DonneesAffichees(*profilCourant(), document_.format()).champs());
+        return;
+    }
+    TextesChamps vides;
+    for (ChampAffiche champ :
+         {ChampAffiche::Recul, ChampAffiche::Inclinaison, ChampAffiche::LongueurForation,
+          ChampAffiche::Espacement, ChampAffiche::HauteurMire, ChampAffiche::Hfront,
+          ChampAffiche::Surforation, ChampAffiche::Banquette, ChampAffiche::Section,
+          ChampAffiche::Volume})
+        vides.emplace_back(champ, QString());
+    montre(vides);
+}
+
+void PresentationReleve::montreSansTrou()
+{
+    InitialiseCanvas(dessin_);
+    montreChampsTrou();
+    montre({{ChampAffiche::Details, QString()}});
+}
+
 void PresentationReleve::redessine()
 {
-    if (VueProfilActive() && releveEnCours())
-        afficheProfilCourant();
-    else if (VueDessusActive() && document_.ReleveCharge())
+    if (!document_.ReleveCharge())
+        return;
+    if (VueProfilActive()) {
+        if (releveEnCours())
+            afficheProfilCourant();
+        else
+            montreSansTrou();
+        return;
+    }
+    if (VueDessusActive())
         dessineDessus();
-    else if (VueCarteActive() && document_.ReleveCharge())
+    else if (VueCarteActive())
         dessineCarte();
+    else
+        return;
+    // Beside a whole front, the fields still show the hole the selectors name.
+    montreChampsTrou();
 }
 
 void PresentationReleve::rafraichit(int profil)
 {
     if (profil == 0)
         montreEnTete();
-    if (VueProfilActive() && releveEnCours() && profil != 0 && profil != IndexProfilCourant_) {
+    // Undone or redone, a hole's change shows that hole, even from a front without holes.
+    if (VueProfilActive() && document_.ReleveCharge() && profil != 0 &&
+        profil != IndexProfilCourant_) {
         setIndexProfilCourant(profil);
         MiseajourCboxnumProfil(profilCourant()->NumeroFront);
     }

@@ -5,6 +5,9 @@
 #include "session/ExecuteCommande.h"
 #include "session/SessionReleve.h"
 
+#include <QStyle>
+#include <algorithm>
+
 namespace talvex
 {
 
@@ -12,6 +15,8 @@ namespace
 {
 
 constexpr int LargeurChamp = 80;
+// A line edit's own margins around its text, px.
+constexpr int MargesTexte = 8;
 
 } // namespace
 
@@ -21,8 +26,7 @@ ChampParametre::ChampParametre(const char *nom, std::optional<double> Parametres
     : QLineEdit(parent), valeur_(valeur), requis_(requis), session_(session), dialogs_(dialogs)
 {
     setObjectName(QString::fromLatin1(nom));
-    setMaximumWidth(LargeurChamp);
-    setToolTip(DescriptionDe(valeur).libelleAvecUnite());
+    setToolTip(InfoBulleParametre(DescriptionDe(valeur)));
     montre();
     connect(&session_.document(), &DocumentTir::parametresChange, this, &ChampParametre::montre);
     connect(this, &QLineEdit::editingFinished, this, &ChampParametre::valide);
@@ -35,13 +39,17 @@ void ChampParametre::montre()
     const DescriptionParametre &d = DescriptionDe(valeur_);
     texteMontre_ = v ? TexteValeurParametre(d, *v, session_.document().format()) : QString();
     setText(texteMontre_);
-    if (requis_)
-        return;
-    const std::optional<double> defaut = ValeurEffective(p, d);
-    setPlaceholderText(
-        defaut ? QStringLiteral("par défaut : %1")
-                     .arg(TexteValeurParametre(d, *defaut, session_.document().format()))
-               : QStringLiteral("par défaut"));
+    if (!requis_) {
+        const std::optional<double> defaut = ValeurEffective(p, d);
+        setPlaceholderText(
+            defaut ? QStringLiteral("%1 (défaut)")
+                         .arg(TexteValeurParametre(d, *defaut, session_.document().format()))
+                   : QStringLiteral("non renseigné"));
+    }
+    // The default in force is read whole, never cut off.
+    const int marges = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + MargesTexte;
+    setFixedWidth(
+        std::max(LargeurChamp, fontMetrics().horizontalAdvance(placeholderText()) + marges));
 }
 
 void ChampParametre::valide()

@@ -1,8 +1,8 @@
 #include "session/SessionReleve.h"
+#include "ui/LegendeCouleurs.h"
 #include "ui/PaintBoxRetenue.h"
 #include "ui/PanneauPrincipal.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,19 +37,41 @@ PanneauPrincipal::~PanneauPrincipal()
         disconnect(edit, nullptr, this, nullptr);
 }
 
-void PanneauPrincipal::relie(SessionReleve &session, Dialogs &dialogs, QAction *annuler,
-                             QAction *retablir)
+void PanneauPrincipal::relie(SessionReleve &session, Dialogs &dialogs)
 {
     session_ = &session;
     dialogs_ = &dialogs;
-    annuler_ = annuler;
-    retablir_ = retablir;
     relieChampsAffiches();
     relieCommandes();
     relieChamps();
     const PresentationReleve &presentation = session.presentation();
     connect(&presentation, &PresentationReleve::champsChange, this, &PanneauPrincipal::montre);
     connect(&presentation, &PresentationReleve::listeChange, this, &PanneauPrincipal::remplitListe);
+    connect(&presentation, &PresentationReleve::vueChange, this,
+            &PanneauPrincipal::montreModifiables);
+    connect(&session.document(), &DocumentTir::etatChange, this,
+            &PanneauPrincipal::montreModifiables);
+    connect(&presentation, &PresentationReleve::vueChange, this,
+            [this](VueActive vue) { LabelLegende->setText(LegendeCouleurs(vue)); });
+    montreModifiables();
+}
+
+// A field that cannot act in the view shown takes no typing and looks it, rather than
+// throwing away what is typed there.
+void PanneauPrincipal::montreModifiables()
+{
+    const PresentationReleve &presentation = session_->presentation();
+    for (const auto &[champ, controle] : champsAffiches_) {
+        auto *edit = qobject_cast<QLineEdit *>(controle);
+        if (!edit || !validations_.contains(edit))
+            continue;
+        const QString pourquoi = presentation.pourquoiNonModifiable(champ);
+        edit->setReadOnly(!pourquoi.isEmpty());
+        edit->setToolTip(pourquoi);
+        QPalette grise = palette();
+        grise.setColor(QPalette::Base, grise.color(QPalette::Window));
+        edit->setPalette(pourquoi.isEmpty() ? QPalette() : grise);
+    }
 }
 
 // Where each value the session shows goes: the one place the window's controls are named for it.
@@ -85,6 +107,14 @@ void PanneauPrincipal::relieCommandes()
 {
     SessionReleve &s = *session_;
     Dialogs &d = *dialogs_;
+    // Without a survey the buttons have nothing to print or align.
+    const auto montreBoutons = [this, &s] {
+        for (QPushButton *bouton :
+             {BtnAlignementPied, BtnImprimeTouslesProfils, Btnimprimer, BtnImprimeTableau})
+            bouton->setEnabled(s.document().ReleveCharge());
+    };
+    connect(&s.document(), &DocumentTir::etatChange, this, montreBoutons);
+    montreBoutons();
     connect(BtnAlignementPied, &QPushButton::clicked, this, [&s, &d] { s.AlignementDuPied(d); });
     // A print reads what the session holds: the field being typed into is committed first.
     for (auto [bouton, impression] :
@@ -203,26 +233,15 @@ void PanneauPrincipal::oublieHistorique(QLineEdit *edit)
     edit->setText(edit->text());
 }
 
-// A field keeps its own undo for what is typed and not yet committed; past that, the
-// keys undo and redo the survey's steps. Alt and a letter are the menus' keys: one no menu
-// answers types nothing (a line edit would take it as text).
+// Alt and a letter are the menus' keys: one no menu answers types nothing (a line edit would
+// take it as text).
 bool PanneauPrincipal::eventFilter(QObject *objet, QEvent *evenement)
 {
-    auto *edit = qobject_cast<QLineEdit *>(objet);
-    if (edit && evenement->type() == QEvent::KeyPress) {
+    if (qobject_cast<QLineEdit *>(objet) && evenement->type() == QEvent::KeyPress) {
         const auto *cle = static_cast<QKeyEvent *>(evenement);
         if ((cle->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
             !cle->text().isEmpty() && cle->text().front().isPrint())
             return true;
-        const QKeySequence touche(cle->keyCombination());
-        if (annuler_->shortcuts().contains(touche) && !edit->isUndoAvailable()) {
-            annuler_->trigger();
-            return true;
-        }
-        if (retablir_->shortcuts().contains(touche) && !edit->isRedoAvailable()) {
-            retablir_->trigger();
-            return true;
-        }
     }
     return QScrollArea::eventFilter(objet, evenement);
 }

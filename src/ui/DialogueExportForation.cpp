@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QPushButton>
@@ -27,7 +28,8 @@ QString AvecSuffixe(const QString &nom, FormatForation format)
     return nom + QLatin1Char('.') + QLatin1String(DescriptionDuFormat(format).suffixe);
 }
 
-void Exporte(SessionReleve &session, Dialogs &dialogs, const ChoixExportForation &choix)
+void Exporte(SessionReleve &session, Dialogs &dialogs, const ChoixExportForation &choix,
+             const Annonce &annonce)
 {
     ExecuteCommande(dialogs, [&] {
         const PlanForation plan =
@@ -36,7 +38,10 @@ void Exporte(SessionReleve &session, Dialogs &dialogs, const ChoixExportForation
         const auto nom = dialogs.saveFileTypes(DescriptionDuFormat(choix.format).filtre);
         if (!nom)
             return;
-        ExportForation(AvecSuffixe(*nom, choix.format), plan, choix.format, choix.nordEnX);
+        const QString fichier = AvecSuffixe(*nom, choix.format);
+        ExportForation(fichier, plan, choix.format, choix.nordEnX);
+        annonce(QStringLiteral("Plan de foration exporté dans %1")
+                    .arg(QDir::toNativeSeparators(fichier)));
         if (!plan.georeference.definie)
             dialogs.message(AvisSansGeoreference());
     });
@@ -92,7 +97,8 @@ ChoixExportForation DialogueExportForation::choix() const
     return c;
 }
 
-void ExporterPlanForation(QWidget *parent, SessionReleve &session, Dialogs &dialogs)
+void ExporterPlanForation(QWidget *parent, SessionReleve &session, Dialogs &dialogs,
+                          const Annonce &annonce)
 {
     if (!session.document().ReleveCharge()) {
         dialogs.message(MessagesPrincipale::M4);
@@ -107,9 +113,10 @@ void ExporterPlanForation(QWidget *parent, SessionReleve &session, Dialogs &dial
     auto *dialogue = new DialogueExportForation(
         fronts, courant != 0 ? std::optional(courant) : std::nullopt, parent);
     dialogue->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialogue, &QDialog::accepted, dialogue, [dialogue, &session, &dialogs] {
-        Exporte(session, dialogs, dialogue->choix());
-    });
+    QObject::connect(dialogue, &QDialog::accepted, dialogue,
+                     [dialogue, &session, &dialogs, annonce] {
+                         Exporte(session, dialogs, dialogue->choix(), annonce);
+                     });
     dialogue->open();
 }
 

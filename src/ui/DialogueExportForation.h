@@ -3,6 +3,7 @@
 #include "rapports/ExportForation.h"
 
 #include <QDialog>
+#include <functional>
 
 #include <optional>
 #include <vector>
@@ -40,8 +41,13 @@ private:
     QCheckBox *ChkNordEnX = nullptr;
 };
 
+// Where a command tells what it wrote (the main window's status bar).
+using Annonce = std::function<void(const QString &)>;
+
 // The whole command: refused without a survey or a hole; otherwise the dialog over `parent`,
-// then the save dialog and the file, and the note when there is no georeference.
-void ExporterPlanForation(QWidget *parent, SessionReleve &session, Dialogs &dialogs);
+// then the save dialog and the file, told to `annonce`, and the note when there is no
+// georeference.
+void ExporterPlanForation(QWidget *parent, SessionReleve &session, Dialogs &dialogs,
+                          const Annonce &annonce);
 
 } // namespace talvex

@@ -15,23 +15,47 @@
 #include "session/SessionReleve.h"
 #include "tir/ParametresCharge.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace talvex
 {
 
-bool ImpressionsPrincipale::choisitImprimante()
+bool ImpressionsPrincipale::choisitImprimante(Impression quoi)
 {
     // The device resolution from the start: the screen-resolution mode would lay the
     // pages out at 96 dots per inch.
-    if (!Imprimante)
+    if (!Imprimante) {
         Imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        Imprimante->setCreator(QStringLiteral("Talvex"));
+    }
+    nommeDocument(quoi);
     return dialogs_.printSetup(*Imprimante);
 }
 
+// The document is named after the survey and the front ("sample-rapport-F1"): the PDF's title,
+// and the file the dialog proposes for the report, beside the survey.
+void ImpressionsPrincipale::nommeDocument(Impression quoi)
+{
+    static const QString Quoi[] = {QStringLiteral("vue"), QStringLiteral("tableau"),
+                                   QStringLiteral("profils"), QStringLiteral("rapport")};
+    const QFileInfo releve(session_.document().Releve()->NomReleve);
+    const QString base =
+        releve.completeBaseName().isEmpty() ? QStringLiteral("releve") : releve.completeBaseName();
+    const QString nom = QStringLiteral("%1-%2-F%3")
+                            .arg(base, Quoi[static_cast<int>(quoi)])
+                            .arg(session_.presentation().frontSuivi());
+    Imprimante->setDocName(nom);
+    if (quoi == Impression::Rapport)
+        Imprimante->setOutputFileName(
+            (releve.fileName().isEmpty() ? QDir::home() : releve.dir()).filePath(nom + ".pdf"));
+}
+
 ImpressionsPrincipale::Travail
-ImpressionsPrincipale::travailFront(const std::function<void(Page &, int)> &pages) const
+ImpressionsPrincipale::travailFront(const std::function<void(Page &, int)> &pages,
+                                    const QString &auteur) const
 {
     const int front = session_.presentation().frontChoisi();
     const TReleve *releve = session_.document().Releve();
@@ -39,8 +63,9 @@ ImpressionsPrincipale::travailFront(const std::function<void(Page &, int)> &page
         dialogs_.message(MessageFrontSansProfil(front));
         return {};
     }
-    return [pages, front](QPrinter &imprimante) {
-        ImprimeTravail(imprimante, [&](Page &page) { pages(page, front); });
+    return [pages, front, auteur](QPrinter &imprimante) {
+        ImprimeTravail(
+            imprimante, [&](Page &page) { pages(page, front); }, Orientation::Portrait, auteur);
     };
 }
 
@@ -52,9 +77,13 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
     if (!s.document().Releve())
         return {};
     if (s.presentation().VueProfilActive()) {
+        const TProfil *profil = s.presentation().profilCourant();
+        if (!profil) {
+            dialogs_.message(MessageFrontSansProfil(s.presentation().frontChoisi()));
+            return {};
+        }
         const MesuresAffichees mesures = CalculMesuresAffichees(
-            s.document().Releve()->ProfilTrous[s.presentation().IndexProfilCourant()],
-            s.presentation().texteMontre(ChampAffiche::Surforation), format_);
+            *profil, s.presentation().texteMontre(ChampAffiche::Surforation), format_);
         return [this, mesures](QPrinter &imprimante) {
             ImprimeTravail(imprimante, [&](Page &page) {
                 ImprimePageProfil(page, *session_.document().Releve(), mesures,
@@ -111,14 +140,17 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailProfils() const
 ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
 {
     ParametresChargeDe(session_.document().parametres());
-    const Travail pages = travailFront([this](Page &page, int front) {
-        const DocumentTir &d = session_.document();
-        const ResultatsTir &r = d.resultats();
-        ImprimeRapportTir(page,
-                          {*d.Releve(), front, d.parametres(), d.forages(), d.nomFichier(),
-                           r.controleDuFront(front), PlanDuFront(*r.plan, front), d.retards()},
-                          format_);
-    });
+    const Travail pages = travailFront(
+        [this](Page &page, int front) {
+            const DocumentTir &d = session_.document();
+            const ResultatsTir &r = d.resultats();
+            ImprimeRapportTir(page,
+                              {*d.Releve(), front, d.parametres(), d.forages(),
+                               d.Releve()->NomReleve, r.controleDuFront(front),
+                               PlanDuFront(*r.plan, front), d.retards()},
+                              format_);
+        },
+        session_.document().parametres().boutefeu);
     // A survey whose plan cannot be made is told before any dialog.
     if (const ResultatsTir &r = session_.document().resultats(); pages && !r.plan)
         throw ErreurConversion(r.erreurPlan);
@@ -126,8 +158,10 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
 }
 
 ImpressionsPrincipale::ImpressionsPrincipale(const SessionReleve &session, Dialogs &dialogs,
-                                             QWidget *fenetre)
-    : session_(session), dialogs_(dialogs), format_(session.document().format()), fenetre_(fenetre)
+                                             QWidget *fenetre,
+                                             std::function<void(const QString &)> annonce)
+    : session_(session), dialogs_(dialogs), format_(session.document().format()), fenetre_(fenetre),
+      annonce_(std::move(annonce))
 {
 }
 
@@ -154,14 +188,28 @@ void ImpressionsPrincipale::imprime(Impression quoi)
 {
     ExecuteCommande(dialogs_, [&] {
         if (quoi == Impression::Vue) {
-            if (choisitImprimante())
+            if (choisitImprimante(quoi))
                 if (const Travail pages = travailVue())
-                    pages(*Imprimante);
+                    imprimeSur(pages, quoi);
             return;
         }
-        if (const Travail pages = travail(quoi); pages && choisitImprimante())
-            pages(*Imprimante);
+        if (const Travail pages = travail(quoi); pages && choisitImprimante(quoi))
+            imprimeSur(pages, quoi);
     });
+}
+
+void ImpressionsPrincipale::imprimeSur(const Travail &pages, Impression quoi)
+{
+    pages(*Imprimante);
+    static const QString Quoi[] = {
+        QStringLiteral("Vue imprimée"), QStringLiteral("Tableau imprimé"),
+        QStringLiteral("Profils imprimés"), QStringLiteral("Rapport de tir imprimé")};
+    const QString fichier = Imprimante->outputFileName();
+    annonce_(fichier.isEmpty()
+                 ? QStringLiteral("%1 sur %2")
+                       .arg(Quoi[static_cast<int>(quoi)], Imprimante->printerName())
+                 : QStringLiteral("%1 dans %2")
+                       .arg(Quoi[static_cast<int>(quoi)], QDir::toNativeSeparators(fichier)));
 }
 
 // A printer of its own: the pages are drawn for the screen, and printing from the preview

@@ -24,8 +24,9 @@ enum class Impression { Vue, Tableau, Profils, Rapport };
 class ImpressionsPrincipale
 {
 public:
-    // `fenetre` owns the preview window.
-    ImpressionsPrincipale(const SessionReleve &session, Dialogs &dialogs, QWidget *fenetre);
+    // `fenetre` owns the preview window; `annonce` is told what was printed, and where.
+    ImpressionsPrincipale(const SessionReleve &session, Dialogs &dialogs, QWidget *fenetre,
+                          std::function<void(const QString &)> annonce);
     ~ImpressionsPrincipale();
 
     void imprime(Impression quoi);
@@ -38,11 +39,16 @@ private:
 
     Travail travail(Impression quoi) const;
     // The printer, and the print dialog; false when the user cancelled it.
-    bool choisitImprimante();
+    bool choisitImprimante(Impression quoi);
+    void nommeDocument(Impression quoi);
+    // The pages drawn on the printer chosen, and told.
+    void imprimeSur(const Travail &pages, Impression quoi);
     // The view shown, as "Imprimer" prints it; nothing when no view is shown.
     Travail travailVue() const;
     // The pages of the chosen front; a message and nothing when no profile carries it.
-    Travail travailFront(const std::function<void(Page &, int)> &pages) const;
+    // A PDF names `auteur` as its author (the report, its shot-firer).
+    Travail travailFront(const std::function<void(Page &, int)> &pages,
+                         const QString &auteur = {}) const;
     Travail travailTableau() const;
     Travail travailProfils() const;
     // The plan's inputs are checked before any dialog.
@@ -52,6 +58,7 @@ private:
     Dialogs &dialogs_;
     const FormatSettings &format_; // the document's
     QWidget *fenetre_;
+    std::function<void(const QString &)> annonce_;
     // The printer of every report: made at the first print command, then kept, so the
     // print dialog shows the choices of the last job.
     std::unique_ptr<QPrinter> Imprimante;

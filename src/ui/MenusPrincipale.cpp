@@ -93,6 +93,9 @@ void TFPrincipale::creeMenuFichier()
     ExporterForation1 =
         commande(Fichier1, "ExporterForation1", QStringLiteral("E&xporter le plan de foration…"));
     Fichier1->addSeparator();
+    // The view shown, as its "Imprimer" button prints it.
+    Imprimer1 = commande(Fichier1, "Imprimer1", QStringLiteral("Im&primer…"),
+                         QKeySequence(QStringLiteral("Ctrl+P")));
     // One entry for each print command, named as its button.
     Apercu1 = sousMenu(Fichier1, "Apercu1", QStringLiteral("&Aperçu avant impression"));
     Fichier1->addMenu(Apercu1);
@@ -147,7 +150,11 @@ void TFPrincipale::relieMenus()
         {Enregistrersous1, [&s, &d] { s.EnregistrerSous(d); }},
         {ImporterForages1, [&s, &d] { s.ImporterForages(d); }},
         {Georeference1, [&s, &d, this] { OuvreDialogueGeoreference(this, s, d); }},
-        {ExporterForation1, [&s, &d, this] { ExporterPlanForation(this, s, d); }},
+        {ExporterForation1,
+         [&s, &d, this] {
+             ExporterPlanForation(this, s, d, [this](const QString &texte) { annonce(texte); });
+         }},
+        {Imprimer1, [this] { impressions_->imprime(Impression::Vue); }},
         {ApercuVue1, [this] { impressions_->apercu(Impression::Vue); }},
         {ApercuTableau1, [this] { impressions_->apercu(Impression::Tableau); }},
         {ApercuProfils1, [this] { impressions_->apercu(Impression::Profils); }},

@@ -2,20 +2,33 @@
 
 #include "painter/PainterCanvas.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace talvex
 {
+
+namespace
+{
+
+// One notch of the wheel (120 eighths of a degree) zooms by a fifth.
+constexpr double FacteurParCran = 1.2;
+constexpr double ZoomMaximal = 20;
+
+} // namespace
 
 PaintBoxRetenue::PaintBoxRetenue(QWidget *parent)
     : QWidget(parent), image_(0, 0), police_(PoliceInitiale())
 {
     setAutoFillBackground(true);
+    setToolTip(QStringLiteral("Molette : zoom ; glisser : déplacer ; double-clic : vue entière"));
 }
 
 void PaintBoxRetenue::MoveTo(int x, int y)
@@ -117,6 +130,11 @@ Couleur PaintBoxRetenue::fond() const
 
 QTransform PaintBoxRetenue::echelle() const
 {
+    return ajustement() * vue_;
+}
+
+QTransform PaintBoxRetenue::ajustement() const
+{
     const double e = std::min(width() / double(LargeurDessin), height() / double(HauteurDessin));
     return QTransform::fromTranslate((width() - e * LargeurDessin) / 2,
                                      (height() - e * HauteurDessin) / 2)
@@ -137,11 +155,58 @@ void PaintBoxRetenue::paintEvent(QPaintEvent *)
 
 void PaintBoxRetenue::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF point = echelle().inverted().map(event->position());
-    if (event->button() == Qt::LeftButton &&
+    if (event->button() == Qt::LeftButton) {
+        appui_ = dernier_ = event->position();
+        glisse_ = false;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PaintBoxRetenue::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPointF ici = event->position();
+    glisse_ = glisse_ || (ici - appui_).manhattanLength() >= QApplication::startDragDistance();
+    if (glisse_) {
+        const QPointF pas = ici - dernier_;
+        vue_ *= QTransform::fromTranslate(pas.x(), pas.y());
+        update();
+    }
+    dernier_ = ici;
+}
+
+// A click is a press and release without a drag between.
+void PaintBoxRetenue::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF point = echelle().inverted().map(appui_);
+    if (event->button() == Qt::LeftButton && !glisse_ &&
         QRectF(0, 0, LargeurDessin, HauteurDessin).contains(point))
         emit clic(QPoint(qFloor(point.x()), qFloor(point.y())));
-    QWidget::mousePressEvent(event);
+    glisse_ = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PaintBoxRetenue::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    vue_.reset();
+    update();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+// About the pointer, never smaller than the whole surface.
+void PaintBoxRetenue::wheelEvent(QWheelEvent *event)
+{
+    const double zoom = vue_.m11();
+    const double nouveau = std::clamp(
+        zoom * std::pow(FacteurParCran, event->angleDelta().y() / 120.0), 1.0, ZoomMaximal);
+    const QPointF p = event->position();
+    vue_ = nouveau == 1 ? QTransform()
+                        : vue_ * QTransform::fromTranslate(-p.x(), -p.y()) *
+                              QTransform::fromScale(nouveau / zoom, nouveau / zoom) *
+                              QTransform::fromTranslate(p.x(), p.y());
+    update();
+    event->accept();
 }
 
 } // namespace talvex

@@ -16,7 +16,8 @@ namespace talvex
 //
 // The views draw on the designed 772 x 718 pixels whatever the box's size; the box shows
 // that surface scaled uniformly to the space it is given, centred, and reads clicks back
-// through the same scale.
+// through the same scale. The wheel zooms about the pointer, a drag pans, a double-click
+// shows the whole surface again: only the showing changes, never the picture held.
 class PaintBoxRetenue : public QWidget, public Canvas
 {
     Q_OBJECT
@@ -48,7 +49,7 @@ public:
     // The operations of the picture shown, in drawing order.
     const RecordingCanvas &image() const { return image_; }
 
-    // From the drawing's pixels to the box's.
+    // From the drawing's pixels to the box's, zoom and pan included.
     QTransform echelle() const;
 
 signals:
@@ -58,14 +59,26 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // The whole surface in the box, centred: the showing at rest.
+    QTransform ajustement() const;
     void recommence();
     Couleur fond() const;
 
     RecordingCanvas image_;
     // The font set, as the painter's canvas will set it.
     QFont police_;
+    // Zoom and pan, in the box's pixels, after the fit.
+    QTransform vue_;
+    // The left button's press, and whether it has become a drag.
+    QPointF appui_;
+    QPointF dernier_;
+    bool glisse_ = false;
 };
 
 } // namespace talvex

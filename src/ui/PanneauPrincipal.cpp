@@ -129,6 +129,11 @@ void PanneauPrincipal::creeControlesGauche()
         bouton(p, "BtnAlignementPied", QStringLiteral("Alignement du Pied"), 12, 590, 105);
     BtnImprimeTouslesProfils =
         bouton(p, "BtnImprimeTouslesProfils", QStringLiteral("Impression Profils"), 123, 590, 105);
+    // What the drawing's colours mean, below the buttons.
+    LabelLegende = place(new QLabel(p), "LabelLegende", 12, 624, 226, 170);
+    LabelLegende->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelLegende->setWordWrap(true);
+    LabelLegende->setTextFormat(Qt::RichText);
 }
 
 void PanneauPrincipal::creeControlesHaut()

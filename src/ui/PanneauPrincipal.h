@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 
-class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -34,9 +33,8 @@ public:
     ~PanneauPrincipal() override;
 
     PaintBoxRetenue &paintBox() { return *PaintBoxDonnees; }
-    // Binds the controls to the session; `annuler` and `retablir` are the menu's undo and redo,
-    // which the fields' keys reach once their own history is spent.
-    void relie(SessionReleve &session, Dialogs &dialogs, QAction *annuler, QAction *retablir);
+    // Binds the controls to the session.
+    void relie(SessionReleve &session, Dialogs &dialogs);
     // The field being typed into, committed before a command acts on what the fields show (a
     // menu, a shortcut or a click on the drawing leaves the focus where it is).
     void valideChampEnCours();
@@ -64,6 +62,7 @@ private:
     // Commits a field as Enter does.
     void valideChamp(QLineEdit *edit);
     void montre(const TextesChamps &champs);
+    void montreModifiables();
     void remplitListe(ChampAffiche selecteur, const QStringList &entrees);
     // The field's own undo history ends where its text was committed, so Ctrl+Z then
     // reaches the survey's.
@@ -71,8 +70,6 @@ private:
 
     SessionReleve *session_ = nullptr;
     Dialogs *dialogs_ = nullptr;
-    QAction *annuler_ = nullptr;
-    QAction *retablir_ = nullptr;
     // The control that shows each value of the session.
     std::map<ChampAffiche, QWidget *> champsAffiches_;
     // What committing each editable field does.
@@ -93,6 +90,7 @@ private:
     QLineEdit *EdtBanquettePrevue = nullptr;
     QLineEdit *EdtHauteurMire = nullptr;
     QLabel *Label11 = nullptr;
+    QLabel *LabelLegende = nullptr;
     QPlainTextEdit *MemoProfil = nullptr;
     QPushButton *BtnAlignementPied = nullptr;
     QPushButton *BtnImprimeTouslesProfils = nullptr;

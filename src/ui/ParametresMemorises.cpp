@@ -34,8 +34,11 @@ void MemoriseParametres(const ParametresTir &p)
 {
     // Written only when they change: each write waits for the disk, and opening a survey
     // without its own parameters hands back the ones already kept.
+    // The shot-firer and the product carry over to the next blast; its date does not.
+    ParametresTir memorises = p;
+    memorises.dateTir = QDateTime();
     QSettings r = ReglagesUtilisateur();
-    const QByteArray texte = TexteParametres(p);
+    const QByteArray texte = TexteParametres(memorises);
     if (r.value(Cle).toByteArray() != texte)
         r.setValue(Cle, texte);
 }

@@ -23,6 +23,8 @@ namespace
 
 // The column of the check boxes, before the design's own.
 constexpr int ColonneCoche = 0;
+// As the main window's fields show lengths.
+constexpr int DecimalesChamps = 1;
 
 // Black with a proposal, grey for a hole already drilled, red when the design finds none.
 QColor CouleurLigne(const ConceptionTrou &t)
@@ -79,8 +81,15 @@ TFConceptionFront::TFConceptionFront(SessionReleve &session, Dialogs &dialogs, Q
     });
     connect(BtnAnnulerConception, &QPushButton::clicked, this, &TFConceptionFront::annule);
     connect(TableConception, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (item->column() == ColonneCoche)
-            montrePropositions();
+        if (item->column() != ColonneCoche)
+            return;
+        retiensCoche(item->row());
+        montrePropositions();
+    });
+    // Another survey, other holes: the user's choices were for the one closed.
+    connect(&session_.document(), &DocumentTir::etatChange, this, [this] {
+        if (!session_.document().ReleveCharge())
+            decoches_.clear();
     });
 }
 
@@ -187,13 +196,25 @@ void TFConceptionFront::remplitTable()
     for (int rang = 0; rang < TableConception->rowCount(); ++rang) {
         const ConceptionTrou &t = trous_[static_cast<size_t>(rang)];
         RemplitLigne(TableConception, rang,
-                     QStringList(QString()) << CellulesConception(t, session_.document().format()),
+                     QStringList(QString())
+                         << CellulesConception(t, session_.document().format(), DecimalesChamps),
                      CouleurLigne(t));
         QTableWidgetItem *coche = TableConception->item(rang, ColonneCoche);
         coche->setFlags(t.proposition ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
                                       : Qt::NoItemFlags);
-        coche->setCheckState(t.proposition ? Qt::Checked : Qt::Unchecked);
+        const bool cochee = t.proposition && !decoches_.contains({t.numeroFront, t.numeroTrou});
+        coche->setCheckState(cochee ? Qt::Checked : Qt::Unchecked);
     }
+}
+
+void TFConceptionFront::retiensCoche(int rang)
+{
+    const ConceptionTrou &t = trous_[static_cast<size_t>(rang)];
+    const std::pair trou(t.numeroFront, t.numeroTrou);
+    if (TableConception->item(rang, ColonneCoche)->checkState() == Qt::Checked)
+        decoches_.erase(trou);
+    else
+        decoches_.insert(trou);
 }
 
 std::vector<ConceptionTrou> TFConceptionFront::coches() const

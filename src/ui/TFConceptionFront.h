@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -21,10 +23,11 @@ class SessionReleve;
 
 // "Conception du front": where to drill each hole of the front chosen in the main window so
 // that its charge has the planned burden against the face in space. One row per hole, as it
-// stands and as proposed, checked when there is a proposal; "Appliquer" gives the checked holes
-// their proposals as one step. While shown, the profile view draws the checked proposal of the
-// profile shown, dashed. Modeless; it follows the survey, the front and the parameters. A
-// design that takes long is made in the background, with its progress and "Annuler".
+// stands and as proposed, checked when there is a proposal and the user left it so; "Appliquer"
+// gives the checked holes their proposals as one step. While shown, the profile view draws the
+// checked proposal of the profile shown, dashed. Modeless; it follows the survey, the front and the
+// parameters. A design that takes long is made in the background, with its progress and
+// "Annuler".
 class TFConceptionFront : public QWidget
 {
     Q_OBJECT
@@ -59,11 +62,15 @@ private:
     void remplitTable();
     // The checked rows, each with its proposal.
     std::vector<ConceptionTrou> coches() const;
+    // The user's tick or untick of the row, kept through designs made again.
+    void retiensCoche(int rang);
     void montrePropositions();
 
     SessionReleve &session_;
     Dialogs &dialogs_;
     std::vector<ConceptionTrou> trous_;
+    // Holes (front, hole) the user unticked; the others are ticked when proposed.
+    std::set<std::pair<int, int>> decoches_;
     ConceptionEnFond travail_;
 };
 

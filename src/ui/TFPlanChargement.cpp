@@ -16,6 +16,7 @@
 #include "tir/Vibration.h"
 #include "ui/ChampParametre.h"
 #include "ui/ChampsCharge.h"
+#include "ui/ChampsTir.h"
 #include "ui/TableLignes.h"
 
 #include <QFormLayout>
@@ -96,6 +97,7 @@ void TFPlanChargement::creeControles()
     auto *champs = new QHBoxLayout;
     champs->addWidget(creeChamps());
     champs->addWidget(creeChampsVibration(), 0, Qt::AlignTop);
+    champs->addWidget(new ChampsTir(session_, dialogs_, this), 0, Qt::AlignTop);
     champs->addStretch();
     colonne->addLayout(champs);
     colonne->addWidget(TablePlan, 1);

@@ -1,5 +1,6 @@
 #include "ui/TFPrincipale.h"
 
+#include "ui/AnnulationPartout.h"
 #include "ui/AuPremierPlan.h"
 #include "ui/ImpressionsPrincipale.h"
 #include "ui/PaintBoxRetenue.h"
@@ -11,8 +12,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <algorithm>
 
 namespace talvex
 {
@@ -33,11 +38,12 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     // scrolls rather than cutting them off.
     panneau_ = new PanneauPrincipal(this);
     setCentralWidget(panneau_);
-    move(10, 10);
-    resize(1024, 800 + menuBar()->sizeHint().height());
+    statusBar()->setObjectName(QStringLiteral("BarreEtat"));
+    placeDansEcran();
 
     session_ = std::make_unique<SessionReleve>(format_, panneau_->paintBox());
-    panneau_->relie(*session_, *dialogs_, Annuler1, Retablir1);
+    panneau_->relie(*session_, *dialogs_);
+    new AnnulationPartout(Annuler1, Retablir1, this);
     relieMenus();
     relieSession();
     relieImpressions();
@@ -57,6 +63,11 @@ void TFPrincipale::relieSession()
     connect(&pile, &QUndoStack::indexChanged, this, &TFPrincipale::montrePile);
     connect(&pile, &QUndoStack::cleanChanged, this, &TFPrincipale::montrePile);
     connect(&document, &DocumentTir::etatChange, this, &TFPrincipale::montreTitre);
+    connect(&document, &DocumentTir::etatChange, this, &TFPrincipale::montreCommandes);
+    connect(&document, &DocumentTir::releveEcrit, this, [this](const QString &chemin) {
+        annonce(QStringLiteral("Relevé enregistré dans %1").arg(QDir::toNativeSeparators(chemin)));
+    });
+    montreCommandes();
     document.setParametresMemorises(ParametresMemorises());
     connect(&document, &DocumentTir::parametresChange, this,
             [&document] { MemoriseParametres(document.parametres()); });
@@ -64,7 +75,8 @@ void TFPrincipale::relieSession()
 
 void TFPrincipale::relieImpressions()
 {
-    impressions_ = std::make_unique<ImpressionsPrincipale>(*session_, *dialogs_, this);
+    impressions_ = std::make_unique<ImpressionsPrincipale>(
+        *session_, *dialogs_, this, [this](const QString &texte) { annonce(texte); });
     ImpressionsPrincipale &i = *impressions_;
     connect(panneau_, &PanneauPrincipal::imprimer, this, [&i] { i.imprime(Impression::Vue); });
     connect(panneau_, &PanneauPrincipal::imprimeTableau, this,
@@ -94,6 +106,40 @@ void TFPrincipale::montrePile()
     Annuler1->setEnabled(pile.canUndo());
     Retablir1->setText(texte(QStringLiteral("&Rétablir"), pile.redoText()));
     Retablir1->setEnabled(pile.canRedo());
+}
+
+// The designed client size, below the menus and above the status bar, 10 pixels from the
+// corner; on a screen too small for it (a laptop at 150 %) the window keeps within the screen,
+// the title bar and borders included, and the panel scrolls.
+void TFPrincipale::placeDansEcran()
+{
+    // What the window manager adds around the client area, in logical pixels.
+    const QSize cadre(16, 48);
+    const QRect ecran = screen()->availableGeometry();
+    const QSize voulue(1024,
+                       800 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    const QSize taille = voulue.boundedTo(ecran.size() - cadre);
+    resize(taille);
+    const int libre = std::max(0, ecran.width() - taille.width() - cadre.width());
+    const int libreY = std::max(0, ecran.height() - taille.height() - cadre.height());
+    move(ecran.topLeft() + QPoint(std::min(10, libre), std::min(10, libreY)));
+}
+
+// Told until the next message: long enough to be read after a dialog closes.
+void TFPrincipale::annonce(const QString &texte)
+{
+    statusBar()->showMessage(texte);
+}
+
+// What prints, reads or writes a survey's holes is offered only with a survey: nothing then
+// fails on empty fields. The views and the saves keep telling that there is no survey.
+void TFPrincipale::montreCommandes()
+{
+    const bool charge = session_->document().ReleveCharge();
+    for (QAction *action :
+         {Imprimer1, ImporterForages1, ExporterForation1, RapportTir1, Apercu1->menuAction(),
+          ApercuVue1, ApercuTableau1, ApercuProfils1, ApercuRapport1})
+        action->setEnabled(charge);
 }
 
 void TFPrincipale::montreTitre()

@@ -76,6 +76,10 @@ private:
     void montrePile();
     // The caption: the survey's file name and the unsaved marker.
     void montreTitre();
+    void montreCommandes();
+    void placeDansEcran();
+    // What was saved, exported or printed, and where, in the status bar.
+    void annonce(const QString &texte);
 
     // Commands the window keeps: windows it shows, quitting.
     void TransfertKorvane1Click();
@@ -110,6 +114,7 @@ private:
     QAction *Fermer1 = nullptr;
     QAction *Quitter1 = nullptr;
     QMenu *Recents1 = nullptr;
+    QAction *Imprimer1 = nullptr;
     QMenu *Apercu1 = nullptr;
     QAction *ApercuVue1 = nullptr;
     QAction *ApercuTableau1 = nullptr;

@@ -9,6 +9,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvex
@@ -102,14 +103,37 @@ int EcartSousLongueur(const Canvas &canvas, const RepereVue &r, const TProfil &p
     return etiquetteLongueur.bottom() + 1 - position.y();
 }
 
+// On a surface that measures its texts, levels closer than a label's height would write their
+// labels over each other: only every n-th level keeps them, n the fewest levels a label's
+// height spans, on the hole's side and on the face's. Elsewhere, and where nothing overlaps,
+// every level keeps its labels.
+int PasEtiquettes(const Canvas &canvas, const RepereVue &r, const TProfil &profil, int m)
+{
+    const int hauteur = canvas.TailleTexte(QStringLiteral("0,0")).height();
+    if (hauteur <= 0 || m < 2)
+        return 1;
+    int ecart = hauteur;
+    for (int k = 2; k <= m; ++k)
+        ecart = std::min(
+            {ecart, std::abs(r.y(profil.PointsTrou[k].Z) - r.y(profil.PointsTrou[k - 1].Z)),
+             std::abs(r.y(profil.PointsFront[k].Z) - r.y(profil.PointsFront[k - 1].Z))});
+    return ecart <= 0 ? m : std::min(m, (hauteur + ecart - 1) / ecart);
+}
+
 // `dernier`: the last level, the only one by the hole's bottom, where the length is written.
+// A level without `etiquettes` draws its line alone.
 void BanquetteNiveauTrou(Canvas &canvas, const RepereVue &r, const TProfil &profil, int k,
-                         bool dernier, double banquettePrevue, const StyleDessinProfil &style,
-                         const FormatSettings &f)
+                         bool dernier, bool etiquettes, double banquettePrevue,
+                         const StyleDessinProfil &style, const FormatSettings &f)
 {
     const TPoint &p = profil.PointsTrou[k];
     const int xP = r.x(DistanceOrigine(p));
     const int yP = r.y(p.Z);
+    if (!etiquettes) {
+        canvas.MoveTo(xP, yP);
+        canvas.LineTo(r.x(PositionFront(profil, k)), r.y(profil.PointsFront[k].Z));
+        return;
+    }
     canvas.FontColor(clBlack);
     const QString profondeur = F3(Profondeur(profil, k, style.profondeurSignee), f);
     const QPoint position(xP + style.decalageProfondeur, yP);
@@ -135,8 +159,12 @@ void BanquettesNiveaux(Canvas &canvas, const RepereVue &r, const TProfil &profil
     canvas.PenColor(clGreen);
     canvas.PenWidth(style.largeurNiveaux);
     const int m = DernierPoint(profil.PointsTrou);
-    for (int k = 1; k <= m; ++k)
-        BanquetteNiveauTrou(canvas, r, profil, k, k == m, banquettePrevue, style, f);
+    const int pas = PasEtiquettes(canvas, r, profil, m);
+    for (int k = 1; k <= m; ++k) {
+        // Every `pas`-th level from the first, and the last, which none kept may crowd.
+        const bool etiquettes = k == m || ((k - 1) % pas == 0 && m - k >= pas);
+        BanquetteNiveauTrou(canvas, r, profil, k, k == m, etiquettes, banquettePrevue, style, f);
+    }
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TextesChamps DonneesProfil::champs() const
     };
 }
 
-DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatSettings &f)
+DonneesProfil DonneesAffichees(const TProfil &profil, const FormatSettings &f)
 {
     const MesuresAffichees m = CalculMesuresAffichees(profil, f);
     DonneesProfil d;
@@ -59,13 +59,19 @@ DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatS
     d.EdtEspacement = F3(profil.Espacement, f);
     d.EdtHauteurMire = F3(profil.Hauteurmire, f);
     d.MemoProfil = LignesMemo(m, f);
-    dessinetrou(canvas, profil, clRed, f);
     d.EdtHfront = F3(m.HauteurFront, f);
     d.Edtsurforation = F3(m.Surforation, f);
     d.EdtLongueurForation = F3(m.LongueurForee, f);
     d.EdtBanquette = F3(m.Banquette, f);
     d.EdtSection = F3(m.Section, f);
     d.EdtVolume = F3(m.Volume, f);
+    return d;
+}
+
+DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatSettings &f)
+{
+    DonneesProfil d = DonneesAffichees(profil, f);
+    dessinetrou(canvas, profil, clRed, f);
     return d;
 }
 

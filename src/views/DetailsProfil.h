@@ -34,11 +34,14 @@ struct DonneesProfil {
     TextesChamps champs() const;
 };
 
-// Lists the burden and depth at every hole point, draws the hole in red over the profile
-// view and writes the measures as shown (a hole without drilled length shown with its
-// default one, the field holding the bare number so that it can be edited; the profile
-// itself is left as is).
+// The fields of `profil` as shown and the details' lines, the burden and depth at every hole
+// point (a hole without drilled length shown with its
+// default one, the field holding the bare number so that it can be edited; the profile itself
+// is left as is).
 // Throws ErreurConversion only if the subdrilling text it wrote cannot be read back.
+DonneesProfil DonneesAffichees(const TProfil &profil, const FormatSettings &f);
+
+// The same, and the hole drawn in red over the profile view.
 DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatSettings &f);
 
 } // namespace talvex

@@ -100,13 +100,20 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
     QTemporaryDir dossier;
     const PdfLu pdf =
         Rapport(dossier.filePath(QStringLiteral("rapport.pdf")), parametres + loiDeSite);
-    // Summary, map, 3-D view, check, firing plan, sequence, two pages of four profiles for five
-    // holes.
-    ASSERT_EQ(pdf.pages, 8);
-    const char *titres[] = {
-        "Rapport de tir", "Carte des banquettes", "Vue 3D",   "Contrôle des banquettes",
-        "Plan de tir",    "Séquence de tir",      "Trou : 1", "Trou : 5"};
-    for (int page = 1; page <= 8; ++page) {
+    // Summary, map, 3-D view, top view, hole coordinates, check, firing plan, sequence, two
+    // pages of four profiles for five holes.
+    ASSERT_EQ(pdf.pages, 10);
+    const char *titres[] = {"Rapport de tir",
+                            "Carte des banquettes",
+                            "Vue 3D",
+                            "Longueur",
+                            "Coordonnées des trous — Front 1",
+                            "Contrôle des banquettes",
+                            "Plan de tir",
+                            "Séquence de tir",
+                            "Trou : 1",
+                            "Trou : 5"};
+    for (int page = 1; page <= 10; ++page) {
         const QStringList lignes = Lignes(pdf, page);
         EXPECT_TRUE(Contient(lignes, QString::fromUtf8(titres[page - 1]))) << page;
         const auto numero = std::find_if(pdf.mots.begin(), pdf.mots.end(), [&](const auto &m) {
@@ -120,7 +127,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
                                 }),
                   1)
             << page;
-        EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 8").arg(page))) << page;
+        EXPECT_TRUE(Contient(lignes, QStringLiteral("Page %1 / 10").arg(page))) << page;
         const bool paysage = page == 2 || page == 3;
         EXPECT_NEAR(pdf.tailles[static_cast<size_t>(page - 1)].largeur, paysage ? 29.7 : 21, 0.1);
         EXPECT_NEAR(numero->x, paysage ? 26.8 : 18.1, 0.05) << page;
@@ -188,7 +195,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
 
     // The check: one row per hole with the in-plane and 3-D minima and the status.
     const QJsonObject check = Json(QStringList{QStringLiteral("check")} + options);
-    const QStringList controle = Lignes(pdf, 4);
+    const QStringList controle = Lignes(pdf, 6);
     int rangs = 0;
     for (const auto &t : check[QStringLiteral("trous")].toArray()) {
         const QJsonObject trou = t.toObject();
@@ -211,7 +218,7 @@ TEST(RapportTir, PagesDansLOrdreEtChiffresDuCompagnon)
     const QJsonObject sequence = Json(
         QStringList{QStringLiteral("sequence"), QStringLiteral("--front"), QStringLiteral("1")} +
         options);
-    const QStringList pageSequence = Lignes(pdf, 6);
+    const QStringList pageSequence = Lignes(pdf, 8);
     EXPECT_TRUE(Contient(pageSequence, QStringLiteral("Charge par retard : %1 kg de 0 à 8 ms")
                                            .arg(Nombre(v(sequence, "charge_par_retard"), 1))));
     for (int trou = 1; trou <= 5; ++trou)

@@ -17,6 +17,9 @@ TEST(FichierParametres, AllerRetourEnPleinePrecisionSurLeDisque)
     p.est = -123456.789012345;
     p.gisement = 237.5;
     p.loiK = 123.456789012345678;
+    p.dateTir = QDateTime(QDate(2027, 1, 3), QTime(14, 30));
+    p.boutefeu = QString::fromUtf8("Noël Łukasz");
+    p.produit = QStringLiteral("Émulsion encartouchée 50 mm");
     QTemporaryDir dossier;
     const QString nom = NomParametresAssocie(dossier.filePath(QStringLiteral("chantier.rel")));
     EXPECT_TRUE(nom.endsWith(QStringLiteral("/chantier.tir")));
@@ -99,6 +102,19 @@ QString RefusFichier(const QByteArray &parametres)
     return {};
 }
 
+struct CasRefus {
+    QByteArray parametres;
+    const char *message;
+};
+
+// Each file refused with a message holding the one given.
+void VerifieRefus(std::initializer_list<CasRefus> cas)
+{
+    for (const CasRefus &c : cas)
+        EXPECT_TRUE(RefusFichier(c.parametres).contains(QString::fromUtf8(c.message)))
+            << RefusFichier(c.parametres).toStdString();
+}
+
 // The same value typed in a field or given as an option.
 QString RefusSaisie(const DescriptionParametre &d, const QString &texte)
 {
@@ -166,24 +182,31 @@ TEST(ParametresTir, DomainesLusAlikeParLeFichierEtLesSaisies)
     }
 }
 
+// The blast's texts: strings on one line of at most 60 characters, the date as written.
+TEST(FichierParametres, TextesDuTir)
+{
+    VerifieRefus({
+        {R"({"boutefeu": 3})", "« boutefeu » : « 3 » n'est pas un texte"},
+        {R"({"produit_explosif": "a\nb"})", "« produit_explosif » : pas de caractère de contrôle"},
+        {"{\"boutefeu\": \"" + QByteArray(61, 'x') + "\"}", "« boutefeu » : 60 caractères au plus"},
+        {R"({"date_tir": "03/01/2027 14:30"})",
+         "« date_tir » : « 03/01/2027 14:30 » n'est pas une date et heure AAAA-MM-JJTHH:MM"},
+    });
+    EXPECT_EQ(RefusFichier(R"({"date_tir": "2027-01-03T14:30", "boutefeu": ""})"), QString());
+}
+
 // Qt's reader takes ".5" and "1." for numbers and keeps the last of two equal keys; the file
 // is refused instead, at the byte, and a runaway value is quoted short.
 TEST(FichierParametres, JsonStrict)
 {
-    const struct {
-        QByteArray parametres;
-        const char *message;
-    } cas[] = {
+    VerifieRefus({
         {R"({"bourrage": .5})", "nombre « .5 » mal écrit (octet 66)"},
         {R"({"bourrage": 1.})", "nombre « 1. » mal écrit"},
         {R"({"bourrage": 01})", "ce n'est pas un texte JSON lisible (octet 68)"},
         {R"({"bourrage": 2, "bourrage": 3})", "clé « bourrage » donnée deux fois (octet 69)"},
         {R"({"bourrage": "x", "bourr\u0061ge": 3})", "clé « bourrage » donnée deux fois"},
         {R"({"bourrage": 2,})", "ce n'est pas un texte JSON lisible (octet 69)"},
-    };
-    for (const auto &c : cas)
-        EXPECT_TRUE(RefusFichier(c.parametres).contains(QString::fromUtf8(c.message)))
-            << RefusFichier(c.parametres).toStdString();
+    });
     EXPECT_EQ(RefusFichier(R"({"bourrage": 2.5e0, "diametre": -1.0e+1})"),
               QStringLiteral("Fichier de paramètres de tir : « diametre » : « -10 » doit être "
                              "compris entre 20 et 500 mm"));

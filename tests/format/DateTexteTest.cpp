@@ -73,3 +73,11 @@ TEST(Windows1252, AllerRetour)
     EXPECT_EQ(VersWindows1252(texte), octets);
     EXPECT_EQ(VersWindows1252(QString::fromUtf8("→")), QByteArray("?"));
 }
+
+TEST(Windows1252, CaracteresQueLaPageNePeutTenir)
+{
+    EXPECT_TRUE(HorsWindows1252(QString::fromUtf8("Palier é€Œ ? ÿ")).isEmpty());
+    EXPECT_EQ(HorsWindows1252(QString::fromUtf8("Palier ≥2 Łódź Ł 😀")),
+              QStringList({QString::fromUtf8("≥"), QString::fromUtf8("Ł"), QString::fromUtf8("ź"),
+                           QString::fromUtf8("😀")}));
+}

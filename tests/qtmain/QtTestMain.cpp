@@ -7,7 +7,7 @@
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", TALVEX_OFFSCREEN);
     QApplication app(argc, argv);
     // What the window keeps in the user's settings (recent files) goes to a folder of this
     // run, never to the user's.

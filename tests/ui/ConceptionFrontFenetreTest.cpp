@@ -1,5 +1,6 @@
 #include "FenetreEssai.h"
 
+#include "format/NombreTexte.h"
 #include "ui/TFConceptionFront.h"
 
 #include <QTableWidget>
@@ -67,13 +68,16 @@ TEST_F(ConceptionFrontFenetre, LignesCochesEtTraitPropose)
     EXPECT_FALSE(conception->isModal());
     EXPECT_EQ(conception->windowTitle(), QStringLiteral("Conception du front"));
     EXPECT_EQ(conception->LabelFront->text(), QStringLiteral("Front 1"));
-    EXPECT_EQ(champ("EdtReculMaximal")->placeholderText(), QStringLiteral("par défaut : 10,5"));
+    EXPECT_EQ(champ("EdtReculMaximal")->placeholderText(), QStringLiteral("10,5 (défaut)"));
     ASSERT_EQ(table->rowCount(), 3);
     for (int rang = 0; rang < 3; ++rang) {
         const ConceptionTrou &t = conception->trous()[static_cast<size_t>(rang)];
         ASSERT_TRUE(t.proposition);
         EXPECT_EQ(coche(rang)->checkState(), Qt::Checked);
         EXPECT_EQ(table->item(rang, 9)->text(), QString::number(t.proposition->inclinaison));
+        // Lengths as the main window's fields show them.
+        EXPECT_EQ(table->item(rang, 8)->text(), F3(t.proposition->recul, f));
+        EXPECT_EQ(table->item(rang, 3)->text(), QStringLiteral("3,0"));
         EXPECT_EQ(table->item(rang, ColonneRaison)->text(), QString());
     }
     // Hole 1 is shown: its proposal over it while checked.
@@ -88,15 +92,14 @@ TEST_F(ConceptionFrontFenetre, LignesCochesEtTraitPropose)
     action("Conceptiondufront1")->trigger();
     EXPECT_TRUE(proposeDessine());
 
-    // The front chosen in the main window; the profile view keeps its profile, whose proposal
-    // is no longer listed, and the selector its text.
+    // The front chosen in the main window: its first hole is shown, with its own proposal.
     choisit(combo("CBoxFront"), QStringLiteral("2"));
     EXPECT_EQ(conception->LabelFront->text(), QStringLiteral("Front 2"));
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("4"));
     EXPECT_EQ(combo("CBoxFront")->currentText(), QStringLiteral("2"));
-    EXPECT_EQ(courant().NumeroTrou, 1);
-    EXPECT_FALSE(proposeDessine());
+    EXPECT_EQ(courant().NumeroTrou, 4);
+    EXPECT_TRUE(proposeDessine());
 
     // The limits are the blast's parameters: 1.5 m from the crest at most, the hole falls short
     // of 5 m.
@@ -148,8 +151,14 @@ TEST_F(ConceptionFrontFenetre, AppliquerEnUneEtape)
         EXPECT_EQ(profil(i).Recul, p.recul);
     }
     EXPECT_EQ(Trou(profil(2)), avant[1]);
-    // Designed again: the holes applied stand where they were proposed.
+    // Designed again: the holes applied stand where they were proposed; the hole unticked
+    // stays so, and a second click leaves it as it is.
     EXPECT_EQ(conception->trous()[0].actuel.recul, trous[0].proposition->recul);
+    EXPECT_EQ(coche(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(coche(1)->checkState(), Qt::Unchecked);
+    conception->BtnAppliquer->click();
+    EXPECT_EQ(Trou(profil(2)), avant[1]);
+    action("Annuler1")->trigger();
     EXPECT_FALSE(session().document().ReleveEnregistre());
 
     action("Annuler1")->trigger();
@@ -158,6 +167,66 @@ TEST_F(ConceptionFrontFenetre, AppliquerEnUneEtape)
     EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Banquette prévue"));
     action("Retablir1")->trigger();
     EXPECT_EQ(profil(3).Recul, trous[2].proposition->recul);
+}
+
+// The keys undo and redo the blast's steps from the design window too; a field there first
+// undoes what is typed in it.
+TEST_F(ConceptionFrontFenetre, CtrlZDansLaFenetreAnnuleAppliquer)
+{
+    ouvreConception();
+    conception->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(conception));
+    const std::vector<double> avant = Trou(profil(1));
+    conception->BtnAppliquer->click();
+    ASSERT_NE(Trou(profil(1)), avant);
+    const std::vector<double> applique = Trou(profil(1));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Trou(profil(1)), avant);
+    QTest::keyClick(table, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Trou(profil(1)), applique);
+
+    QLineEdit *bourrage = champ("EdtBourrage");
+    bourrage->setFocus();
+    QTest::keyClicks(bourrage, QStringLiteral("9"));
+    QTest::keyClick(bourrage, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(bourrage->text(), QString());
+    EXPECT_EQ(Trou(profil(1)), applique);
+    QTest::keyClick(bourrage, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Trou(profil(1)), avant);
+}
+
+// Beside the whole front the hole's fields take no typing, and show what the design gave it.
+TEST_F(ConceptionFrontFenetre, LaVueDeDessusMontreLeTrouConcu)
+{
+    ouvreConception();
+    action("Vuededessus1")->trigger();
+    for (const char *nom : {"EdtRecul", "EdtInclinaison", "EdtLongueurForation", "Edtsurforation",
+                            "EdtHauteurMire", "EdtBanquettePrevue"}) {
+        EXPECT_TRUE(edit(nom)->isReadOnly()) << nom;
+        EXPECT_FALSE(edit(nom)->toolTip().isEmpty()) << nom;
+    }
+    EXPECT_FALSE(edit("EdtEspacement")->isReadOnly());
+    const PlacementTrou propose = *conception->trous()[0].proposition;
+    ASSERT_NE(propose.recul, 3);
+    conception->BtnAppliquer->click();
+    EXPECT_EQ(edit("EdtRecul")->text(), FloatToStrF(propose.recul, 3, 1, f));
+    EXPECT_EQ(edit("EdtInclinaison")->text(), QString::number(propose.inclinaison));
+    EXPECT_EQ(edit("EdtLongueurForation")->text(), FloatToStrF(profil(1).LongueurForee, 3, 1, f));
+    action("Annuler1")->trigger();
+    EXPECT_EQ(edit("EdtRecul")->text(), QStringLiteral("3,0"));
+
+    action("Profildestrous1")->trigger();
+    EXPECT_FALSE(edit("EdtRecul")->isReadOnly());
+    EXPECT_TRUE(edit("EdtRecul")->toolTip().isEmpty());
+    action("Cartedesbanquettes1")->trigger();
+    EXPECT_TRUE(edit("EdtRecul")->isReadOnly());
+    EXPECT_FALSE(edit("EdtBanquettePrevue")->isReadOnly());
+
+    // Without a survey the target height is the one the next instrument text is read with.
+    dialogs.questions.push_back(Reponse::Non);
+    action("Fermer1")->trigger();
+    EXPECT_FALSE(edit("EdtHauteurMire")->isReadOnly());
+    EXPECT_TRUE(edit("EdtRecul")->isReadOnly());
 }
 
 } // namespace

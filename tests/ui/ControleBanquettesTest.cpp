@@ -68,7 +68,7 @@ TEST_F(ControleBanquettes, LignesCouleursEtEtatsDuFrontChoisi)
     EXPECT_EQ(controle->windowTitle(), QStringLiteral("Contrôle des banquettes"));
     // Unset, the threshold is the lower bound of the profile view's green band.
     EXPECT_EQ(controle->EdtSeuil->text(), QString());
-    EXPECT_EQ(controle->EdtSeuil->placeholderText(), QStringLiteral("par défaut : 3"));
+    EXPECT_EQ(controle->EdtSeuil->placeholderText(), QStringLiteral("3 (défaut)"));
     EXPECT_EQ(controle->LabelFront->text(), QStringLiteral("Front 1"));
     ASSERT_EQ(controle->TableControle->rowCount(), 3);
     EXPECT_EQ(etats(), QStringList({"Conforme", "Banquette faible", "Trou hors du massif"}));

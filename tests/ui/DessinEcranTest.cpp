@@ -3,6 +3,8 @@
 
 #include "FenetreEssai.h"
 
+#include <QStatusBar>
+
 #include "canvas/RecordingCanvas.h"
 #include "views/VueProfil.h"
 
@@ -52,7 +54,8 @@ protected:
     // The window at its designed client size, the paint box at the drawing's.
     QSize tailleDessinee() const
     {
-        return QSize(1024, 800 + fenetre->menuBar()->sizeHint().height());
+        return QSize(1024, 800 + fenetre->menuBar()->sizeHint().height() +
+                               fenetre->statusBar()->sizeHint().height());
     }
 };
 

@@ -93,8 +93,7 @@ TEST_F(ExportForation, GeoreferenceEnUneEtape)
 
 TEST_F(ExportForation, FormatFrontPuisFichier)
 {
-    action("ExporterForation1")->trigger();
-    EXPECT_EQ(dialogs.pris(), QStringList({"message: " + MessagesPrincipale::M4}));
+    EXPECT_FALSE(action("ExporterForation1")->isEnabled());
 
     ouvreEssai({{1, 1}, {1, 2}, {2, 3}});
     action("ExporterForation1")->trigger();

@@ -145,11 +145,7 @@ TEST_F(ImportForages, FichierFautifOuAbandonneRienNeChange)
 
     // Nothing to import tracks for.
     action("Fermer1")->trigger();
-    dialogs.pris();
-    action("ImporterForages1")->trigger();
-    EXPECT_EQ(dialogs.pris(),
-              QStringList{"message: Le fichier de données n'est pas chargé ou n'a pas été "
-                          "transféré."});
+    EXPECT_FALSE(action("ImporterForages1")->isEnabled());
 }
 
 TEST_F(ImportForages, FichierVoisinChargeAvecLeReleve)

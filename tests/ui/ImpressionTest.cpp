@@ -2,7 +2,9 @@
 #include "PdfLu.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace talvex
@@ -24,6 +26,30 @@ protected:
         dialogs.pdfs.push_back(pdf);
         bouton->click();
         return LitPdf(pdf);
+    }
+
+    // "Rapport de tir" confirmed with rapport.pdf, read back; its dialog the only box shown.
+    PdfLu imprimeRapport()
+    {
+        const QString pdf = fichierRapport();
+        dialogs.pdfs.push_back(pdf);
+        action("RapportTir1")->trigger();
+        EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
+        return LitPdf(pdf);
+    }
+    QString fichierRapport() const { return dossier.filePath(QStringLiteral("rapport.pdf")); }
+
+    // What pdfinfo reads of the document's metadata; empty where poppler is not installed.
+    static QString InfoPdf(const QString &pdf)
+    {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        return info.waitForFinished() ? QString::fromUtf8(info.readAllStandardOutput()) : QString();
+    }
+    static bool Info(const QString &info, const QString &cle, const QString &valeur)
+    {
+        return info.isEmpty() ||
+               info.contains(QRegularExpression(cle + QStringLiteral(": +") + valeur));
     }
 
     // A word of page `page` at (x, y) cm of the printable area, 5 mm inside the sheet.
@@ -135,14 +161,12 @@ TEST_F(Impression, ImprimerLaCarteEnPaysage)
 TEST_F(Impression, RapportDeTirDuFrontChoisi)
 {
     const QString releve = ouvreEssai({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 6}});
-    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
-    dialogs.pdfs.push_back(pdf);
-    action("RapportTir1")->trigger();
-    EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")});
-    const PdfLu lu = LitPdf(pdf);
-    // Summary, map, 3-D view, check, plan, sequence, two pages of four profiles.
-    ASSERT_EQ(lu.pages, 8);
-    for (int page = 1; page <= 8; ++page) {
+    const PdfLu lu = imprimeRapport();
+    const QString pdf = fichierRapport();
+    // Summary, map, 3-D view, top view, hole coordinates, check, plan, sequence, two pages of
+    // four profiles.
+    ASSERT_EQ(lu.pages, 10);
+    for (int page = 1; page <= 10; ++page) {
         const bool paysage = page == 2 || page == 3;
         EXPECT_NEAR(lu.tailles[static_cast<size_t>(page - 1)].largeur, paysage ? 29.7 : 21, 0.1);
         EXPECT_TRUE(mot(lu, QString::number(page), page, paysage ? 27.17 : 18.47, 0.15)) << page;
@@ -151,14 +175,22 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
     EXPECT_NE(lu.mot(releve, 1), nullptr); // the survey's file
     EXPECT_TRUE(mot(lu, QStringLiteral("Carte"), 2, 1.5, 1.2));
     EXPECT_TRUE(mot(lu, QStringLiteral("Vue"), 3, 1.5, 1.2));
-    EXPECT_TRUE(mot(lu, QStringLiteral("Séquence"), 6, 1.5, 1.2));
+    EXPECT_TRUE(mot(lu, QStringLiteral("Coordonnées"), 5, 1.5, 1.2));
+    EXPECT_TRUE(mot(lu, QStringLiteral("Séquence"), 8, 1.5, 1.2));
+    // The dialog proposed a file named after the survey and the front, beside the survey; the
+    // document carries that title.
+    EXPECT_EQ(dialogs.proposes.back(), dossier.filePath(QStringLiteral("essai-rapport-F1.pdf")));
+    const QString info = InfoPdf(pdf);
+    EXPECT_TRUE(Info(info, QStringLiteral("Title"), QStringLiteral("essai-rapport-F1")))
+        << info.toStdString();
+    EXPECT_TRUE(Info(info, QStringLiteral("Creator"), QStringLiteral("Talvex")));
 
     const QString fichier = dossier.filePath(QStringLiteral("apercu.pdf"));
     dialogs.apercus.push_back(fichier);
     action("ApercuRapport1")->trigger();
     EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("preview")});
     const PdfLu vu = LitPdf(fichier);
-    EXPECT_EQ(vu.pages, 8);
+    EXPECT_EQ(vu.pages, 10);
     EXPECT_EQ(vu.mots.size(), lu.mots.size());
 
     ParametresTir sansDiametre = session().document().parametres();
@@ -169,16 +201,79 @@ TEST_F(Impression, RapportDeTirDuFrontChoisi)
               QStringList{QStringLiteral("error: Diamètre (mm) : une valeur est nécessaire")});
 }
 
-// Without a survey, the report and its preview stop at the empty front selector, as the other
-// pages of a front do, and open nothing.
-TEST_F(Impression, RapportSansReleve)
+// The blast's date and time, shot-firer and product, typed in the plan's window, are one step
+// each, kept in the blast, and the report prints them with the shot-firer's box to sign.
+TEST_F(Impression, LeRapportPorteLeTirEtLeVisa)
 {
-    for (const char *commande : {"RapportTir1", "ApercuRapport1"}) {
-        action(commande)->trigger();
-        EXPECT_EQ(dialogs.pris(),
-                  QStringList{QStringLiteral("error: '' n'est pas une valeur entière correcte")})
-            << commande;
-    }
+    ouvreEssai({{1, 1}, {1, 2}, {1, 3}});
+    action("Plandechargement1")->trigger();
+    tape(edit("EdtDateTir"), QStringLiteral("3/1/2027 14:30"));
+    EXPECT_EQ(dialogs.pris(), QStringList{QString::fromUtf8(
+                                  "error: Date et heure du tir : « 3/1/2027 14:30 » n'est pas une "
+                                  "date et heure JJ/MM/AAAA HH:MM")});
+    EXPECT_EQ(edit("EdtDateTir")->text(), QString());
+    tape(edit("EdtDateTir"), QStringLiteral("03/01/2027 14:30"));
+    tape(edit("EdtBoutefeu"), QString::fromUtf8("Noël Garnier"));
+    tape(edit("EdtProduit"), QString::fromUtf8("Émulsion"));
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+    const ParametresTir &p = session().document().parametres();
+    EXPECT_EQ(p.dateTir, QDateTime(QDate(2027, 1, 3), QTime(14, 30)));
+    EXPECT_EQ(p.boutefeu, QString::fromUtf8("Noël Garnier"));
+    EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Produit explosif"));
+
+    const PdfLu lu = imprimeRapport();
+    const QString pdf = fichierRapport();
+    ASSERT_GT(lu.pages, 0);
+    for (const char *texte : {"14:30", "Garnier", "Émulsion", "Visa", "Signature"})
+        EXPECT_NE(lu.mot(QString::fromUtf8(texte), 1), nullptr) << texte;
+    // The shot-firer signs the file too: its author, beside its title.
+    const QString info = InfoPdf(pdf);
+    EXPECT_TRUE(Info(info, QStringLiteral("Author"), QString::fromUtf8("Noël Garnier")))
+        << info.toStdString();
+    EXPECT_TRUE(Info(info, QStringLiteral("Title"), QStringLiteral("essai-rapport-F1")));
+
+    action("Annuler1")->trigger();
+    EXPECT_TRUE(session().document().parametres().produit.isEmpty());
+    EXPECT_EQ(edit("EdtProduit")->text(), QString());
+}
+
+// Saved under another name, the report names the file that now holds the survey, and only it.
+TEST_F(Impression, LeRapportNommeLeFichierEnregistre)
+{
+    const QString ancien = ouvreEssai({{1, 1}, {1, 2}});
+    const QString nouveau = dossier.filePath(QStringLiteral("nouveau.rel"));
+    dialogs.fichiers.push_back(nouveau);
+    action("Enregistrersous1")->trigger();
+    dialogs.pris();
+    const PdfLu lu = imprimeRapport();
+    ASSERT_GT(lu.pages, 0);
+    for (const auto &m : lu.mots)
+        EXPECT_FALSE(m.texte.contains(QStringLiteral("essai.rel"))) << m.texte.toStdString();
+    EXPECT_NE(lu.mot(nouveau, 1), nullptr);
+    EXPECT_NE(ancien, nouveau);
+}
+
+// Without a survey nothing that prints is offered, before the first and after "Fermer".
+TEST_F(Impression, SansReleveRienAImprimer)
+{
+    const auto offerts = [this] {
+        QStringList oui;
+        for (const char *nom :
+             {"Btnimprimer", "BtnImprimeTableau", "BtnImprimeTouslesProfils", "BtnAlignementPied"})
+            if (bouton(nom)->isEnabled())
+                oui << QString::fromLatin1(nom);
+        for (const char *nom : {"RapportTir1", "ApercuVue1", "ApercuTableau1", "ApercuRapport1"})
+            if (action(nom)->isEnabled() && menu("Apercu1")->menuAction()->isEnabled())
+                oui << QString::fromLatin1(nom);
+        return oui;
+    };
+    EXPECT_EQ(offerts(), QStringList());
+    ouvreEssai();
+    EXPECT_EQ(offerts().size(), 8);
+    action("Fermer1")->trigger();
+    EXPECT_EQ(offerts(), QStringList());
+    bouton("Btnimprimer")->click();
+    EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
 TEST_F(Impression, AnnulationEtFrontAbsentNImprimentRienUnChampEnCoursEstValide)
@@ -190,13 +285,19 @@ TEST_F(Impression, AnnulationEtFrontAbsentNImprimentRienUnChampEnCoursEstValide)
 
     choisit(combo("CBoxFront"), QStringLiteral("7"));
     dialogs.pris();
+    const QString aucun = QStringLiteral("message: Aucun profil du relevé ne porte le numéro de "
+                                         "front 7 : rien n'est imprimé.");
     bouton("BtnImprimeTouslesProfils")->click();
-    EXPECT_EQ(dialogs.pris(),
-              QStringList{QStringLiteral("message: Aucun profil du relevé ne porte le numéro de "
-                                         "front 7 : rien n'est imprimé.")});
+    EXPECT_EQ(dialogs.pris(), QStringList{aucun});
+    // The front shows no profile to print either, once the view's dialog is confirmed.
+    dialogs.pdfs.push_back(pdf);
+    bouton("Btnimprimer")->click();
+    EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("print"), aucun}));
+    EXPECT_FALSE(QFile::exists(pdf));
 
     // A text left in a field is committed before the page is read: refused, it gives way to
     // the value held, which the page prints.
+    choisit(combo("CBoxFront"), QStringLiteral("1"));
     QLineEdit *surforation = edit("Edtsurforation");
     const QString tenu = surforation->text();
     surforation->setFocus();

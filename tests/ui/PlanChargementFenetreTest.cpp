@@ -2,6 +2,7 @@
 
 #include "PdfLu.h"
 #include "session/MessagesPrincipale.h"
+#include "ui/ChampParametre.h"
 #include "ui/TFPlanChargement.h"
 
 #include <QDir>
@@ -116,6 +117,29 @@ TEST_F(PlanChargementFenetre, LignesDuFrontChoisiEtRafraichissement)
     EXPECT_EQ(texte("LabelFront"), QStringLiteral("Aucun front"));
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(dialogs.pris(), QStringList{"question: " + MessagesPrincipale::Q2});
+}
+
+// Every parameter field says its unit, range and effect; an empty one shows the value in
+// force whole ("2,6 (défaut)"), never cut off.
+TEST_F(PlanChargementFenetre, ValeursParDefautEnEntierEtInfoBulles)
+{
+    ouvrePlan();
+    EXPECT_EQ(champ("EdtDensiteRoche")->placeholderText(), QStringLiteral("2,6 (défaut)"));
+    const QList<ChampParametre *> champs = plan->findChildren<ChampParametre *>();
+    ASSERT_GT(champs.size(), 5);
+    for (const ChampParametre *c : champs) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_TRUE(c->toolTip().contains(QStringLiteral(" : compris entre ")) ||
+                    c->toolTip().contains(QStringLiteral(" : un nombre entier de ")) ||
+                    c->toolTip().contains(QStringLiteral(" : 0 (aucune) ou ")));
+        EXPECT_TRUE(c->toolTip().contains(QStringLiteral("\nChange ")));
+        EXPECT_LE(c->fontMetrics().horizontalAdvance(c->placeholderText()),
+                  c->contentsRect().width() - 4);
+    }
+    EXPECT_EQ(champ("EdtBourrage")->toolTip(),
+              QStringLiteral("Bourrage (m) : compris entre 0 et 50 m.\nChange la hauteur laissée "
+                             "sans charge en tête de trou : la charge des trous, le contrôle des "
+                             "banquettes et la carte."));
 }
 
 TEST_F(PlanChargementFenetre, ChampsRetenusEtRefuses)

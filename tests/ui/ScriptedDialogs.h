@@ -8,6 +8,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 namespace talvex
 {
@@ -24,6 +25,7 @@ public:
     std::deque<QString> fichiers; // an empty name cancels the dialog
     // Each print dialog confirmed with the next file as PDF output; cancelled when none is left.
     std::deque<QString> pdfs;
+    std::vector<QString> proposes; // the file each print dialog was opened with
     // Each preview draws its pages into the next file as PDF, as its window would on screen.
     std::deque<QString> apercus;
 
@@ -52,6 +54,7 @@ public:
     bool printSetup(QPrinter &printer) override
     {
         vus << QStringLiteral("print");
+        proposes.push_back(printer.outputFileName());
         if (pdfs.empty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);

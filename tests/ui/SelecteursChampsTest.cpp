@@ -33,21 +33,62 @@ TEST_F(SelecteursChamps, LesListesSuiventLOrdreDesFrontsEtDesProfils)
     EXPECT_EQ(combo("CBoxFront")->currentText(), "2");
     EXPECT_EQ(combo("CBoxProfil")->currentText(), "1");
 
-    // Front 1 lists its one hole; the view keeps the profile it showed.
-    const QStringList image = paintBox()->image().lignes();
+    // Front 1 lists its one hole, which is shown.
     choisit(combo("CBoxFront"), QStringLiteral("1"));
     EXPECT_EQ(entrees(combo("CBoxProfil")), QStringList({"5"}));
     EXPECT_EQ(combo("CBoxProfil")->currentText(), "5");
-    EXPECT_EQ(session().presentation().IndexProfilCourant(), 1);
-    EXPECT_EQ(paintBox()->image().lignes(), image);
-
-    choisit(combo("CBoxProfil"), QStringLiteral("5"));
     EXPECT_EQ(session().presentation().IndexProfilCourant(), 3);
-    EXPECT_NE(paintBox()->image().lignes(), image);
 
     // A front without profiles leaves the list empty.
     choisit(combo("CBoxFront"), QStringLiteral("7"));
     EXPECT_EQ(combo("CBoxProfil")->count(), 0);
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+}
+
+// Whatever hole was shown, a front chosen shows its first hole, drawn and in the fields as
+// picking it in the list shows it, and what is typed then changes that hole.
+TEST_F(SelecteursChamps, UnFrontChoisiMontreLeTrouQueNommeLeSelecteur)
+{
+    TReleve r = ReleveEssai({{1, 1}, {1, 2}, {1, 3}, {2, 7}, {2, 8}});
+    r.ProfilTrous[4].Recul = 4.5;
+    r.ProfilTrous[4].Inclinaison = 6;
+    ouvre(ecrit(r));
+    dialogs.pris();
+    choisit(combo("CBoxProfil"), QStringLiteral("3"));
+    choisit(combo("CBoxFront"), QStringLiteral("2"));
+    EXPECT_EQ(combo("CBoxProfil")->currentText(), "7");
+    EXPECT_EQ(courant().NumeroTrou, 7);
+    EXPECT_EQ(edit("EdtRecul")->text(), "4,5");
+    EXPECT_EQ(edit("EdtInclinaison")->text(), "6");
+    const QStringList image = paintBox()->image().lignes();
+    const QString memo = controle<QPlainTextEdit>("MemoProfil")->toPlainText();
+    choisit(combo("CBoxProfil"), QStringLiteral("8"));
+    choisit(combo("CBoxProfil"), QStringLiteral("7"));
+    EXPECT_EQ(paintBox()->image().lignes(), image);
+    EXPECT_EQ(controle<QPlainTextEdit>("MemoProfil")->toPlainText(), memo);
+
+    choisit(combo("CBoxFront"), QStringLiteral("1"));
+    choisit(combo("CBoxProfil"), QStringLiteral("3"));
+    choisit(combo("CBoxFront"), QStringLiteral("2"));
+    tape(edit("EdtRecul"), QStringLiteral("5"));
+    const TReleve &tenu = *session().document().Releve();
+    EXPECT_DOUBLE_EQ(tenu.ProfilTrous[4].Recul, 5);
+    EXPECT_DOUBLE_EQ(tenu.ProfilTrous[3].Recul, 3);
+    EXPECT_EQ(combo("CBoxFront")->currentText(), "2");
+    EXPECT_EQ(combo("CBoxProfil")->currentText(), "7");
+
+    // A front without holes shows none: nothing drawn, no hole's fields, nothing typed taken.
+    choisit(combo("CBoxFront"), QStringLiteral("9"));
+    EXPECT_EQ(session().presentation().profilCourant(), nullptr);
+    for (const char *nom : {"EdtRecul", "EdtInclinaison", "EdtLongueurForation", "EdtEspacement",
+                            "EdtHfront", "EdtVolume"})
+        EXPECT_TRUE(edit(nom)->text().isEmpty()) << nom;
+    EXPECT_FALSE(paintBox()->image().lignes().contains(QStringLiteral("PenColor 0000FF")));
+    tape(edit("EdtRecul"), QStringLiteral("6"));
+    EXPECT_EQ(session().document().pile().count(), 1);
+    choisit(combo("CBoxFront"), QStringLiteral("1"));
+    EXPECT_EQ(courant().NumeroTrou, 1);
+    EXPECT_EQ(edit("EdtRecul")->text(), "3,0");
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
@@ -196,6 +237,30 @@ TEST_F(SelecteursChamps, EnVueDeDessusSeulLEspacementEtLEnteteSontPrisEnCompte)
     tape(edit("EdtDate"), QStringLiteral("02/03/2021"));
     EXPECT_EQ(session().document().Releve()->Date, JourDepuisDate(QDate(2021, 3, 2)));
     EXPECT_TRUE(dialogs.pris().isEmpty());
+}
+
+// What the file would write as "?" is refused at the field: the window, the file and the
+// report keep the same header.
+TEST_F(SelecteursChamps, UnEnTeteQueLeFichierNePeutTenirEstRefuse)
+{
+    const QString chemin = ouvreEssai();
+    tape(edit("EdtPalier"), QString::fromUtf8("Palier ≥2 Łódź"));
+    EXPECT_EQ(dialogs.pris(),
+              QStringList{QString::fromUtf8(
+                  "error: Palier : le fichier de relevé ne peut pas contenir les caractères « ≥ », "
+                  "« Ł », « ź ». Remplacez-les ou retirez-les.")});
+    EXPECT_EQ(edit("EdtPalier")->text(), QStringLiteral("P2"));
+    EXPECT_EQ(session().document().Releve()->Palier, QStringLiteral("P2"));
+    EXPECT_TRUE(session().document().ReleveEnregistre());
+    tape(edit("EdtChantier"), QString::fromUtf8("Carrière € Œuvre"));
+    EXPECT_TRUE(dialogs.pris().isEmpty());
+
+    // Saved under another name, the survey's field names the new file.
+    const QString autre = dossier.filePath(QStringLiteral("autre.rel"));
+    dialogs.fichiers.push_back(autre);
+    action("Enregistrersous1")->trigger();
+    EXPECT_EQ(edit("EdtPlandeTir")->text(), autre);
+    EXPECT_NE(chemin, autre);
 }
 
 TEST_F(SelecteursChamps, SansReleveChargeLaSaisieEstIgnoree)

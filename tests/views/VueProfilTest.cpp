@@ -1,3 +1,4 @@
+#include "../commun/CanvasMesure.h"
 #include "Fixtures.h"
 
 #include "canvas/RecordingCanvas.h"
@@ -348,5 +349,68 @@ TEST(VueProfil, ValeursAberrantes)
             for (const QString &mot : mots.mid(1))
                 EXPECT_LE(std::abs(mot.toLongLong()), (1LL << 30) + 1000) << ligne.toStdString();
         }
+    }
+}
+
+namespace
+{
+
+// A vertical hole and its face with `n` levels over 10 m.
+TProfil ProfilDense(int n)
+{
+    TProfil p;
+    p.NumeroFront = 1;
+    p.NumeroTrou = 1;
+    p.LongueurForee = 10;
+    p.TeteTrou = {25, 0, 10};
+    for (int k = 1; k <= n; ++k) {
+        const double z = 10 - 10.0 * (k - 1) / (n - 1);
+        p.PointsFront[k] = {20 - 0.05 * k, 0, z};
+        p.PointsTrou[k] = {25, 0, z};
+    }
+    return p;
+}
+
+// The depth labels (written in black), y and text, in drawing order.
+std::vector<std::pair<int, QString>> Profondeurs(const RecordingCanvas &canvas)
+{
+    std::vector<std::pair<int, QString>> y;
+    Couleur couleur = clBlack;
+    for (const OperationCanvas &op : canvas.operations()) {
+        if (op.type == OperationCanvas::Type::FontColor)
+            couleur = static_cast<Couleur>(op.valeurs[0]);
+        if (op.type == OperationCanvas::Type::TextOut && couleur == clBlack &&
+            op.texte.contains(QLatin1Char(',')))
+            y.emplace_back(op.valeurs[1], op.texte);
+    }
+    return y;
+}
+
+} // namespace
+
+// A hundred levels: each keeps its line, every n-th its labels (the last always), so that no
+// two labels overlap; a few levels keep all their labels, as the recorded drawings have them.
+TEST(VueProfil, EtiquettesDesNiveauxSerresEclaircies)
+{
+    for (const int n : {5, 100}) {
+        SCOPED_TRACE(n);
+        CanvasMesure mesure(772, 718, 6, 12); // a screen's measures
+        afficheprofil(mesure, ProfilDense(n), 3, fr);
+        RecordingCanvas brut(772, 718);
+        afficheprofil(brut, ProfilDense(n), 3, fr);
+        const auto y = Profondeurs(mesure);
+        EXPECT_EQ(Profondeurs(brut).size(), static_cast<size_t>(n));
+        ASSERT_FALSE(y.empty());
+        EXPECT_EQ(y.back().second, QStringLiteral("10,0"));
+        if (n == 5) {
+            EXPECT_EQ(y.size(), 5u);
+            continue;
+        }
+        ASSERT_GT(y.size(), 5u);
+        EXPECT_LT(y.size(), 60u);
+        for (size_t i = 1; i < y.size(); ++i)
+            EXPECT_GE(std::abs(y[i].first - y[i - 1].first), 12) << i;
+        EXPECT_EQ(mesure.lignes().filter(QStringLiteral("LineTo")).size(),
+                  brut.lignes().filter(QStringLiteral("LineTo")).size());
     }
 }
