@@ -101,9 +101,10 @@ void Texte(const std::vector<SequenceTir> &sequences, const ParametresTir &p,
         table.insert(table.end(), lignes.begin(), lignes.end());
         texte += TableAlignee(table) + TexteChargeParRetard(s, f) + QLatin1Char('\n');
     }
+    // The charge per delay is each front's line above.
     const EstimationVibration v = EstimeVibration(sequences, p);
     for (const QString &ligne :
-         TextesVibration(v, p, f) +
+         TextesVibration(v, p, f).mid(1) +
              TextesSurpression(EstimeSurpression(v.chargeInstantanee.value_or(0), p), p, f))
         texte += ligne + QLatin1Char('\n');
     std::fputs(texte.toUtf8().constData(), stdout);

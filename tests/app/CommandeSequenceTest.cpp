@@ -108,31 +108,32 @@ TEST(TalvexCli, SequenceFenetreEtRetardsImposes)
 
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath(QStringLiteral("t.sequence.csv"));
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("front;rangée;position;retard_ms\n1;1;2;3\n");
-    f.close();
-    const QJsonObject imposee = Json(huit + QStringList{QStringLiteral("--sequence"), fichier});
+    const auto avec = [&fichier](const QByteArray &texte) {
+        QFile f(fichier);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texte);
+        return QStringList{QStringLiteral("--sequence"), fichier};
+    };
+    const QJsonObject imposee = Json(huit + avec("front;rangée;position;retard_ms\n1;1;2;3\n"));
     EXPECT_NEAR(imposee[QStringLiteral("charge_par_retard")].toDouble(), 2 * trou, 1e-9);
 
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("1;1;2;3\n1;1;x;4\n");
-    f.close();
-    const Sortie refus = sequence({QStringLiteral("--sequence"), fichier});
-    EXPECT_EQ(refus.code, 1);
-    EXPECT_EQ(QString::fromUtf8(refus.erreur),
-              QStringLiteral("talvex-cli : Fichier de séquence, ligne 2 : position « x » n'est "
-                             "pas un nombre entier de 1 à 1000000\n"));
-
-    // A time for a hole the blast does not hold is a slip, not a hole left on the rule.
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("1;1;2;3\n1;2;1;4\n");
-    f.close();
-    const Sortie sansTrou = sequence({QStringLiteral("--sequence"), fichier});
-    EXPECT_EQ(sansTrou.code, 1);
-    EXPECT_EQ(QString::fromUtf8(sansTrou.erreur),
-              QStringLiteral("talvex-cli : Fichier de séquence, ligne 2 : le tir n'a pas de trou "
-                             "1 à la rangée 2 du front 1\n"));
+    const struct {
+        QByteArray texte;
+        const char *message;
+    } refus[] = {
+        {"1;1;2;3\n1;1;x;4\n", "ligne 2 : position « x » n'est pas un nombre entier de 1 à "
+                               "1000000"},
+        // A time for a hole the blast does not hold is a slip, not a hole left on the rule.
+        {"1;1;2;3\n1;2;1;4\n", "ligne 2 : le tir n'a pas de trou 1 à la rangée 2 du front 1"},
+        {"9;1;1;4\n", "ligne 1 : le tir n'a pas de trou 1 à la rangée 1 du front 9"},
+    };
+    for (const auto &c : refus) {
+        const Sortie s = sequence(avec(c.texte));
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(QString::fromUtf8(s.erreur),
+                  QStringLiteral("talvex-cli : Fichier de séquence, %1\n")
+                      .arg(QString::fromUtf8(c.message)));
+    }
 }
 
 // The top view and its page draw the rows behind the front in orange, and the view the firing
