@@ -33,8 +33,11 @@ EstimationVibration EstimeVibration(double chargeParRetard, const ParametresTir 
         if (loi)
             v.vitesse = *p.loiK * std::pow(*v.distanceReduite, -*p.loiBeta);
     }
+    // A tiny exponent within its range sends the distance past any number: none is given.
     if (loi && p.vitesseLimite)
-        v.distanceLimite = racine * std::pow(*p.loiK / *p.vitesseLimite, 1 / *p.loiBeta);
+        if (const double d = racine * std::pow(*p.loiK / *p.vitesseLimite, 1 / *p.loiBeta);
+            std::isfinite(d))
+            v.distanceLimite = d;
     return v;
 }
 
@@ -73,6 +76,10 @@ QStringList TextesVibration(const EstimationVibration &v, const ParametresTir &p
         textes << QStringLiteral("Distance où la vitesse atteint %1 mm/s (loi de site) : %2 m")
                       .arg(TexteParametre(*p.vitesseLimite, f),
                            Nombre(std::ceil(*v.distanceLimite), 0, f));
+    else if (p.vitesseLimite)
+        textes << QStringLiteral("Distance où la vitesse atteint %1 mm/s (loi de site) : hors de "
+                                 "portée (exposant β trop petit)")
+                      .arg(TexteParametre(*p.vitesseLimite, f));
     else
         textes << QStringLiteral("Distance limite (loi de site) : sans vitesse limite");
     return textes;

@@ -42,6 +42,17 @@ TEST(Vibration, CasCalculeALaMain)
     // At the limit distance the law gives the limit back.
     p.distanceOuvrage = *v.distanceLimite;
     EXPECT_NEAR(*EstimeVibration(100, p).vitesse, 10, 1e-9);
+
+    // An exponent at the small end of its range puts the distance past any number: none, and
+    // the text says why rather than "INF".
+    p.loiK = 100000;
+    p.loiBeta = 1e-6;
+    p.vitesseLimite = 1;
+    const EstimationVibration loin = EstimeVibration(100, p);
+    EXPECT_FALSE(loin.distanceLimite);
+    EXPECT_EQ(TextesVibration(loin, p, fr).last(),
+              QStringLiteral("Distance où la vitesse atteint 1 mm/s (loi de site) : hors de portée "
+                             "(exposant β trop petit)"));
 }
 
 // Each figure needs its own inputs; without K or beta there is no estimate, and its texts
