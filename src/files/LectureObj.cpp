@@ -27,6 +27,8 @@ void Sommet(FluxOctets &flux, std::string_view ligne, std::vector<Vecteur3> &poi
     std::array<double, 3> xyz{};
     for (double &v : xyz) {
         const std::string_view mot = Mot(ligne);
+        if (mot.empty())
+            flux.refusLigne(QStringLiteral("trois coordonnées attendues"));
         if (!LectureReelAscii(mot, v))
             flux.refusLigne(
                 QStringLiteral("« %1 » n'est pas une coordonnée").arg(CitationLigne(mot)));
