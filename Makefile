@@ -3,8 +3,9 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SAMPLE ?= samples/sample.rel
 
-.PHONY: run test deps configure build test-asan clean
+.PHONY: run test deps configure build test-asan fuzz clean
 ASAN_BUILD ?= build-asan
+FUZZ_SECONDS ?= 60
 
 run: build
 	./scripts/run $(BUILD) $(SAMPLE)
@@ -26,6 +27,10 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j2
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure --timeout 900 -j2
+
+# Every fuzz target for FUZZ_SECONDS each, in build-fuzz/ (scripts/fuzz).
+fuzz:
+	./scripts/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

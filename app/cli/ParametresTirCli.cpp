@@ -44,8 +44,6 @@ ParametresCharge ParametresChargeCli(const ParametresTir &p)
         if (!(p.*requis))
             throw ErreurConversion(
                 QStringLiteral("il faut %1 et sa valeur").arg(DescriptionDe(requis).option));
-    if (p.bourrage == 0.0)
-        throw ErreurConversion(QStringLiteral("--bourrage : '0' doit être strictement positif"));
     return ParametresChargeDe(p);
 }
 

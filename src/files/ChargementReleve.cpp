@@ -5,6 +5,7 @@
 #include "files/LectureFichierDravikVantrel.h"
 #include "files/MiseEnFormeDonneesBrutes.h"
 #include "format/NombreTexte.h"
+#include "geometry/BornesReleve.h"
 #include "geometry/GeometrieTrou.h"
 
 #include <QRegularExpression>
@@ -80,6 +81,7 @@ ResultatChargement ChargeContenuReleve(const QByteArray &contenu, const QString 
         lectureInstrument(contenu, releve, f, hauteurMire, brut);
     else
         resultat.avertissements = lectureFichier(contenu, nom, resultat.format, releve, f);
+    VerifieBornesReleve(releve);
     return resultat;
 }
 

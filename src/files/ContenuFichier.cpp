@@ -23,10 +23,25 @@ namespace
     throw ErreurConversion(QStringLiteral("Impossible de lire %1 : %2").arg(source, pourquoi));
 }
 
-[[noreturn]] void tropVolumineux(const QString &source)
+// Every kind starts with "un", which the message elides into "qu'un".
+QString nom(GenreFichier genre)
 {
-    echec(source, QStringLiteral("il dépasse %1 Mo, bien plus qu'un relevé n'en occupe")
-                      .arg(TailleMaximaleEntree / (1024 * 1024)));
+    switch (genre) {
+    case GenreFichier::Releve:
+        return QStringLiteral("un relevé");
+    case GenreFichier::Parametres:
+        return QStringLiteral("un fichier de paramètres");
+    case GenreFichier::Forages:
+        return QStringLiteral("un fichier de forages");
+    }
+    return {};
+}
+
+[[noreturn]] void tropVolumineux(const QString &source, GenreFichier genre)
+{
+    echec(source, QStringLiteral("il dépasse %1 Mo, bien plus qu'%2 n'en occupe")
+                      .arg(TailleMaximaleEntree / (1024 * 1024))
+                      .arg(nom(genre)));
 }
 
 QString fichier(const QString &nomFichier)
@@ -36,7 +51,7 @@ QString fichier(const QString &nomFichier)
 
 // Reads up to the end of `fd`. The buffer is taken once at its largest size: memory is
 // only committed as it fills, and no regrowth ever doubles it.
-QByteArray lectureBornee(int fd, const QString &source)
+QByteArray lectureBornee(int fd, const QString &source, GenreFichier genre)
 {
     struct stat etat {
     };
@@ -45,7 +60,7 @@ QByteArray lectureBornee(int fd, const QString &source)
     if (S_ISDIR(etat.st_mode))
         echec(source, RaisonSysteme(EISDIR));
     if (S_ISREG(etat.st_mode) && etat.st_size > TailleMaximaleEntree)
-        tropVolumineux(source);
+        tropVolumineux(source, genre);
     QByteArray contenu;
     contenu.reserve(S_ISREG(etat.st_mode) ? static_cast<qsizetype>(etat.st_size)
                                           : TailleMaximaleEntree);
@@ -59,20 +74,20 @@ QByteArray lectureBornee(int fd, const QString &source)
         if (lus == 0)
             return contenu;
         if (contenu.size() + lus > TailleMaximaleEntree)
-            tropVolumineux(source);
+            tropVolumineux(source, genre);
         contenu.append(bloc, static_cast<qsizetype>(lus));
     }
 }
 
 } // namespace
 
-QByteArray ContenuFichier(const QString &nomFichier)
+QByteArray ContenuFichier(const QString &nomFichier, GenreFichier genre)
 {
     const int fd = ::open(QFile::encodeName(nomFichier).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         echec(fichier(nomFichier), RaisonSysteme(errno));
     try {
-        QByteArray contenu = lectureBornee(fd, fichier(nomFichier));
+        QByteArray contenu = lectureBornee(fd, fichier(nomFichier), genre);
         ::close(fd);
         return contenu;
     } catch (...) {
@@ -83,7 +98,7 @@ QByteArray ContenuFichier(const QString &nomFichier)
 
 QByteArray ContenuEntreeStandard()
 {
-    return lectureBornee(STDIN_FILENO, QStringLiteral("l'entrée standard"));
+    return lectureBornee(STDIN_FILENO, QStringLiteral("l'entrée standard"), GenreFichier::Releve);
 }
 
 } // namespace talvex

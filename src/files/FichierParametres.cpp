@@ -2,6 +2,8 @@
 
 #include "files/ContenuFichier.h"
 #include "files/EcritureAtomique.h"
+#include "files/JsonStrict.h"
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 
 #include <QDir>
@@ -27,9 +29,9 @@ constexpr int Version = 1;
 QString TexteValeur(const QJsonValue &v)
 {
     if (v.isString())
-        return v.toString();
+        return CitationEntree(v.toString());
     const QByteArray t = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(t.mid(1, t.size() - 2));
+    return CitationEntree(QString::fromUtf8(t.mid(1, t.size() - 2)));
 }
 
 const DescriptionParametre *DescriptionCle(const QString &cle)
@@ -44,7 +46,7 @@ void LitValeur(ParametresTir &p, const QString &cle, const QJsonValue &v)
 {
     const DescriptionParametre *d = DescriptionCle(cle);
     if (!d)
-        Refus(QStringLiteral("clé « %1 » inconnue").arg(cle));
+        Refus(QStringLiteral("clé « %1 » inconnue").arg(CitationEntree(cle)));
     if (v.isNull())
         return;
     if (!v.isDouble())
@@ -81,6 +83,8 @@ ParametresTir LectureParametres(const QByteArray &texte)
     const QJsonDocument document = QJsonDocument::fromJson(texte, &erreur);
     if (erreur.error != QJsonParseError::NoError || !document.isObject())
         Refus(QStringLiteral("ce n'est pas un texte JSON lisible (octet %1)").arg(erreur.offset));
+    if (const QString defaut = DefautJsonStrict(texte); !defaut.isEmpty())
+        Refus(defaut);
     const QJsonObject racine = document.object();
     if (racine.value(QStringLiteral("format")).toString() != NomFormat)
         Refus(QStringLiteral("« format » n'est pas « %1 »").arg(NomFormat));

@@ -7,6 +7,7 @@
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
+#include "geometry/BornesReleve.h"
 
 namespace talvex
 {
@@ -22,12 +23,21 @@ double nombreFacultatif(const QString &ligne, int &position, const FormatSetting
     return position <= ligne.size() ? LectureNombre(ligne, position, f) : 0.0;
 }
 
+// A coordinate out of range is refused on its own line, where the user can mend it.
+double lireCoordonnee(const char *nom, const QString &ligne, int &position, const FormatSettings &f)
+{
+    const double valeur = LectureNombre(ligne, position, f);
+    if (const QString refus = RefusCoordonnee(nom, valeur); !refus.isEmpty())
+        throw ErreurConversion(refus);
+    return valeur;
+}
+
 void lirePoint(const QString &ligne, TPoint &point, const FormatSettings &f)
 {
     int position = 1;
-    point.X = LectureNombre(ligne, position, f);
-    point.Y = LectureNombre(ligne, position, f);
-    point.Z = LectureNombre(ligne, position, f);
+    point.X = lireCoordonnee("X", ligne, position, f);
+    point.Y = lireCoordonnee("Y", ligne, position, f);
+    point.Z = lireCoordonnee("Z", ligne, position, f);
 }
 
 void lireParametres(const QString &ligne, TProfil &profil, const FormatSettings &f)
@@ -38,6 +48,8 @@ void lireParametres(const QString &ligne, TProfil &profil, const FormatSettings 
     profil.AngleHorizontal = LectureNombre(ligne, position, f);
     profil.Espacement = LectureNombre(ligne, position, f);
     profil.LongueurForee = LectureNombre(ligne, position, f);
+    if (const QString refus = RefusLongueurForee(profil.LongueurForee); !refus.isEmpty())
+        throw ErreurConversion(refus);
     profil.CoteReference = nombreFacultatif(ligne, position, f);
     profil.Hauteurmire = nombreFacultatif(ligne, position, f);
 }

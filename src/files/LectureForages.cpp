@@ -1,14 +1,16 @@
 #include "files/LectureForages.h"
 
 #include "files/ContenuFichier.h"
+#include "files/TexteControle.h"
+#include "files/TexteForages.h"
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
-#include "format/Windows1252.h"
+#include "geometry/MesuresTir.h"
 #include "model/Parcours.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -22,18 +24,6 @@ namespace
 
 constexpr int NombreChamps = 5;
 
-// UTF-8 when the bytes are valid UTF-8 (a byte-order mark dropped), otherwise Windows-1252.
-QString Texte(const QByteArray &octets)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texte = utf8(octets);
-    if (utf8.hasError())
-        return DepuisWindows1252(octets);
-    if (texte.startsWith(QChar(0xFEFF)))
-        texte.remove(0, 1);
-    return texte;
-}
-
 [[noreturn]] void Refus(int ligne, const QString &raison)
 {
     throw ErreurConversion(
@@ -45,7 +35,7 @@ double Nombre(const QString &champ, int ligne, const FormatSettings &f)
     double valeur = 0;
     if (!TryStrToFloat(ConversionSeparateurDecimal(champ.trimmed(), f), f, valeur) ||
         !std::isfinite(valeur))
-        Refus(ligne, QStringLiteral("« %1 » n'est pas un nombre").arg(champ));
+        Refus(ligne, QStringLiteral("« %1 » n'est pas un nombre").arg(CitationEntree(champ)));
     return valeur;
 }
 
@@ -54,17 +44,18 @@ int Entier(const QString &champ, int ligne)
     bool ok = false;
     const int valeur = champ.trimmed().toInt(&ok);
     if (!ok)
-        Refus(ligne, QStringLiteral("« %1 » n'est pas un numéro").arg(champ));
+        Refus(ligne, QStringLiteral("« %1 » n'est pas un numéro").arg(CitationEntree(champ)));
     return valeur;
 }
 
-bool TrouDuReleve(const TReleve &releve, int front, int trou)
+// The profile of the hole, or null when the survey has none (front 0 ends the list).
+const TProfil *ProfilDuTrou(const TReleve &releve, int front, int trou)
 {
     const int dernier = DernierProfilParFront(releve);
     for (int i = 1; i <= dernier; ++i)
         if (releve.ProfilTrous[i].NumeroFront == front && releve.ProfilTrous[i].NumeroTrou == trou)
-            return front != 0;
-    return false;
+            return front != 0 ? &releve.ProfilTrous[i] : nullptr;
+    return nullptr;
 }
 
 ForageMesure &ForageDe(Forages &forages, int front, int trou)
@@ -74,6 +65,32 @@ ForageMesure &ForageDe(Forages &forages, int front, int trou)
             return f;
     forages.trous.push_back({front, trou, {}});
     return forages.trous.back();
+}
+
+// A field quoted back in a refusal.
+QString Cite(const QString &champ)
+{
+    return CitationEntree(champ.trimmed());
+}
+
+// The depth is bounded by the drilled length: the track is followed no deeper, so a station
+// below it is a track of another hole or a wrong survey. Half a centimetre allows for the
+// lengths' rounding.
+void VerifieStation(const StationForage &station, const TProfil &profil, const QStringList &champs,
+                    int ligne, const FormatSettings &f)
+{
+    const double longueur = LongueurForeeEffective(profil);
+    if (station.profondeur < 0)
+        Refus(ligne, QStringLiteral("profondeur négative (%1)").arg(Cite(champs[2])));
+    if (station.profondeur > longueur + 0.005)
+        Refus(ligne, QStringLiteral("profondeur %1 au-delà des %2 m forés du trou %3 au front %4")
+                         .arg(Cite(champs[2]), TexteMetres(longueur, f))
+                         .arg(profil.NumeroTrou)
+                         .arg(profil.NumeroFront));
+    if (station.inclinaison < 0 || station.inclinaison > 180)
+        Refus(ligne, QStringLiteral("inclinaison hors de 0 à 180° (%1)").arg(Cite(champs[3])));
+    if (station.azimut < 0 || station.azimut > 360)
+        Refus(ligne, QStringLiteral("azimut hors de 0 à 360° (%1)").arg(Cite(champs[4])));
 }
 
 void AjouteStation(Forages &forages, const QStringList &champs, int ligne, const TReleve &releve,
@@ -87,13 +104,11 @@ void AjouteStation(Forages &forages, const QStringList &champs, int ligne, const
     const int trou = Entier(champs[1], ligne);
     const StationForage station{Nombre(champs[2], ligne, f), Nombre(champs[3], ligne, f),
                                 Nombre(champs[4], ligne, f)};
-    if (!TrouDuReleve(releve, front, trou))
+    const TProfil *profil = ProfilDuTrou(releve, front, trou);
+    if (!profil)
         Refus(ligne,
               QStringLiteral("le relevé n'a pas de trou %1 au front %2").arg(trou).arg(front));
-    if (station.profondeur < 0)
-        Refus(ligne, QStringLiteral("profondeur négative (%1)").arg(champs[2].trimmed()));
-    if (station.inclinaison < 0 || station.inclinaison > 180)
-        Refus(ligne, QStringLiteral("inclinaison hors de 0 à 180° (%1)").arg(champs[3].trimmed()));
+    VerifieStation(station, *profil, champs, ligne, f);
     ForageDe(forages, front, trou).stations.push_back(station);
 }
 
@@ -108,7 +123,7 @@ bool EnTete(const QStringList &champs, const FormatSettings &f)
 
 Forages LectureForages(const QByteArray &octets, const TReleve &releve, const FormatSettings &f)
 {
-    const QStringList lignes = Texte(octets).split(QLatin1Char('\n'));
+    const QStringList lignes = TexteForages(octets).split(QLatin1Char('\n'));
     Forages forages;
     for (qsizetype k = 0; k < lignes.size(); ++k) {
         QString ligne = lignes[k];
@@ -131,7 +146,7 @@ Forages LectureForages(const QByteArray &octets, const TReleve &releve, const Fo
 
 Forages ChargementForages(const QString &nomFichier, const TReleve &releve, const FormatSettings &f)
 {
-    return LectureForages(ContenuFichier(nomFichier), releve, f);
+    return LectureForages(ContenuFichier(nomFichier, GenreFichier::Forages), releve, f);
 }
 
 QString NomForagesAssocie(const QString &nomReleve)

@@ -11,8 +11,10 @@ namespace talvex
 namespace
 {
 
-// The ray is walked out in pieces this long, so that each piece's box stays small.
+// The ray is walked out in pieces about this long, so that each piece's box stays small;
+// never in more than MorceauxMaximum, so that a far face costs no more than a near one.
 constexpr double LongueurMorceau = 2.0;
+constexpr int MorceauxMaximum = 4096;
 // Nearer than a nanometre, the ray meets the face: the first and last holes of a front cast
 // their ray in the plane of the face line that edges the surface, which an exact crossing
 // test would find or miss by rounding.
@@ -35,8 +37,13 @@ std::optional<bool> DansLAir(Vecteur3 point, const SurfaceFront &surface)
         return std::nullopt;
     const Vecteur3 direction{point.x / rayon, point.y / rayon, 0};
     const double portee = PorteeBoite(surface.etendue());
-    for (double debut = 0; debut < portee; debut += LongueurMorceau) {
-        const double fin = std::min(debut + LongueurMorceau, portee);
+    if (!std::isfinite(portee))
+        return std::nullopt;
+    const int morceaux = static_cast<int>(
+        std::clamp(std::ceil(portee / LongueurMorceau), 1.0, 1.0 * MorceauxMaximum));
+    for (int k = 0; k < morceaux; ++k) {
+        const double debut = portee * k / morceaux;
+        const double fin = portee * (k + 1) / morceaux;
         const Vecteur3 a{direction.x * debut, direction.y * debut, point.z};
         const Vecteur3 b{direction.x * fin, direction.y * fin, point.z};
         Boite zone;

@@ -18,10 +18,61 @@ constexpr int InclinaisonMaximaleParDefaut = 20;
 using P = ParametresTir;
 using D = DomaineParametre;
 
+// Grid coordinates of the station: 10 000 km either way holds every national grid.
+constexpr double CoordonneeSiteMaximale = 1e7;
+
+constexpr D Entre(double minimum, double maximum)
+{
+    return {minimum, maximum};
+}
+
+constexpr D PositifJusqua(double maximum)
+{
+    return {0, maximum, true};
+}
+
+constexpr D EntierEntre(double minimum, double maximum)
+{
+    return {minimum, maximum, false, false, true};
+}
+
+constexpr D AucuneOuEntre(double minimum, double maximum)
+{
+    return {minimum, maximum, false, false, false, true};
+}
+
 // The stemming, and the threshold without a planned burden, a blast starts from, m.
 double VingtCinqDiametres(const ParametresTir &p)
 {
     return DiametresDeBourrage * p.diametre.value_or(0) / 1000;
+}
+
+// A bound as a French message writes it: "0,5", "100 000" (a no-break space every three
+// digits past four).
+QString TexteBorne(double valeur)
+{
+    QString texte = QString::number(std::abs(valeur), 'f', 3);
+    while (texte.endsWith(QLatin1Char('0')))
+        texte.chop(1);
+    if (texte.endsWith(QLatin1Char('.')))
+        texte.chop(1);
+    qsizetype entiers = texte.indexOf(QLatin1Char('.'));
+    if (entiers < 0)
+        entiers = texte.size();
+    texte.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (entiers > 4)
+        for (qsizetype i = entiers - 3; i > 0; i -= 3)
+            texte.insert(i, QChar(0x00A0));
+    return valeur < 0 ? QLatin1Char('-') + texte : texte;
+}
+
+// "500 mm", "89°", "3".
+QString AvecUnite(double valeur, const QString &unite)
+{
+    if (unite.isEmpty())
+        return TexteBorne(valeur);
+    return TexteBorne(valeur) + (unite == QStringLiteral("°") ? QString() : QStringLiteral(" ")) +
+           unite;
 }
 
 } // namespace
@@ -64,49 +115,52 @@ const std::vector<DescriptionParametre> &DescriptionsParametres()
 {
     static const std::vector<DescriptionParametre> descriptions = {
         {&P::banquettePrevue, "banquette_prevue", "--banquette-prevue",
-         QStringLiteral("Banquette prévue"), QStringLiteral("m"), D::PositifOuNul},
+         QStringLiteral("Banquette prévue"), QStringLiteral("m"), AucuneOuEntre(0.5, 20)},
         {&P::bourrage, "bourrage", "--bourrage", QStringLiteral("Bourrage"), QStringLiteral("m"),
-         D::PositifOuNul},
+         Entre(0, 50)},
         {&P::seuil, "seuil_banquette", "--seuil", QStringLiteral("Banquette minimale admise"),
-         QStringLiteral("m"), D::PositifOuNul},
+         QStringLiteral("m"), Entre(0, 20)},
         {&P::diametre, "diametre", "--diametre", QStringLiteral("Diamètre"), QStringLiteral("mm"),
-         D::StrictementPositif},
+         Entre(20, 500)},
         {&P::densite, "densite_explosif", "--densite", QStringLiteral("Densité de l'explosif"),
-         QStringLiteral("g/cm³"), D::StrictementPositif},
+         QStringLiteral("g/cm³"), Entre(0.5, 3)},
         {&P::densiteRoche, "densite_roche", "--densite-roche",
-         QStringLiteral("Densité de la roche"), QStringLiteral("t/m³"), D::StrictementPositif},
-        {&P::k, "constante_k", "--k", QStringLiteral("Constante k"), QString(),
-         D::StrictementPositif},
+         QStringLiteral("Densité de la roche"), QStringLiteral("t/m³"), Entre(1, 5)},
+        {&P::k, "constante_k", "--k", QStringLiteral("Constante k"), QString(), Entre(1, 100)},
         {&P::securite, "facteur_securite", "--securite", QStringLiteral("Facteur de sécurité"),
-         QString(), D::StrictementPositif},
+         QString(), Entre(1, 10)},
         {&P::est, "station_est", "--est", QStringLiteral("Est de la station"), QStringLiteral("m"),
-         D::Quelconque},
+         Entre(-CoordonneeSiteMaximale, CoordonneeSiteMaximale)},
         {&P::nord, "station_nord", "--nord", QStringLiteral("Nord de la station"),
-         QStringLiteral("m"), D::Quelconque},
+         QStringLiteral("m"), Entre(-CoordonneeSiteMaximale, CoordonneeSiteMaximale)},
         {&P::altitude, "station_altitude", "--altitude", QStringLiteral("Altitude de la station"),
-         QStringLiteral("m"), D::Quelconque},
-        {&P::gisement, "gisement_zero", "--gisement", QStringLiteral("Gisement de l'angle 0"),
-         QStringLiteral("°"), D::Gisement},
+         QStringLiteral("m"), Entre(-10000, 10000)},
+        {&P::gisement,
+         "gisement_zero",
+         "--gisement",
+         QStringLiteral("Gisement de l'angle 0"),
+         QStringLiteral("°"),
+         {0, 360, false, true}},
         {&P::reculMinimal, "recul_minimal", "--recul-min", QStringLiteral("Recul minimal"),
-         QStringLiteral("m"), D::PositifOuNul},
+         QStringLiteral("m"), Entre(0, 100)},
         {&P::reculMaximal, "recul_maximal", "--recul-max", QStringLiteral("Recul maximal"),
-         QStringLiteral("m"), D::StrictementPositif},
+         QStringLiteral("m"), PositifJusqua(100)},
         {&P::inclinaisonMinimale, "inclinaison_minimale", "--inclinaison-min",
-         QStringLiteral("Inclinaison minimale"), QStringLiteral("°"), D::Inclinaison},
+         QStringLiteral("Inclinaison minimale"), QStringLiteral("°"), EntierEntre(0, 89)},
         {&P::inclinaisonMaximale, "inclinaison_maximale", "--inclinaison-max",
-         QStringLiteral("Inclinaison maximale"), QStringLiteral("°"), D::Inclinaison},
+         QStringLiteral("Inclinaison maximale"), QStringLiteral("°"), EntierEntre(0, 89)},
         {&P::loiK, "loi_k", "--loi-k", QStringLiteral("Constante K de la loi de site"), QString(),
-         D::StrictementPositif},
+         PositifJusqua(100000)},
         {&P::loiBeta, "loi_beta", "--loi-beta", QStringLiteral("Exposant β de la loi de site"),
-         QString(), D::StrictementPositif},
+         QString(), PositifJusqua(10)},
         {&P::distanceOuvrage, "distance_ouvrage", "--distance-ouvrage",
          QStringLiteral("Distance de l'ouvrage le plus proche"), QStringLiteral("m"),
-         D::StrictementPositif},
+         PositifJusqua(100000)},
         {&P::trousParRetard, "trous_par_retard", "--trous-par-retard",
-         QStringLiteral("Trous par retard"), QString(), D::EntierPositif},
+         QStringLiteral("Trous par retard"), QString(), EntierEntre(1, 1000)},
         {&P::vitesseLimite, "vitesse_limite", "--vitesse-limite",
          QStringLiteral("Vitesse particulaire limite"), QStringLiteral("mm/s"),
-         D::StrictementPositif},
+         PositifJusqua(1000)},
     };
     return descriptions;
 }
@@ -139,30 +193,29 @@ std::optional<double> ValeurEffective(const ParametresTir &p, const DescriptionP
     return p.*d.valeur;
 }
 
+QString TexteDomaine(const DescriptionParametre &d)
+{
+    const D &m = d.domaine;
+    if (m.entier)
+        return QStringLiteral("un nombre entier de %1 à %2")
+            .arg(TexteBorne(m.minimum), AvecUnite(m.maximum, d.unite));
+    const QString exclu = QStringLiteral(" (exclu)");
+    const QString plage =
+        QStringLiteral("compris entre %1%2 et %3%4")
+            .arg(TexteBorne(m.minimum), m.minimumExclu ? exclu : QString(),
+                 AvecUnite(m.maximum, d.unite), m.maximumExclu ? exclu : QString());
+    return m.zeroAdmis ? QStringLiteral("0 (aucune) ou ") + plage : plage;
+}
+
 QString RefusParametre(const DescriptionParametre &d, double valeur)
 {
-    if (!std::isfinite(valeur))
-        return QStringLiteral("doit être un nombre fini");
-    switch (d.domaine) {
-    case D::StrictementPositif:
-        return valeur > 0 ? QString() : QStringLiteral("doit être strictement positif");
-    case D::PositifOuNul:
-        return valeur >= 0 ? QString() : QStringLiteral("doit être positif ou nul");
-    case D::Quelconque:
+    const D &m = d.domaine;
+    const bool dedans = (m.minimumExclu ? valeur > m.minimum : valeur >= m.minimum) &&
+                        (m.maximumExclu ? valeur < m.maximum : valeur <= m.maximum) &&
+                        (!m.entier || valeur == std::floor(valeur));
+    if (dedans || (m.zeroAdmis && valeur == 0))
         return {};
-    case D::Inclinaison:
-        return valeur >= 0 && valeur <= 89 && valeur == std::floor(valeur)
-                   ? QString()
-                   : QStringLiteral("doit être un nombre entier de degrés de 0 à 89");
-    case D::Gisement:
-        return valeur >= 0 && valeur < 360 ? QString()
-                                           : QStringLiteral("doit être compris entre 0 et 360°");
-    case D::EntierPositif:
-        return valeur >= 1 && valeur == std::floor(valeur)
-                   ? QString()
-                   : QStringLiteral("doit être un nombre entier d'au moins 1");
-    }
-    return {};
+    return QStringLiteral("doit être %1").arg(TexteDomaine(d));
 }
 
 } // namespace talvex

@@ -58,14 +58,15 @@ struct ParametresTir {
     double trousParRetardEffectif() const { return trousParRetard.value_or(1); }
 };
 
-// What values a parameter accepts.
-enum class DomaineParametre {
-    StrictementPositif,
-    PositifOuNul,
-    Quelconque,  // any finite number (coordinates)
-    Inclinaison, // whole degrees, 0-89
-    Gisement,    // 0 to 360 excluded
-    EntierPositif,
+// What values a parameter accepts: a plausible range, so that no figure computed from it
+// overflows or vanishes (a diameter of 1e-308 mm, a coordinate of 1e306 m).
+struct DomaineParametre {
+    double minimum = 0;
+    double maximum = 0;
+    bool minimumExclu = false; // the minimum itself is refused
+    bool maximumExclu = false; // the maximum itself is refused (a bearing of 360°)
+    bool entier = false;       // whole numbers only
+    bool zeroAdmis = false;    // 0 as well, below the minimum: "none" (the planned burden)
 };
 
 // One parameter: its place in ParametresTir, its key in the parameters file, its companion
@@ -92,8 +93,12 @@ const DescriptionParametre &DescriptionDe(std::optional<double> ParametresTir::*
 // The value a consumer uses: the parameter's, or its default; none when it has neither.
 std::optional<double> ValeurEffective(const ParametresTir &p, const DescriptionParametre &d);
 
-// Empty when `valeur` belongs to the parameter's domain, else the French reason
-// ("doit être strictement positif").
+// The accepted range as messages and tooltips give it: "compris entre 20 et 500 mm",
+// "un nombre entier de 1 à 1000".
+QString TexteDomaine(const DescriptionParametre &d);
+
+// Empty when `valeur` belongs to the parameter's domain, else the French reason with the
+// accepted range ("doit être compris entre 20 et 500 mm").
 QString RefusParametre(const DescriptionParametre &d, double valeur);
 
 } // namespace talvex

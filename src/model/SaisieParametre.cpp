@@ -1,5 +1,6 @@
 #include "model/SaisieParametre.h"
 
+#include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 
@@ -16,10 +17,11 @@ std::optional<double> LectureParametre(const DescriptionParametre &d, const QStr
     if (!TryStrToFloat(chiffres, f, valeur))
         throw ErreurConversion(
             QStringLiteral("%1 : '%2' n'est pas une valeur en virgule flottante correcte")
-                .arg(nom, texte));
+                .arg(nom, CitationEntree(texte)));
     const QString refus = RefusParametre(d, valeur);
     if (!refus.isEmpty())
-        throw ErreurConversion(QStringLiteral("%1 : '%2' %3").arg(nom, texte, refus));
+        throw ErreurConversion(
+            QStringLiteral("%1 : '%2' %3").arg(nom, CitationEntree(texte), refus));
     return valeur;
 }
 

@@ -1,8 +1,12 @@
 #include "format/DateTexte.h"
+#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "geometry/AlignementPied.h"
+#include "geometry/BornesReleve.h"
 #include "geometry/GeometrieTrou.h"
+#include "geometry/LongueurForeeMaximale.h"
 #include "geometry/MesuresTir.h"
+#include "model/SaisieParametre.h"
 #include "session/ExecuteCommande.h"
 #include "session/SessionReleve.h"
 #include "session/ValeurSaisie.h"
@@ -69,7 +73,7 @@ void SessionReleve::EdtLongueurForationKeyPress(const QString &texte, Dialogs &d
 {
     PresentationReleve &p = presentation_;
     p.saisit(ChampAffiche::LongueurForation, texte, p.VueProfilActive(), d, [&] {
-        const double longueur = LongueurSaisie(texte, QStringLiteral("Longueur forée"), format());
+        const double longueur = LongueurForeeSaisie(texte, format());
         p.effaceTrou();
         etapeProfil(
             QStringLiteral("Longueur forée"),
@@ -91,12 +95,16 @@ void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
     PresentationReleve &p = presentation_;
     p.saisit(ChampAffiche::Surforation, texte, p.VueProfilActive(), d, [&] {
         const double surforation = StrToFloat(texte, format());
+        const double longueur = LongueurPourSurforation(courant(), surforation);
+        if (!RefusLongueurForee(longueur).isEmpty())
+            throw ErreurConversion(
+                QStringLiteral(
+                    "Valeur refusée pour Surforation : la longueur forée qui en résulte doit être "
+                    "comprise entre 0 et %1 m.")
+                    .arg(LongueurForeeMaximale));
         p.effaceTrou();
         etapeProfil(
-            QStringLiteral("Surforation"),
-            [surforation](TProfil &t) {
-                t.LongueurForee = LongueurPourSurforation(t, surforation);
-            },
+            QStringLiteral("Surforation"), [longueur](TProfil &t) { t.LongueurForee = longueur; },
             [this, &p, surforation] {
                 p.montreLongueur(ChampAffiche::LongueurForation,
                                  F3(LongueurForeeEffective(courant()), format()), surforation);
@@ -122,10 +130,9 @@ void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
     PresentationReleve &p = presentation_;
     p.saisit(
         ChampAffiche::BanquettePrevue, texte, p.VueProfilActive() || p.VueCarteActive(), d, [&] {
-            // Typed with either separator.
-            const double banquette = LongueurSaisie(ConversionSeparateurDecimal(texte, format()),
-                                                    QStringLiteral("Banquette"), format());
-            document_.modifieParametre(&ParametresTir::banquettePrevue, banquette);
+            const DescriptionParametre &d = DescriptionDe(&ParametresTir::banquettePrevue);
+            document_.modifieParametre(&ParametresTir::banquettePrevue,
+                                       LectureParametre(d, texte, format(), d.libelleAvecUnite()));
             p.montreBanquettePrevue();
         });
 }

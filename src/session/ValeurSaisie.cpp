@@ -2,6 +2,8 @@
 
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
+#include "geometry/BornesReleve.h"
+#include "geometry/LongueurForeeMaximale.h"
 
 namespace talvex
 {
@@ -13,6 +15,16 @@ double LongueurSaisie(const QString &texte, const QString &libelle, const Format
         throw ErreurConversion(
             QStringLiteral("Valeur refusée pour %1 : elle doit être supérieure ou égale à 0.")
                 .arg(libelle));
+    return valeur;
+}
+
+double LongueurForeeSaisie(const QString &texte, const FormatSettings &f)
+{
+    const double valeur = StrToFloat(texte, f);
+    if (!RefusLongueurForee(valeur).isEmpty())
+        throw ErreurConversion(QStringLiteral("Valeur refusée pour Longueur forée : elle doit "
+                                              "être comprise entre 0 et %1 m.")
+                                   .arg(LongueurForeeMaximale));
     return valeur;
 }
 

@@ -12,6 +12,9 @@ namespace talvex
 // negative one with a message giving the accepted range.
 double LongueurSaisie(const QString &texte, const QString &libelle, const FormatSettings &f);
 
+// A typed drilled length, within what a survey file may hold (0 to 1000 m).
+double LongueurForeeSaisie(const QString &texte, const FormatSettings &f);
+
 // A typed inclination, whole degrees from 0 to 89.
 int InclinaisonSaisie(const QString &texte);
 

@@ -41,11 +41,15 @@ void Portees(ChargeCalculee &c, const DonneesTrou &trou, const ParametresCharge 
 {
     c.sdob = ProfondeurReduite(p.diametre, c.chargeMetre, c.bourrage, c.longueurChargee);
     c.porteeSdob = PorteeProfondeurReduite(p.diametre, *c.sdob);
-    c.porteeCratere = PorteeConfinement(p.k, c.chargeMetre, c.bourrage);
-    c.porteeRifling = *c.porteeCratere * FacteurRifling(trou.inclinaison);
-    if (c.banquetteMin && !c.horsMassif)
+    // Charged up to the collar, the cratering law has no bound: the hole gets neither that
+    // throw nor a clearance, and its short-stemming alert says why.
+    if (c.bourrage > 0) {
+        c.porteeCratere = PorteeConfinement(p.k, c.chargeMetre, c.bourrage);
+        c.porteeRifling = *c.porteeCratere * FacteurRifling(trou.inclinaison);
+    }
+    if (c.banquetteMin && *c.banquetteMin > 0 && !c.horsMassif)
         c.porteeFront = PorteeConfinement(p.k, c.chargeMetre, *c.banquetteMin);
-    if (c.horsMassif)
+    if (c.horsMassif || !c.porteeCratere)
         return;
     double plusLongue = std::max({*c.porteeSdob, *c.porteeCratere, *c.porteeRifling});
     if (c.porteeFront)

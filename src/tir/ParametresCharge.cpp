@@ -19,11 +19,6 @@ ParametresCharge ParametresChargeDe(const ParametresTir &p)
         if (!(p.*requis))
             throw ErreurConversion(QStringLiteral("%1 : une valeur est nécessaire")
                                        .arg(DescriptionDe(requis).libelleAvecUnite()));
-    // No stemming would make every throw distance infinite.
-    if (p.bourrage == 0.0)
-        throw ErreurConversion(
-            QStringLiteral("%1 : '0' doit être strictement positif pour le plan de chargement")
-                .arg(DescriptionDe(&ParametresTir::bourrage).libelleAvecUnite()));
     ParametresCharge c;
     c.diametre = *p.diametre;
     c.densite = *p.densite;

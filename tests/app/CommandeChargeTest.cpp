@@ -116,8 +116,8 @@ TEST(TalvexCli, ChargeCodeDeSortieCsvEtRefus)
         QStringList options;
         QString message;
     } refus[] = {
-        {{QStringLiteral("--bourrage"), QStringLiteral("0")},
-         QStringLiteral("--bourrage : '0' doit être strictement positif")},
+        {{QStringLiteral("--bourrage"), QStringLiteral("51")},
+         QStringLiteral("--bourrage : '51' doit être compris entre 0 et 50 m")},
         {{QStringLiteral("--k"), QStringLiteral("x")},
          QStringLiteral("--k : 'x' n'est pas une valeur en virgule flottante correcte")},
         {{QStringLiteral("--front"), QStringLiteral("7")},

@@ -47,25 +47,59 @@ TEST(TalvexCli, CheckTableCsvEtCodeDeSortie)
         {QStringLiteral("check"), controle, QStringLiteral("--bourrage"), QStringLiteral("-1")});
     EXPECT_EQ(negatif.code, 1);
     EXPECT_EQ(QString::fromUtf8(negatif.erreur),
-              QStringLiteral("talvex-cli : --bourrage : '-1' doit être positif ou nul\n"));
+              QStringLiteral("talvex-cli : --bourrage : '-1' doit être compris entre 0 et 50 m\n"));
 }
 
 // A drilled length of 1e11 m once made the check allocate a row per half metre and abort.
-TEST(TalvexCli, CheckRefuseUnTrouDeLongueurDemesuree)
+// A survey figure out of range is refused where the survey is read, on its line, by every
+// command alike: a drilled length above 1000 m or below 0, a face point 1e308 m away (whose
+// out-of-rock walk once never ended).
+TEST(TalvexCli, ChaqueCommandeRefuseUnReleveDemesure)
 {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("demesure.rel"));
-    QFile fichier(nom);
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    fichier.write(octets(QStringLiteral(TALVEX_TEST_DATA "/controle-banquettes.rel"))
-                      .replace("0;3,0;90,00;4,0;10,0;", "0;3,0;90,00;4,0;99999999999;"));
-    fichier.close();
-    const Sortie s = lancer({QStringLiteral("check"), nom});
-    EXPECT_EQ(s.code, 1);
-    EXPECT_TRUE(s.standard.isEmpty());
-    EXPECT_EQ(QString::fromUtf8(s.erreur),
-              QStringLiteral("talvex-cli : Front 1, profil 1 : la longueur forée de 99999999999 m "
-                             "dépasse les 1000 m qu'un trou peut avoir\n"));
+    const QByteArray sain = octets(QStringLiteral(TALVEX_TEST_DATA "/controle-banquettes.rel"));
+    const QString sortie = dossier.filePath(QStringLiteral("sortie"));
+    const QStringList commandes[] = {
+        {QStringLiteral("check")},
+        {QStringLiteral("export"), QStringLiteral("--to"), QStringLiteral("csv"),
+         QStringLiteral("--out"), sortie},
+        {QStringLiteral("charge"), QStringLiteral("--diametre"), QStringLiteral("115"),
+         QStringLiteral("--densite"), QStringLiteral("1,2")},
+        {QStringLiteral("conception"), QStringLiteral("--front"), QStringLiteral("1")},
+        {QStringLiteral("print"), QStringLiteral("--page"), QStringLiteral("dessus"),
+         QStringLiteral("--ops")},
+    };
+    const struct {
+        QByteArray avant, apres;
+        QString message;
+    } cas[] = {
+        {"0;3,0;90,00;4,0;10,0;", "0;3,0;90,00;4,0;99999999999;",
+         "ligne 8 : la longueur forée (99999999999 m) doit être comprise entre 0 et 1000 m"},
+        {"0;3,0;90,00;4,0;10,0;", "0;3,0;90,00;4,0;5000;",
+         "ligne 8 : la longueur forée (5000 m) doit être comprise entre 0 et 1000 m"},
+        {"0;3,0;90,00;4,0;10,0;", "0;3,0;90,00;4,0;-5;",
+         "ligne 8 : la longueur forée (-5 m) doit être comprise entre 0 et 1000 m"},
+        {"0,000;-45,000;15,000;\r\n0,000;-45,000;5,000;\r\n\r\nFront :1;",
+         "1e308;-45,000;1e308;\r\n0,000;-45,000;5,000;\r\n\r\nFront :1;",
+         "ligne 10 : la coordonnée X (1e+308 m) est à plus de 100 km de la station"},
+    };
+    for (const auto &c : cas) {
+        ASSERT_TRUE(sain.contains(c.avant)) << c.avant.constData();
+        QFile fichier(nom);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fichier.write(QByteArray(sain).replace(c.avant, c.apres));
+        fichier.close();
+        for (QStringList commande : commandes) {
+            commande.insert(1, nom);
+            const Sortie s = lancer(commande);
+            EXPECT_EQ(s.code, 1) << commande[0].toStdString();
+            EXPECT_TRUE(s.standard.isEmpty());
+            EXPECT_EQ(QString::fromUtf8(s.erreur),
+                      QStringLiteral("talvex-cli : Fichier « %1 », %2\n").arg(nom, c.message));
+            EXPECT_FALSE(QFile::exists(sortie));
+        }
+    }
 }
 
 // Hole 1 drilled as designed (vertical, down at 90 + 180 degrees): the designed figures,

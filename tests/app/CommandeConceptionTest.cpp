@@ -117,7 +117,7 @@ TEST(TalvexCli, ConceptionTableRaisonsEtLimites)
          "--inclinaisons : '5' n'est pas de la forme A-B"},
         {{QStringLiteral("--front"), QStringLiteral("1"), QStringLiteral("--inclinaisons"),
           QStringLiteral("5-90")},
-         "--inclinaisons : '90' doit être un nombre entier de degrés de 0 à 89"},
+         "--inclinaisons : '90' doit être un nombre entier de 0 à 89°"},
         {{}, "il faut --front et sa valeur"},
         {{QStringLiteral("--front"), QStringLiteral("7")},
          "Aucun profil du relevé ne porte le numéro de front 7 : rien n'est calculé."},

@@ -95,7 +95,7 @@ TEST_F(Export, Refus)
         {{"--to", "pdf"}, "--to iredes, --to csv ou --to dxf est attendu"},
         {{"--to", "csv", "--iredes-nord-x"}, "--iredes-nord-x ne vaut qu'avec --to iredes"},
         {{"--to", "dxf", "--gisement", "360"},
-         "--gisement : '360' doit être compris entre 0 et 360°"},
+         "--gisement : '360' doit être compris entre 0 et 360° (exclu)"},
     };
     for (const auto &c : cas) {
         const Sortie s = exporte(c.options + QStringList{"--out", sortie});

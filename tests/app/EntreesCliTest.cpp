@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "LancementCli.h"
+#include "format/CitationEntree.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -137,7 +138,7 @@ TEST(EntreesCli, TexteDeLInstrumentSansNomDeReleve)
     EXPECT_EQ(json(s.standard)[u"NomReleve"], QJsonValue(QString()));
 }
 
-// Escape sequences, a NUL and a runaway line in a field: the message quotes 80 characters,
+// Escape sequences, a NUL and a runaway line in a field: the message quotes a few characters,
 // escaped, and goes on after the NUL.
 TEST(EntreesCli, MessageCitantUneLigneHostile)
 {
@@ -151,5 +152,5 @@ TEST(EntreesCli, MessageCitantUneLigneHostile)
     EXPECT_EQ(QString::fromUtf8(s.erreur),
               QStringLiteral("talvex-cli : Fichier « %1 », ligne 11 : '\\x1b[31m\\x07\\x00%2…' "
                              "n'est pas une valeur en virgule flottante correcte\n")
-                  .arg(nom, QString(73, QLatin1Char('9'))));
+                  .arg(nom, QString(talvex::LongueurCitationMaximale - 7, QLatin1Char('9'))));
 }

@@ -361,7 +361,7 @@ TEST(RapportTir, Refus)
          QStringLiteral("Aucun profil du relevé ne porte le numéro de front 7 : rien n'est "
                         "imprimé.")},
         {parametres + QStringList{QStringLiteral("--loi-beta"), QStringLiteral("0")},
-         QStringLiteral("--loi-beta : '0' doit être strictement positif")},
+         QStringLiteral("--loi-beta : '0' doit être compris entre 0 (exclu) et 10")},
     };
     for (const auto &c : cas) {
         const Sortie s =

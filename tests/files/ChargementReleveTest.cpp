@@ -91,11 +91,19 @@ TEST(ChargementReleve, RefuseUneEntreeTropGrandeSansLaGarder)
         ASSERT_TRUE(fichier.resize(20 * 1024 * 1024)); // sparse: costs no disk
     }
     const long avant = memoireMaximaleKo();
+    const struct {
+        GenreFichier genre;
+        const char *nom;
+    } genres[] = {{GenreFichier::Releve, "un relevé"},
+                  {GenreFichier::Parametres, "un fichier de paramètres"},
+                  {GenreFichier::Forages, "un fichier de forages"}};
     for (const QString &nom : {enorme, QStringLiteral("/dev/zero")})
-        EXPECT_EQ(messageDe([&] { ContenuFichier(nom); }),
-                  QStringLiteral("Impossible de lire le fichier « %1 » : il dépasse 16 Mo, bien "
-                                 "plus qu'un relevé n'en occupe")
-                      .arg(nom));
+        for (const auto &g : genres)
+            EXPECT_EQ(messageDe([&] { ContenuFichier(nom, g.genre); }),
+                      QStringLiteral("Impossible de lire le fichier « %1 » : il dépasse 16 Mo, "
+                                     "bien plus qu'%2 n'en occupe")
+                          .arg(nom, QString::fromUtf8(g.nom)));
+    EXPECT_TRUE(messageDe([&] { ContenuFichier(enorme); }).contains(u"qu'un relevé"));
     // The endless device stopped at the bound: tens of megabytes at most, never more.
     EXPECT_LT(memoireMaximaleKo() - avant, 128 * 1024);
 

@@ -1,5 +1,6 @@
 #include "files/FichierParametres.h"
 #include "format/ErreurConversion.h"
+#include "model/SaisieParametre.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,13 +10,13 @@ using namespace talvex;
 TEST(FichierParametres, AllerRetourEnPleinePrecisionSurLeDisque)
 {
     ParametresTir p;
-    p.banquettePrevue = 0.1 + 0.2; // not representable in a few digits
+    p.banquettePrevue = 3.1 + 0.2; // not representable in a few digits
     p.bourrage = 3.5;
     p.seuil = 0; // set to zero is not unset
     p.diametre = 115;
     p.est = -123456.789012345;
     p.gisement = 237.5;
-    p.loiK = 1e-300;
+    p.loiK = 123.456789012345678;
     QTemporaryDir dossier;
     const QString nom = NomParametresAssocie(dossier.filePath(QStringLiteral("chantier.rel")));
     EXPECT_TRUE(nom.endsWith(QStringLiteral("/chantier.tir")));
@@ -44,9 +45,9 @@ TEST(FichierParametres, FichiersFautifsNommesEnFrancais)
         {R"({"format": "talvex-tir", "version": 1})", "« parametres » manque"},
         {avec(R"({"bourage": 3})"), "clé « bourage » inconnue"},
         {avec(R"({"bourrage": "3,5"})"), "« bourrage » : « 3,5 » n'est pas un nombre"},
-        {avec(R"({"bourrage": -2})"), "« bourrage » : « -2 » doit être positif ou nul"},
+        {avec(R"({"bourrage": -2})"), "« bourrage » : « -2 » doit être compris entre 0 et 50 m"},
         {avec(R"({"inclinaison_maximale": 12.5})"),
-         "« inclinaison_maximale » : « 12.5 » doit être un nombre entier de degrés"},
+         "« inclinaison_maximale » : « 12.5 » doit être un nombre entier de 0 à 89°"},
         {avec(R"({"trous_par_retard": 0})"), "« trous_par_retard » : « 0 » doit être un nombre"},
         {avec(R"({"diametre": true})"), "« diametre » : « true » n'est pas un nombre"},
     };
@@ -79,4 +80,111 @@ TEST(ParametresTir, ValeursEffectives)
     p.bourrage = 3;
     EXPECT_EQ(p.seuilEffectif(), 2);
     EXPECT_EQ(p.bourrageEffectif(), 3);
+}
+
+namespace
+{
+
+QString RefusFichier(const QByteArray &parametres)
+{
+    try {
+        LectureParametres(R"({"format": "talvex-tir", "version": 1, "parametres": )" + parametres +
+                          "}");
+    } catch (const ErreurConversion &e) {
+        return e.message();
+    }
+    return {};
+}
+
+// The same value typed in a field or given as an option.
+QString RefusSaisie(const DescriptionParametre &d, const QString &texte)
+{
+    try {
+        LectureParametre(d, texte, FormatSettings::francais(), QStringLiteral("Champ"));
+    } catch (const ErreurConversion &e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+// A value is accepted or refused alike by the file, a companion option and a window field,
+// with the same range in the message; figures that would overflow or vanish downstream
+// (1e306 m, 1e-308 mm) are refused.
+TEST(ParametresTir, DomainesLusAlikeParLeFichierEtLesSaisies)
+{
+    const struct {
+        const char *cle;
+        const char *valeur;
+        const char *refus; // empty when accepted
+    } cas[] = {
+        {"bourrage", "0", ""},
+        {"bourrage", "50", ""},
+        {"bourrage", "50.001", "doit être compris entre 0 et 50 m"},
+        {"diametre", "1e-308", "doit être compris entre 20 et 500 mm"},
+        {"diametre", "1e306", "doit être compris entre 20 et 500 mm"},
+        {"diametre", "20", ""},
+        {"banquette_prevue", "0", ""},
+        {"banquette_prevue", "0.3", "doit être 0 (aucune) ou compris entre 0,5 et 20 m"},
+        {"banquette_prevue", "1e308", "doit être 0 (aucune) ou compris entre 0,5 et 20 m"},
+        {"station_est", "1e306",
+         "doit être compris entre -10\u00a0000\u00a0000 et 10\u00a0000\u00a0000 m"},
+        {"station_est", "-10000000", ""},
+        {"gisement_zero", "360", "doit être compris entre 0 et 360° (exclu)"},
+        {"gisement_zero", "359.99", ""},
+        {"recul_maximal", "0", "doit être compris entre 0 (exclu) et 100 m"},
+        {"recul_maximal", "1000", "doit être compris entre 0 (exclu) et 100 m"},
+        {"trous_par_retard", "1e308", "doit être un nombre entier de 1 à 1000"},
+        {"trous_par_retard", "1000", ""},
+        {"inclinaison_minimale", "89", ""},
+        {"loi_beta", "0", "doit être compris entre 0 (exclu) et 10"},
+    };
+    for (const auto &c : cas) {
+        const auto &toutes = DescriptionsParametres();
+        const auto d = std::find_if(toutes.begin(), toutes.end(), [&](const auto &x) {
+            return QLatin1String(x.cle) == QLatin1String(c.cle);
+        });
+        ASSERT_NE(d, toutes.end()) << c.cle;
+        const QString refus = QString::fromUtf8(c.refus);
+        const QString fichier = RefusFichier(QStringLiteral("{\"%1\": %2}")
+                                                 .arg(QLatin1String(c.cle), QLatin1String(c.valeur))
+                                                 .toUtf8());
+        const QString saisie = RefusSaisie(
+            *d, QString::fromLatin1(c.valeur).replace(QLatin1Char('.'), QLatin1Char(',')));
+        if (refus.isEmpty()) {
+            EXPECT_EQ(fichier, QString()) << c.cle;
+            EXPECT_EQ(saisie, QString()) << c.cle;
+        } else {
+            EXPECT_TRUE(fichier.endsWith(refus)) << fichier.toStdString();
+            EXPECT_TRUE(saisie.endsWith(refus)) << saisie.toStdString();
+        }
+    }
+}
+
+// Qt's reader takes ".5" and "1." for numbers and keeps the last of two equal keys; the file
+// is refused instead, at the byte, and a runaway value is quoted short.
+TEST(FichierParametres, JsonStrict)
+{
+    const struct {
+        QByteArray parametres;
+        const char *message;
+    } cas[] = {
+        {R"({"bourrage": .5})", "nombre « .5 » mal écrit (octet 66)"},
+        {R"({"bourrage": 1.})", "nombre « 1. » mal écrit"},
+        {R"({"bourrage": 01})", "ce n'est pas un texte JSON lisible (octet 68)"},
+        {R"({"bourrage": 2, "bourrage": 3})", "clé « bourrage » donnée deux fois (octet 69)"},
+        {R"({"bourrage": "x", "bourr\u0061ge": 3})", "clé « bourrage » donnée deux fois"},
+        {R"({"bourrage": 2,})", "ce n'est pas un texte JSON lisible (octet 69)"},
+    };
+    for (const auto &c : cas)
+        EXPECT_TRUE(RefusFichier(c.parametres).contains(QString::fromUtf8(c.message)))
+            << RefusFichier(c.parametres).toStdString();
+    EXPECT_EQ(RefusFichier(R"({"bourrage": 2.5e0, "diametre": -1.0e+1})"),
+              QStringLiteral("Fichier de paramètres de tir : « diametre » : « -10 » doit être "
+                             "compris entre 20 et 500 mm"));
+    const QString long_ = RefusFichier("{\"bourrage\": \"" + QByteArray(1 << 20, 'x') + "\"}");
+    EXPECT_LT(long_.size(), 200);
+    EXPECT_TRUE(long_.contains(QStringLiteral("…")));
+    EXPECT_FALSE(RefusFichier(QByteArray(100000, '[') + QByteArray(100000, ']')).isEmpty());
 }

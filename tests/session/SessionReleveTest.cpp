@@ -138,6 +138,8 @@ TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
     ouvreEchantillon();
     const QString positif =
         QStringLiteral("error: Valeur refusée pour %1 : elle doit être supérieure ou égale à 0.");
+    const QString longueur = QStringLiteral(
+        "error: Valeur refusée pour Longueur forée : elle doit être comprise entre 0 et 1000 m.");
     const QString inclinaison = QStringLiteral(
         "error: Valeur refusée pour Incl : elle doit être comprise entre 0 et 89 degrés.");
     struct Cas {
@@ -153,9 +155,15 @@ TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
         {&SessionReleve::EdtInclinaisonKeyPress, "89", {}},
         {&SessionReleve::EdtInclinaisonKeyPress, "0", {}},
         {&SessionReleve::EdtHauteurMireKeyPress, "-1", positif.arg("Hauteur Mire")},
-        {&SessionReleve::EdtLongueurForationKeyPress, "-2", positif.arg("Longueur forée")},
-        {&SessionReleve::EdtBanquettePrevueKeyPress, "-1.5", positif.arg("Banquette")},
+        {&SessionReleve::EdtLongueurForationKeyPress, "-2", longueur},
+        {&SessionReleve::EdtLongueurForationKeyPress, "1000,5", longueur},
+        {&SessionReleve::EdtBanquettePrevueKeyPress, "-1.5",
+         QStringLiteral("error: Banquette prévue (m) : '-1.5' doit être 0 (aucune) ou compris "
+                        "entre 0,5 et 20 m")},
         {&SessionReleve::EdtsurforationKeyPress, "-0,5", {}},
+        {&SessionReleve::EdtsurforationKeyPress, "2000",
+         QStringLiteral("error: Valeur refusée pour Surforation : la longueur forée qui en "
+                        "résulte doit être comprise entre 0 et 1000 m.")},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.texte);
@@ -318,7 +326,8 @@ TEST_F(Session, ParametresDeTirGardesAvecLeReleve)
     session.OuvrirFichier(nom, dialogs, QString());
     const QStringList vus = dialogs.pris();
     ASSERT_EQ(vus.size(), 1);
-    EXPECT_TRUE(vus[0].contains(QStringLiteral("« bourrage » : « -1 » doit être positif ou nul")))
+    EXPECT_TRUE(
+        vus[0].contains(QStringLiteral("« bourrage » : « -1 » doit être compris entre 0 et 50 m")))
         << vus[0].toStdString();
     EXPECT_EQ(session.document().parametres(), derniers);
     EXPECT_TRUE(session.presentation().profilCourant());

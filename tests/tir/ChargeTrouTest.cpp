@@ -100,6 +100,15 @@ TEST(ChargeTrou, AlertesEtValeursAbsentes)
     EXPECT_TRUE(sansFace.distanceSecurite);
     EXPECT_TRUE(sansFace.alertes.empty());
 
+    // Charged to the collar: the cratering law has no bound, so no clearance is given
+    // rather than an infinite one, and the short stemming is told.
+    const ChargeCalculee auCol = CalculChargeTrou(Trou(12), Parametres(115, 0));
+    EXPECT_FALSE(auCol.porteeCratere);
+    EXPECT_FALSE(auCol.porteeRifling);
+    EXPECT_FALSE(auCol.distanceSecurite);
+    EXPECT_TRUE(std::isfinite(*auCol.porteeSdob));
+    EXPECT_EQ(auCol.alertes, std::vector{AlerteCharge::BourrageCourt});
+
     const struct {
         double bourrage, banquette;
         std::vector<AlerteCharge> alertes;

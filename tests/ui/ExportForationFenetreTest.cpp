@@ -62,7 +62,7 @@ TEST_F(ExportForation, GeoreferenceEnUneEtape)
     ok(d);
     EXPECT_EQ(dialogs.pris(), QStringList({QStringLiteral("error: Gisement de l'angle 0 (°) : "
                                                           "'400' doit être compris entre 0 et "
-                                                          "360°")}));
+                                                          "360° (exclu)")}));
     EXPECT_TRUE(d->isVisible());
     EXPECT_FALSE(session().document().parametres().georeference());
 

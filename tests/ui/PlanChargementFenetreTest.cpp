@@ -204,8 +204,8 @@ TEST_F(PlanChargementFenetre, EstimationDesVibrations)
     // A fraction of a hole is refused with the parameter's range.
     tape(champ("EdtTrousParRetard"), QStringLiteral("1,5"));
     EXPECT_EQ(dialogs.pris(),
-              QStringList{"error: Trous par retard : '1,5' doit être un nombre entier d'au "
-                          "moins 1"});
+              QStringList{"error: Trous par retard : '1,5' doit être un nombre entier de 1 à "
+                          "1000"});
 }
 
 } // namespace

@@ -100,7 +100,8 @@ TEST_F(SaisiesQuittees, UnRefusRendLaValeurTenue)
           Cas{"EdtInclinaison", "90",
               "Valeur refusée pour Incl : elle doit être comprise entre 0 et 89 degrés.", "0"},
           Cas{"EdtBanquettePrevue", "-1",
-              "Valeur refusée pour Banquette : elle doit être supérieure ou égale à 0.", "0,00"},
+              "Banquette prévue (m) : '-1' doit être 0 (aucune) ou compris entre 0,5 et 20 m",
+              "0,00"},
           Cas{"EdtDate", "32/01/2020", "'32/01/2020' n'est pas une date correcte", "15/03/2023"}}) {
         SCOPED_TRACE(c.champ);
         saisit(edit(c.champ), QString::fromUtf8(c.texte));
