@@ -106,7 +106,7 @@ private:
         const auto [it, nouveau] =
             sommets_.try_emplace(c, static_cast<std::uint32_t>(scan_.points.size()));
         if (nouveau)
-            scan_.points.push_back({c[0], c[1], c[2]});
+            scan_.ajoutePoint({c[0], c[1], c[2]});
         return it->second;
     }
 

@@ -154,16 +154,16 @@ EnTeteLas LectureEnTete(FluxOctets &flux)
 }
 
 // Every format starts its records with X, Y and Z as 32-bit integers.
-void LecturePoints(FluxOctets &flux, const EnTeteLas &e, std::vector<Vecteur3> &points)
+void LecturePoints(FluxOctets &flux, const EnTeteLas &e, ScanFace &scan)
 {
     flux.saute(e.debutPoints - flux.position());
-    points.reserve(static_cast<size_t>(e.nombre));
+    scan.reserve(e.nombre);
     const quint64 parBloc = quint64(FluxOctets::LongueurLigneMaximale / e.longueur);
     for (quint64 reste = e.nombre; reste > 0;) {
         const quint64 n = std::min(reste, parBloc);
         const char *p = flux.octets(static_cast<qsizetype>(n) * e.longueur);
         for (quint64 i = 0; i < n; ++i, p += e.longueur)
-            points.push_back({qFromLittleEndian<qint32>(p) * e.echelle.x + e.origine.x,
+            scan.ajoutePoint({qFromLittleEndian<qint32>(p) * e.echelle.x + e.origine.x,
                               qFromLittleEndian<qint32>(p + 4) * e.echelle.y + e.origine.y,
                               qFromLittleEndian<qint32>(p + 8) * e.echelle.z + e.origine.z});
         reste -= n;
@@ -172,14 +172,16 @@ void LecturePoints(FluxOctets &flux, const EnTeteLas &e, std::vector<Vecteur3> &
 
 } // namespace
 
-ScanFace LectureLas(QIODevice &source)
+ScanFace LectureLas(QIODevice &source, TriPoints *tri)
 {
     FluxOctets flux(source, QStringLiteral("Fichier LAS"));
     const EnTeteLas e = LectureEnTete(flux);
     ScanFace scan;
+    scan.tri = tri;
     scan.format = QStringLiteral("las");
     scan.variante = QStringLiteral("1.%1, format de point %2").arg(e.versionMineure).arg(e.format);
-    LecturePoints(flux, e, scan.points);
+    LecturePoints(flux, e, scan);
+    scan.tri = nullptr;
     return scan;
 }
 

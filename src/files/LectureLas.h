@@ -11,6 +11,6 @@ namespace talvex
 // scale and offset applied; 1.4's 64-bit point count when it is given. A compressed cloud
 // (LAZ) is refused with the advice to convert it. Throws ErreurConversion with the byte
 // offset of the first fault; the point count is checked against the file's size first.
-ScanFace LectureLas(QIODevice &source);
+ScanFace LectureLas(QIODevice &source, TriPoints *tri = nullptr);
 
 } // namespace talvex

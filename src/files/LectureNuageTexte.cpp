@@ -74,18 +74,20 @@ public:
     {
     }
 
-    ScanFace lecture()
+    ScanFace lecture(TriPoints *tri)
     {
         ScanFace scan;
+        scan.tri = tri;
         scan.format = QStringLiteral("texte");
         std::string_view ligne;
         while (flux_.ligne(ligne))
             if (!SansEspaces(ligne).empty())
-                scan.points.push_back(point(ligne));
-        if (annonce_ && *annonce_ != static_cast<std::int64_t>(scan.points.size()))
+                scan.ajoutePoint(point(ligne));
+        scan.tri = nullptr;
+        if (annonce_ && *annonce_ != static_cast<std::int64_t>(scan.pointsLus))
             flux_.refusLigne(1, QStringLiteral("%1 points annoncés, le fichier en contient %2")
                                     .arg(*annonce_)
-                                    .arg(scan.points.size()));
+                                    .arg(scan.pointsLus));
         scan.variante = decoupage_ ? QString::fromUtf8(decoupage_->nom) : QString();
         return scan;
     }
@@ -140,9 +142,9 @@ private:
 
 } // namespace
 
-ScanFace LectureNuageTexte(QIODevice &source)
+ScanFace LectureNuageTexte(QIODevice &source, TriPoints *tri)
 {
-    return LecteurNuage(source).lecture();
+    return LecteurNuage(source).lecture(tri);
 }
 
 } // namespace talvex

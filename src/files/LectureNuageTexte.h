@@ -12,6 +12,6 @@ namespace talvex
 // then "."), then spaces; with ";", a tab or spaces either decimal separator is read. The
 // first line may be a header; one holding a lone whole number is a point count (PTS), which
 // the file must then hold. Throws ErreurConversion with the line of the first fault.
-ScanFace LectureNuageTexte(QIODevice &source);
+ScanFace LectureNuageTexte(QIODevice &source, TriPoints *tri = nullptr);
 
 } // namespace talvex

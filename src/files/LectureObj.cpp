@@ -22,7 +22,7 @@ std::string_view Mot(std::string_view &ligne)
     return mot;
 }
 
-void Sommet(FluxOctets &flux, std::string_view ligne, std::vector<Vecteur3> &points)
+void Sommet(FluxOctets &flux, std::string_view ligne, ScanFace &scan)
 {
     std::array<double, 3> xyz{};
     for (double &v : xyz) {
@@ -33,9 +33,9 @@ void Sommet(FluxOctets &flux, std::string_view ligne, std::vector<Vecteur3> &poi
             flux.refusLigne(
                 QStringLiteral("« %1 » n'est pas une coordonnée").arg(CitationLigne(mot)));
     }
-    if (points.size() == std::numeric_limits<std::uint32_t>::max())
+    if (scan.points.size() == std::numeric_limits<std::uint32_t>::max())
         flux.refusLigne(QStringLiteral("trop de sommets pour Talvex"));
-    points.push_back({xyz[0], xyz[1], xyz[2]});
+    scan.ajoutePoint({xyz[0], xyz[1], xyz[2]});
 }
 
 // A corner "v", "v/vt", "v/vt/vn" or "v//vn" as an index into the vertices read so far.
@@ -78,7 +78,7 @@ ScanFace LectureObj(QIODevice &source)
     while (flux.ligne(ligne)) {
         const std::string_view instruction = Mot(ligne);
         if (instruction == "v")
-            Sommet(flux, ligne, scan.points);
+            Sommet(flux, ligne, scan);
         else if (instruction == "f")
             Face(flux, ligne, scan);
     }

@@ -304,7 +304,7 @@ PlanPly Plan(FluxOctets &flux, const EntetePly &entete)
 
 // Records of fixed size read a block at a time: the speed of large binary clouds.
 void SommetsFixes(FluxOctets &flux, const ElementPly &e, const PlanPly &plan, bool gros,
-                  std::vector<Vecteur3> &points)
+                  ScanFace &scan)
 {
     std::array<qsizetype, 3> decalages{};
     qsizetype taille = 0;
@@ -323,11 +323,12 @@ void SommetsFixes(FluxOctets &flux, const ElementPly &e, const PlanPly &plan, bo
         const std::int64_t n = std::min(reste, parBloc);
         const char *p = flux.octets(n * taille);
         for (std::int64_t i = 0; i < n; ++i, p += taille) {
-            points.push_back({ValeurBinaire(p + decalages[0], tx, gros),
-                              ValeurBinaire(p + decalages[1], ty, gros),
-                              ValeurBinaire(p + decalages[2], tz, gros)});
-            if (!Fini(points.back()))
+            const Vecteur3 point{ValeurBinaire(p + decalages[0], tx, gros),
+                                 ValeurBinaire(p + decalages[1], ty, gros),
+                                 ValeurBinaire(p + decalages[2], tz, gros)};
+            if (!Fini(point))
                 flux.refusOctet(flux.position() - (n - i) * taille, NonFini());
+            scan.ajoutePoint(point);
         }
         reste -= n;
     }
@@ -341,16 +342,15 @@ void Elements(Valeurs &v, FluxOctets &flux, const EntetePly &entete, const PlanP
     for (const ElementPly &e : entete.elements) {
         if (e.nom == "vertex" && !sommetsLus) {
             sommetsLus = true;
-            scan.points.reserve(static_cast<size_t>(e.nombre));
+            scan.reserve(static_cast<std::uint64_t>(e.nombre));
             if constexpr (std::is_same_v<Valeurs, ValeursBinaires>) {
                 if (TailleFixe(e)) {
-                    SommetsFixes(flux, e, plan, entete.codage == CodagePly::GrosBoutiste,
-                                 scan.points);
+                    SommetsFixes(flux, e, plan, entete.codage == CodagePly::GrosBoutiste, scan);
                     continue;
                 }
             }
             for (std::int64_t k = 0; k < e.nombre; ++k)
-                scan.points.push_back(Sommet(v, e, plan));
+                scan.ajoutePoint(Sommet(v, e, plan));
         } else if (e.nom == "face")
             Faces(v, e, plan, scan.triangles);
         else
@@ -371,14 +371,22 @@ QString Variante(CodagePly codage)
     return QStringLiteral("binaire gros-boutiste");
 }
 
+// A mesh's faces index its vertices: they are all kept, untouched.
+bool AvecFaces(const EntetePly &entete)
+{
+    return std::any_of(entete.elements.begin(), entete.elements.end(),
+                       [](const ElementPly &e) { return e.nom == "face" && e.nombre > 0; });
+}
+
 } // namespace
 
-ScanFace LecturePly(QIODevice &source)
+ScanFace LecturePly(QIODevice &source, TriPoints *tri)
 {
     FluxOctets flux(source, QStringLiteral("Fichier PLY"));
     const EntetePly entete = LectureEntetePly(flux);
     const PlanPly plan = Plan(flux, entete);
     ScanFace scan;
+    scan.tri = AvecFaces(entete) ? nullptr : tri;
     scan.format = QStringLiteral("ply");
     scan.variante = Variante(entete.codage);
     if (entete.codage == CodagePly::Ascii) {
@@ -388,6 +396,7 @@ ScanFace LecturePly(QIODevice &source)
         ValeursBinaires v(flux, entete.codage == CodagePly::GrosBoutiste);
         Elements(v, flux, entete, plan, scan);
     }
+    scan.tri = nullptr;
     return scan;
 }
 

@@ -12,6 +12,6 @@ namespace talvex
 // and element is skipped by its size. Throws ErreurConversion with the line (header, ASCII)
 // or byte offset (binary) of the first fault; the element counts are checked against the
 // file's size before anything is read.
-ScanFace LecturePly(QIODevice &source);
+ScanFace LecturePly(QIODevice &source, TriPoints *tri = nullptr);
 
 } // namespace talvex

@@ -20,7 +20,13 @@ namespace talvex
 namespace
 {
 
-using Lecteur = ScanFace (*)(QIODevice &);
+using Lecteur = ScanFace (*)(QIODevice &, TriPoints *);
+
+// A mesh's triangles index its vertices: they are all kept as they are.
+template <ScanFace (*Lecture)(QIODevice &)> ScanFace Maillage(QIODevice &source, TriPoints *)
+{
+    return Lecture(source);
+}
 
 struct FormatScan {
     const char *extension;
@@ -31,8 +37,8 @@ struct FormatScan {
 const std::array<FormatScan, 9> Formats{{
     {"las", "LASF", LectureLas},
     {"ply", "ply", LecturePly},
-    {"obj", nullptr, LectureObj},
-    {"dxf", nullptr, LectureDxfFaces},
+    {"obj", nullptr, Maillage<LectureObj>},
+    {"dxf", nullptr, Maillage<LectureDxfFaces>},
     {"xyz", nullptr, LectureNuageTexte},
     {"pts", nullptr, LectureNuageTexte},
     {"csv", nullptr, LectureNuageTexte},
@@ -82,7 +88,7 @@ Lecteur LecteurDe(const QString &nomFichier, const QByteArray &debut)
 
 } // namespace
 
-ScanFace LectureScan(const QString &nomFichier)
+ScanFace LectureScan(const QString &nomFichier, TriPoints *tri)
 {
     QFile fichier(nomFichier);
     if (QFileInfo(nomFichier).isDir() || !fichier.open(QIODevice::ReadOnly))
@@ -90,7 +96,7 @@ ScanFace LectureScan(const QString &nomFichier)
                                                         : RaisonErreurFichier(fichier));
     const Lecteur lecteur = LecteurDe(nomFichier, fichier.peek(8));
     try {
-        return lecteur(fichier);
+        return lecteur(fichier, tri);
     } catch (const ErreurConversion &e) {
         Refus(nomFichier, e.message());
     }

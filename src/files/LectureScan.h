@@ -10,7 +10,8 @@ namespace talvex
 // A scanned face from a file, read by the reader its first bytes ("LASF", "ply") or else its
 // extension name: .las, .ply, .xyz/.pts/.csv/.txt, .obj, .dxf. LAZ and E57, which Talvex
 // does not read, are refused with the advice to convert them. Throws ErreurConversion naming
-// the file and the fault.
-ScanFace LectureScan(const QString &nomFichier);
+// the file and the fault. A cloud's points go through `tri` as they are read; a mesh's are all
+// kept.
+ScanFace LectureScan(const QString &nomFichier, TriPoints *tri = nullptr);
 
 } // namespace talvex

@@ -16,6 +16,8 @@ QString LibelleEtat(EtatBanquette etat)
         return QStringLiteral("Trou hors du massif");
     case EtatBanquette::NonCalculable:
         return QStringLiteral("Non calculable");
+    case EtatBanquette::NonCouverte:
+        return QStringLiteral("Face non couverte par le scan");
     case EtatBanquette::SansMinimum:
         break;
     }

@@ -249,16 +249,17 @@ ConceptionTrou ConceptionDuTrou(const TReleve &releve, int indexProfil, const Li
 }
 
 std::vector<ConceptionTrou> ConceptionFront(const TReleve &releve, int numeroFront,
-                                            const LimitesConception &l, const Forages &forages)
+                                            const LimitesConception &l, const Forages &forages,
+                                            const FacesScannees &faces)
 {
     std::vector<ConceptionTrou> trous;
     if (numeroFront == 0)
         return trous;
-    const SurfaceFront surface = SurfaceDuFront(releve, numeroFront);
+    const std::shared_ptr<const SurfaceFront> surface = faces.surface(releve, numeroFront);
     const int dernier = DernierProfilParFront(releve);
     for (int i = 1; i <= dernier; ++i)
         if (releve.ProfilTrous[i].NumeroFront == numeroFront)
-            trous.push_back(ConceptionDuTrou(releve, i, l, surface, forages));
+            trous.push_back(ConceptionDuTrou(releve, i, l, *surface, forages));
     return trous;
 }
 

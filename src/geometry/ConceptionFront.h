@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "geometry/SurfaceFront.h"
 #include "model/ParametresTir.h"
@@ -71,8 +72,8 @@ ConceptionTrou ConceptionDuTrou(const TReleve &releve, int indexProfil, const Li
 
 // The holes of front `numeroFront` in profile order, the surface built once.
 std::vector<ConceptionTrou> ConceptionFront(const TReleve &releve, int numeroFront,
-                                            const LimitesConception &l,
-                                            const Forages &forages = {});
+                                            const LimitesConception &l, const Forages &forages = {},
+                                            const FacesScannees &faces = {});
 
 // A profile given a placement as the fields would give it: the setback as "Recul" moves the
 // head, the inclination, the drilled length, then the hole points.

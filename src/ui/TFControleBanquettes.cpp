@@ -33,6 +33,7 @@ QColor CouleurEtat(EtatBanquette etat)
     case EtatBanquette::BanquetteFaible:
     case EtatBanquette::HorsMassif:
     case EtatBanquette::NonCalculable:
+    case EtatBanquette::NonCouverte:
         return EnQColor(clRed);
     case EtatBanquette::SansMinimum:
         break;
