@@ -113,6 +113,8 @@ LigneControle ControleTrou(const TReleve &releve, int indexProfil, const Paramet
     const TraceTrou partie = PartieChargee(profil, forage, p.bourrage);
     ligne.minimum3D = CalculBanquetteMinimale3D(partie, surface);
     ligne.etat = Etat(ligne, p.seuil);
+    if (scannee)
+        ligne.ecartScan = EcartProfilScan(profil, surface);
     if (scannee && ligne.etat != EtatBanquette::NonCalculable &&
         !FaceCouverte(profil, partie, surface, PorteeCouverture(ligne, p.seuil)))
         ligne.etat = EtatBanquette::NonCouverte;

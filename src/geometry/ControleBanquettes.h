@@ -2,6 +2,7 @@
 
 #include "geometry/BanquetteMinimale.h"
 #include "geometry/BanquetteMinimale3D.h"
+#include "geometry/EcartScan.h"
 #include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "model/ParametresTir.h"
@@ -45,6 +46,7 @@ struct LigneControle {
     std::optional<BanquetteMinimale> minimum; // in the hole's own vertical plane
     bool foreMesure = false;                  // measured on the imported track, not the design
     std::optional<BanquetteMinimale3D> minimum3D;
+    std::optional<EcartScan> ecartScan; // the profile against its front's scanned face
     EtatBanquette etat = EtatBanquette::SansMinimum;
 
     // The holes the user must look at: out of the rock, below the threshold or not computed.

@@ -243,3 +243,26 @@ TEST_F(FaceScanneeReleveTest, ReductionAuCorridorEtALaGrille)
     EXPECT_EQ(hors.pointsRetenus, 0u);
     EXPECT_TRUE(hors.faces.vide());
 }
+
+TEST_F(FaceScanneeReleveTest, ProfilsContreLeScanEtGisementFaux)
+{
+    const QByteArray plan = essai::Ply(Echantillon(Plan), essai::Codage::PetitBoutiste, true);
+    const std::vector<LigneControle> justes =
+        ControleReleve(*releve_, Controle, {}, faces(QStringLiteral("plan.ply"), plan));
+    Georeference faux = Station;
+    faux.gisement += 12;
+    const QString chemin = dossier_.filePath(QStringLiteral("plan.ply"));
+    const std::vector<LigneControle> decales = ControleReleve(
+        *releve_, Controle, {}, LectureFaceScanneeReleve(chemin, *releve_, faux, {}).faces);
+    EXPECT_FALSE(ControleReleve(*releve_, Controle).front().ecartScan);
+    int alertes = 0;
+    for (size_t k = 0; k < justes.size(); ++k) {
+        ASSERT_TRUE(justes[k].ecartScan && decales[k].ecartScan);
+        EXPECT_LT(justes[k].ecartScan->max, 1e-9);
+        EXPECT_GE(decales[k].ecartScan->max, decales[k].ecartScan->mediane);
+        alertes += decales[k].ecartScan->mediane > EcartScanAlerte;
+    }
+    // Turned 12 degrees about the station, the plane crosses the true one near one profile
+    // and stands off the others.
+    EXPECT_GE(alertes, 4);
+}
