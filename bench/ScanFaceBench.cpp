@@ -7,6 +7,8 @@
 #include "files/LectureScan.h"
 #include "geometry/ControleBanquettes.h"
 #include "geometry/CorridorScan.h"
+#include "geometry/CouvertureScan.h"
+#include "geometry/EcartScan.h"
 #include "geometry/ReductionScan.h"
 #include "geometry/TriangulationScan.h"
 
@@ -129,6 +131,42 @@ void ControleScan2M(benchmark::State &state)
     Controle(state, true);
 }
 BENCHMARK(ControleScan2M)->Unit(benchmark::kMillisecond);
+
+// The parts of the check against the scan, each over every hole.
+template <typename Partie> void Parties(benchmark::State &state, Partie partie)
+{
+    const auto releve = talvex::essai::GrandReleve(0);
+    const FacesScannees faces = FacesDe(*releve, 2'000'000);
+    for (auto _ : state)
+        for (int i = 1; i <= 100; ++i) {
+            const TProfil &p = releve->ProfilTrous[i];
+            partie(p, PartieChargee(p, nullptr, 2), *faces.du(p.NumeroFront));
+        }
+}
+
+void Minimum3DScan(benchmark::State &state)
+{
+    Parties(state, [](const TProfil &, const TraceTrou &t, const SurfaceFront &s) {
+        benchmark::DoNotOptimize(CalculBanquetteMinimale3D(t, s));
+    });
+}
+BENCHMARK(Minimum3DScan)->Unit(benchmark::kMillisecond);
+
+void CouvertureScan(benchmark::State &state)
+{
+    Parties(state, [](const TProfil &p, const TraceTrou &t, const SurfaceFront &s) {
+        benchmark::DoNotOptimize(FaceCouverte(p, t, s, 12));
+    });
+}
+BENCHMARK(CouvertureScan)->Unit(benchmark::kMillisecond);
+
+void EcartScan(benchmark::State &state)
+{
+    Parties(state, [](const TProfil &p, const TraceTrou &, const SurfaceFront &s) {
+        benchmark::DoNotOptimize(EcartProfilScan(p, s));
+    });
+}
+BENCHMARK(EcartScan)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "ArgumentsCli.h"
 #include "EcritureJson.h"
+#include "FaceCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
@@ -112,12 +113,14 @@ QString PlanTexte(const PlanChargement &plan, const FormatSettings &f)
 
 // The plan of the front asked for, or of every front; a front that no profile carries
 // (0 is the number of free slots) is refused rather than given an empty plan.
-PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const ParametresCharge &p,
+PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const ParametresTir &tir,
                     const FormatSettings &f)
 {
+    const ParametresCharge p = ParametresChargeCli(tir);
     const QString texte = arguments.option(QStringLiteral("--front"));
     const int front = texte.isEmpty() ? 0 : StrToInt(texte);
-    PlanChargement plan = CalculPlanChargement(releve, p, front, ForagesCli(arguments, releve, f));
+    PlanChargement plan = CalculPlanChargement(releve, p, front, ForagesCli(arguments, releve, f),
+                                               FacesCli(arguments, releve, tir));
     if (!texte.isEmpty() && (front == 0 || plan.trous.empty()))
         throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
     return plan;
@@ -131,17 +134,17 @@ int CommandeCharge(const QStringList &mots)
         mots,
         OptionsParametres() << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--csv") << QStringLiteral("--from")
-                            << QStringLiteral("--hauteur-mire") << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages());
+                            << QStringLiteral("--hauteur-mire") << QStringLiteral("--locale")
+                            << OptionsFace(),
+        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages() << DrapeauxFace());
     const bool json = arguments.drapeau(QStringLiteral("--json"));
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (json && !csv.isEmpty())
         throw ErreurConversion(QStringLiteral("--json et --csv s'excluent"));
     const FormatSettings f = ReglagesFormat(arguments);
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
-    const ParametresCharge p = ParametresChargeCli(parametres);
     const auto releve = ReleveDesArguments(arguments, f);
-    const PlanChargement plan = Plan(arguments, *releve, p, f);
+    const PlanChargement plan = Plan(arguments, *releve, parametres, f);
     if (json)
         EcritSortie(PlanJson(plan, parametres));
     else if (!csv.isEmpty())

@@ -1,6 +1,7 @@
 #include "CommandePrint.h"
 
 #include "ArgumentsCli.h"
+#include "FaceCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
@@ -36,6 +37,7 @@ struct Demande {
     ParametresTir parametres;
     ParametresCharge charge; // the plan page's
     Forages forages;         // the plan, map and report pages'
+    FacesScannees faces;     // theirs too
     QString fichier;         // the survey file, named on the report
     FormatSettings format;
 };
@@ -77,22 +79,24 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
         return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
     if (d.page == QStringLiteral("plan"))
         return [&releve, d](Page &page) {
-            ImprimePlanTir(page, releve, CalculPlanChargement(releve, d.charge, d.front, d.forages),
+            ImprimePlanTir(page, releve,
+                           CalculPlanChargement(releve, d.charge, d.front, d.forages, d.faces),
                            d.charge, d.format);
         };
     if (d.page == QStringLiteral("carte"))
         return [&releve, d](Page &page) {
             ImprimePageCarte(page, releve, d.front, ParametresCarteDe(d.parametres), d.forages,
-                             d.format);
+                             d.format, d.faces);
         };
     if (d.page == QStringLiteral("rapport"))
         return [&releve, d](Page &page) {
-            const std::vector<LigneControle> controle =
-                ControleFront(releve, d.front, ParametresControleDe(d.parametres), d.forages);
+            const std::vector<LigneControle> controle = ControleFront(
+                releve, d.front, ParametresControleDe(d.parametres), d.forages, d.faces);
             const PlanChargement plan = PlanDesLignes(releve, controle, d.charge);
-            ImprimeRapportTir(page,
-                              {releve, d.front, d.parametres, d.forages, d.fichier, controle, plan},
-                              d.format);
+            ImprimeRapportTir(
+                page,
+                {releve, d.front, d.parametres, d.forages, d.fichier, controle, plan, &d.faces},
+                d.format);
         };
     return [&releve, d, banquettePrevue](Page &page) {
         ImprimeProfilsFront(page, releve, d.front, banquettePrevue, d.format);
@@ -131,8 +135,8 @@ int CommandePrint(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--page") << QStringLiteral("--front")
                             << QStringLiteral("--profil") << QStringLiteral("--pdf")
                             << QStringLiteral("--dpi") << QStringLiteral("--locale")
-                            << QStringLiteral("--forages"),
-        1, DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages());
+                            << QStringLiteral("--forages") << OptionsFace(),
+        1, DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages() << DrapeauxFace());
     const bool operations = arguments.drapeau(QStringLiteral("--ops"));
     const QString pdf = arguments.option(QStringLiteral("--pdf"));
     if (operations == !pdf.isEmpty())
@@ -149,8 +153,10 @@ int CommandePrint(const QStringList &mots)
     d.parametres = ParametresTirCli(arguments, d.format).parametres;
     if (AvecCharge(d.page))
         d.charge = ParametresChargeCli(d.parametres);
-    if (AvecForages(d.page))
+    if (AvecForages(d.page)) {
         d.forages = ForagesCli(arguments, *releve, d.format);
+        d.faces = FacesCli(arguments, *releve, d.parametres);
+    }
     d.fichier = arguments.positionnels[0];
     const auto pages = Pages(*releve, d);
     if (operations)

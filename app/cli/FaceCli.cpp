@@ -1,12 +1,17 @@
 #include "FaceCli.h"
 
+#include "files/AssociationScan.h"
 #include "files/FaceScanneeReleve.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "geometry/ControleBanquettes.h"
 #include "geometry/Georeference.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cstdio>
+#include <optional>
 
 namespace talvex
 {
@@ -14,11 +19,16 @@ namespace talvex
 namespace
 {
 
-RepereScan Repere(const ArgumentsCli &arguments, const Georeference &g)
+const QString SansFace = QStringLiteral("--sans-face");
+
+} // namespace
+
+RepereScan RepereCli(const ArgumentsCli &arguments, std::optional<RepereScan> associe,
+                     const Georeference &g)
 {
     const QString repere = arguments.option(QStringLiteral("--repere"));
     if (repere.isEmpty())
-        return g.definie ? RepereScan::Site : RepereScan::Station;
+        return associe.value_or(g.definie ? RepereScan::Site : RepereScan::Station);
     if (repere == QStringLiteral("site"))
         return RepereScan::Site;
     if (repere == QStringLiteral("station"))
@@ -27,17 +37,33 @@ RepereScan Repere(const ArgumentsCli &arguments, const Georeference &g)
         QStringLiteral("--repere attend « site » ou « station », pas « %1 »").arg(repere));
 }
 
-} // namespace
-
 FacesScannees FacesCli(const ArgumentsCli &arguments, const TReleve &releve,
                        const ParametresTir &parametres)
 {
-    const QString scan = arguments.option(QStringLiteral("--face"));
-    if (scan.isEmpty() || arguments.drapeau(QStringLiteral("--sans-face")))
+    QString scan = arguments.option(QStringLiteral("--face"));
+    std::optional<RepereScan> repere;
+    if (arguments.drapeau(SansFace))
         return {};
+    if (scan.isEmpty()) {
+        const QString association = FichierAssocie(arguments, SansFace, NomAssociationScan);
+        if (association.isEmpty())
+            return {};
+        const AssociationScan a = ChargementAssociationScan(arguments.positionnels.value(0));
+        if (!QFileInfo(a.fichier).isFile()) {
+            std::fputs(QStringLiteral("Attention : le scan associé au relevé « %1 » est "
+                                      "introuvable ; les faces des profils sont utilisées\n")
+                           .arg(QDir::toNativeSeparators(a.fichier))
+                           .toUtf8()
+                           .constData(),
+                       stderr);
+            return {};
+        }
+        scan = a.fichier;
+        repere = a.repere;
+    }
     const Georeference g = GeoreferenceDe(parametres);
     ReglagesScan reglages;
-    reglages.repere = Repere(arguments, g);
+    reglages.repere = RepereCli(arguments, repere, g);
     return LectureFaceScanneeReleve(scan, releve, g, reglages).faces;
 }
 
@@ -48,7 +74,7 @@ QStringList OptionsFace()
 
 QStringList DrapeauxFace()
 {
-    return {QStringLiteral("--sans-face")};
+    return {SansFace};
 }
 
 void AlerteEcartScan(const std::vector<LigneControle> &lignes, const FormatSettings &f)

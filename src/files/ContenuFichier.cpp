@@ -33,6 +33,8 @@ QString nom(GenreFichier genre)
         return QStringLiteral("un fichier de paramètres");
     case GenreFichier::Forages:
         return QStringLiteral("un fichier de forages");
+    case GenreFichier::AssociationScan:
+        return QStringLiteral("un fichier d'association de scan");
     }
     return {};
 }

@@ -16,6 +16,7 @@ enum class GenreFichier {
     Releve, // a survey file or an instrument's text, most of what is read
     Parametres,
     Forages,
+    AssociationScan,
 };
 
 // The whole file as bytes, read once, so that a FIFO or a pipe ("/dev/stdin") reads as a

@@ -3,6 +3,7 @@
 #include "files/LectureScan.h"
 #include "format/ErreurConversion.h"
 #include "geometry/CorridorScan.h"
+#include "geometry/EspacementMedian.h"
 #include "geometry/FacesDuScan.h"
 #include "geometry/ReductionScan.h"
 
@@ -47,14 +48,18 @@ FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TRel
     }
     FaceScanneeReleve r;
     r.format = scan.format;
+    r.variante = scan.variante;
     r.pointsLus = scan.pointsLus;
+    r.trianglesLus = scan.triangles.size();
+    r.boite = scan.boite;
+    r.espacement = EspacementMedian(scan.points);
+    // A cloud's points came through the reduction, already turned; a mesh's are turned here.
     const bool nuage = scan.triangles.empty();
-    r.pointsRetenus = scan.points.size();
-    // A cloud's points came through the reduction, already turned.
-    const Georeference *tourne = !nuage && versInstrument ? &*versInstrument : nullptr;
-    r.faces = FacesDuScan(std::move(scan), corridors, tourne, reglages);
-    if (!nuage)
-        r.pointsRetenus = r.faces.sommets();
+    if (!nuage && versInstrument)
+        for (Vecteur3 &p : scan.points)
+            p = versInstrument->instrument(p);
+    r.pointsRetenus = nuage ? scan.points.size() : SommetsDansCorridors(scan, corridors);
+    r.faces = FacesDuScan(scan, corridors, reglages);
     r.triangles = r.faces.triangles();
     return r;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace talvex
 {
@@ -16,9 +17,13 @@ namespace talvex
 struct FaceScanneeReleve {
     FacesScannees faces;
     QString format;
+    QString variante;
     std::uint64_t pointsLus = 0;
-    std::uint64_t pointsRetenus = 0; // in a front's corridor, one a cell of the grid
-    std::uint64_t triangles = 0;     // of the faces made
+    std::uint64_t pointsRetenus = 0;  // in a front's corridor, one a cell of the grid
+    std::uint64_t trianglesLus = 0;   // of a mesh file
+    std::uint64_t triangles = 0;      // of the faces made
+    Boite boite;                      // of the points read, in the file's coordinates
+    std::optional<double> espacement; // median spacing of the points kept
 };
 
 // Reads the scan `nomFichier` for `releve`: in site coordinates turned by the inverse of

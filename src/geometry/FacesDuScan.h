@@ -10,10 +10,13 @@
 namespace talvex
 {
 
-// The face of every front a scan covers. A cloud's points are those the reading kept, already
-// in the survey's frame (ReductionScan); a mesh's are in the file's frame, turned here when
-// `versInstrument` is given. A front whose corridor holds no triangle gets no face.
-FacesScannees FacesDuScan(ScanFace scan, const std::map<int, Boite> &corridors,
-                          const Georeference *versInstrument, const ReglagesScan &reglages);
+// The face of every front a scan covers, its points in the survey's frame: a cloud's those the
+// reading kept (ReductionScan), a mesh's all of them. A front whose corridor holds no triangle
+// gets no face.
+FacesScannees FacesDuScan(const ScanFace &scan, const std::map<int, Boite> &corridors,
+                          const ReglagesScan &reglages);
+
+// The points of a mesh that a triangle with a corner in some corridor uses, each once.
+std::uint64_t SommetsDansCorridors(const ScanFace &maillage, const std::map<int, Boite> &corridors);
 
 } // namespace talvex

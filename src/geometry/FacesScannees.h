@@ -33,13 +33,6 @@ public:
             n += f->nombreTriangles();
         return n;
     }
-    std::uint64_t sommets() const
-    {
-        std::uint64_t n = 0;
-        for (const auto &[front, f] : faces_)
-            n += f->nombreSommets();
-        return n;
-    }
 
     // The face every 3-D computation of a front reads: its scanned face, else its profile band.
     std::shared_ptr<const SurfaceFront> surface(const TReleve &releve, int numeroFront) const

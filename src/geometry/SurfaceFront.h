@@ -25,7 +25,6 @@ public:
     std::vector<TriangleFace> triangles() const;
     bool vide() const { return triangles_.empty(); }
     size_t nombreTriangles() const { return triangles_.size(); }
-    size_t nombreSommets() const { return sommets_.size(); }
     // The box of the whole surface; empty (inverted) for an empty one.
     Boite etendue() const { return noeuds_.empty() ? Boite{} : noeuds_.front().boite; }
 

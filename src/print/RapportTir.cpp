@@ -34,7 +34,8 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
     ImprimePagesNumerotees(page, [&](Page &pages) {
         ImprimeSyntheseTir(pages, synthese, f);
         PageSuivante(pages, Orientation::Landscape);
-        ImprimePageCarte(pages, d.releve, d.front, ParametresCarteDe(p), d.forages, f);
+        ImprimePageCarte(pages, d.releve, d.front, ParametresCarteDe(p), d.forages, f,
+                         d.faces ? *d.faces : FacesScannees{});
         PageSuivante(pages, Orientation::Portrait);
         ImprimeControle(pages, d.releve, d.front, d.controle, pc, f);
         PageSuivante(pages, Orientation::Portrait);

@@ -23,6 +23,8 @@ struct DonneesRapport {
     // The front's burden check and charging plan, as computed once for every window and page.
     const std::vector<LigneControle> &controle;
     const PlanChargement &plan;
+    // The scanned faces the check and plan were computed against, for the map page.
+    const FacesScannees *faces = nullptr;
 };
 
 // "Rapport de tir": one document of the front, every page numbered "Page i / n": the

@@ -48,7 +48,7 @@ TrouForation Trou(const TProfil &profil, const Georeference &g, const ForageMesu
 }
 
 void AjouteFront(PlanForation &plan, const TReleve &releve, int front, const ParametresCarte &carte,
-                 const Forages &forages)
+                 const Forages &forages, const FacesScannees &faces)
 {
     const std::vector<PartieChargeeProfil> parties =
         PartiesChargeesDuFront(releve, front, carte.bourrage, forages);
@@ -63,7 +63,7 @@ void AjouteFront(PlanForation &plan, const TReleve &releve, int front, const Par
             trou.charge = AuSite(g, partie->partie.points);
         plan.trous.push_back(std::move(trou));
     }
-    for (const TriangleCarte &t : TrianglesCarte(releve, front, parties))
+    for (const TriangleCarte &t : TrianglesCarte(releve, front, parties, faces))
         plan.faces.push_back(
             {g.site(t.triangle.a), g.site(t.triangle.b), g.site(t.triangle.c), t.distance});
 }
@@ -76,7 +76,8 @@ QString TrouForation::nom() const
 }
 
 PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametres,
-                            std::optional<int> front, const Forages &forages)
+                            std::optional<int> front, const Forages &forages,
+                            const FacesScannees &faces)
 {
     const std::vector<int> fronts = FrontsDuReleve(releve);
     if (fronts.empty())
@@ -93,7 +94,7 @@ PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametr
     const ParametresCarte carte = ParametresCarteDe(parametres);
     plan.bande = carte.bande();
     for (const int f : front ? std::vector<int>{*front} : fronts)
-        AjouteFront(plan, releve, f, carte, forages);
+        AjouteFront(plan, releve, f, carte, forages, faces);
     return plan;
 }
 

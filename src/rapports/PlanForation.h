@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "geometry/Georeference.h"
 #include "geometry/Vecteur3.h"
@@ -59,7 +60,8 @@ struct PlanForation {
 // The plan of front `front`, or of every front. Throws ErreurConversion when the survey holds
 // no hole or no profile carries the front.
 PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametres,
-                            std::optional<int> front, const Forages &forages);
+                            std::optional<int> front, const Forages &forages,
+                            const FacesScannees &faces = {});
 
 // The refusal of an export from a survey that holds no hole.
 QString MessageReleveSansTrou();

@@ -31,6 +31,7 @@ TEST(TalvexCli, FaceJson)
     EXPECT_EQ(maillage.standard.toStdString(), R"({
   "format": "obj",
   "points": 4,
+  "points_retenus": null,
   "triangles": 2,
   "boite": {
     "min": [512300.125, 6710250.5, 182.5],
@@ -45,6 +46,7 @@ TEST(TalvexCli, FaceJson)
     EXPECT_EQ(vide.standard.toStdString(), R"({
   "format": "texte",
   "points": 0,
+  "points_retenus": null,
   "triangles": null,
   "boite": null,
   "espacement_median": null
