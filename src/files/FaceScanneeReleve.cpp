@@ -25,7 +25,7 @@ std::vector<Boite> Boites(const std::map<int, Boite> &corridors)
 
 FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TReleve &releve,
                                            const Georeference &georeference,
-                                           const ReglagesScan &reglages)
+                                           const ReglagesScan &reglages, SuiviLecture *suivi)
 {
     const bool site = reglages.repere == RepereScan::Site;
     if (site && !georeference.definie)
@@ -36,7 +36,7 @@ FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TRel
         site ? std::optional<Georeference>(georeference) : std::nullopt;
     const std::map<int, Boite> corridors = CorridorsDesFronts(releve, reglages.elargissement);
     ReductionScan reduction(versInstrument, Boites(corridors), reglages.grille);
-    ScanFace scan = LectureScan(nomFichier, &reduction);
+    ScanFace scan = LectureScan(nomFichier, &reduction, suivi);
     // A mesh file without faces is a cloud whose points the reader kept whole.
     if (scan.triangles.empty() && scan.points.size() == scan.pointsLus &&
         (scan.format == QStringLiteral("obj") || scan.format == QStringLiteral("dxf"))) {

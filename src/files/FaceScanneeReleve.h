@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/SuiviLecture.h"
 #include "geometry/FacesScannees.h"
 #include "geometry/Georeference.h"
 #include "geometry/ReglagesScan.h"
@@ -31,6 +32,7 @@ struct FaceScanneeReleve {
 // ErreurConversion with the French message.
 FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TReleve &releve,
                                            const Georeference &georeference,
-                                           const ReglagesScan &reglages);
+                                           const ReglagesScan &reglages,
+                                           SuiviLecture *suivi = nullptr);
 
 } // namespace talvex

@@ -88,7 +88,7 @@ Lecteur LecteurDe(const QString &nomFichier, const QByteArray &debut)
 
 } // namespace
 
-ScanFace LectureScan(const QString &nomFichier, TriPoints *tri)
+ScanFace LectureScan(const QString &nomFichier, TriPoints *tri, SuiviLecture *suivi)
 {
     QFile fichier(nomFichier);
     if (QFileInfo(nomFichier).isDir() || !fichier.open(QIODevice::ReadOnly))
@@ -96,7 +96,10 @@ ScanFace LectureScan(const QString &nomFichier, TriPoints *tri)
                                                         : RaisonErreurFichier(fichier));
     const Lecteur lecteur = LecteurDe(nomFichier, fichier.peek(8));
     try {
-        return lecteur(fichier, tri);
+        if (!suivi)
+            return lecteur(fichier, tri);
+        FichierSuivi suivie(fichier, *suivi);
+        return lecteur(suivie, tri);
     } catch (const ErreurConversion &e) {
         Refus(nomFichier, e.message());
     }

@@ -18,8 +18,8 @@ DocumentTir::DocumentTir(const FormatSettings &format, QObject *parent)
     : QObject(parent), format_(format)
 {
     connect(&pile_, &QUndoStack::cleanChanged, this, &DocumentTir::etatChange);
-    for (auto signal :
-         {&DocumentTir::releveModifie, &DocumentTir::foragesChange, &DocumentTir::parametresChange})
+    for (auto signal : {&DocumentTir::releveModifie, &DocumentTir::foragesChange,
+                        &DocumentTir::parametresChange, &DocumentTir::scanChange})
         connect(this, signal, this, &DocumentTir::perimeResultats);
 }
 
@@ -28,8 +28,8 @@ DocumentTir::~DocumentTir() = default;
 const ResultatsTir &DocumentTir::resultats() const
 {
     if (!resultats_)
-        resultats_ =
-            ReleveCharge() ? CalculResultats(*Releve_, parametres_, forages_) : ResultatsTir{};
+        resultats_ = ReleveCharge() ? CalculResultats(*Releve_, parametres_, forages_, scan_.faces)
+                                    : ResultatsTir{};
     return *resultats_;
 }
 
@@ -46,9 +46,10 @@ const ConceptionDuFront &DocumentTir::conception(int numeroFront) const
     auto c = conceptions_.find(numeroFront);
     if (c == conceptions_.end())
         c = conceptions_
-                .emplace(numeroFront, ReleveCharge() ? CalculConception(*Releve_, numeroFront,
-                                                                        parametres_, forages_)
-                                                     : ConceptionDuFront{})
+                .emplace(numeroFront, ReleveCharge()
+                                          ? CalculConception(*Releve_, numeroFront, parametres_,
+                                                             forages_, scan_.faces)
+                                          : ConceptionDuFront{})
                 .first;
     return c->second;
 }
@@ -115,6 +116,7 @@ void DocumentTir::vide()
     nomSource_.clear();
     pile_.clear();
     videForages();
+    restaureScan({});
     Releve_->initialise();
     emit releveModifie();
 }
@@ -166,6 +168,7 @@ void DocumentTir::sauvegarde(const QString &nomFichier)
     try {
         SauvegardeReleve(*Releve_, nomFichier, format_);
         EnregistrementParametres(NomParametresAssocie(nomFichier), parametres_);
+        sauvegardeScan(nomFichier);
     } catch (...) {
         setEtat(EtatCharge(source(), false));
         throw;

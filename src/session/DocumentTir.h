@@ -1,12 +1,15 @@
 #pragma once
 
+#include "files/AssociationScan.h"
 #include "files/ChargementReleve.h"
 #include "format/FormatSettings.h"
+#include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
 #include "model/ReleveBrut.h"
 #include "session/Dialogs.h"
+#include "session/EtapeScan.h"
 #include "session/EtatDocument.h"
 #include "session/ResultatsTir.h"
 
@@ -36,6 +39,7 @@ class EtatReleve;
 // - releveRemplace: a step undone or redone, or a change of the whole survey, put other data
 //   in it: what is shown is to be shown again; `profil` is the one profile changed, or 0.
 // - foragesChange, parametresChange: the tracks, the blast parameters (edit, undo, load).
+// - scanChange: the scan associated with the blast, or the faces read from it.
 // - resultatsChange: after any of the three above, the results and designs are out of date;
 //   windows that show them read them again.
 // - banquettePrevueChange: the planned burden, against which burdens are coloured.
@@ -74,6 +78,12 @@ public:
     const ConceptionDuFront &conception(int numeroFront) const;
     // The imported hole tracks; a hole without one is taken as designed.
     const Forages &forages() const { return forages_; }
+    // The scan associated with the blast, saved beside it as FILE.scan, and the faces read
+    // from it: none until they are read (in the background), or when the scan is gone.
+    const std::optional<AssociationScan> &scan() const { return scan_.association; }
+    const FacesScannees &faces() const { return scan_.faces; }
+    // The scan associated but not yet read, and still there to read.
+    bool scanALire() const;
     // The survey file read or last saved; empty for a survey received and not yet saved.
     const QString &nomFichier() const { return nomSource_; }
     const FormatSettings &format() const { return format_; }
@@ -126,11 +136,19 @@ public:
     void setParametresMemorises(const ParametresTir &p);
     // "Importer forages…": read whole or refused with the line at fault, one step.
     void importeForages(Dialogs &d);
+    // "Associer un scan de la face…" once its faces are read, and "Retirer le scan": one step
+    // each.
+    void associeScan(const AssociationScan &association, FacesScannees faces);
+    void retireScan();
+    // The faces of the scan associated, read after opening: no step. Ignored when the
+    // association changed meanwhile.
+    void placeFaces(const AssociationScan &association, FacesScannees faces);
 
     // Puts a step's state back; called by the undo stack.
     void restaure(const EtatReleve &etat);
     void restaureForages(const Forages &forages);
     void restaureParametres(const ParametresTir &p);
+    void restaureScan(const EtapeScan::Etat &etat);
 
 signals:
     void etatChange();
@@ -138,6 +156,7 @@ signals:
     void releveRemplace(int profil);
     void foragesChange();
     void parametresChange();
+    void scanChange();
     void banquettePrevueChange(double banquettePrevue);
     void fichierReleveUtilise(const QString &chemin);
     void resultatsChange();
@@ -157,6 +176,8 @@ private:
     // What came with a survey file (ChargementDocument.cpp): what to tell, or nothing.
     QString chargeParametresAssocies();
     QString chargeForagesAssocies();
+    QString chargeScanAssocie();
+    void sauvegardeScan(const QString &nomFichier) const;
     void videForages();
 
     FormatSettings format_;
@@ -170,6 +191,7 @@ private:
     mutable std::optional<ResultatsTir> resultats_;
     mutable std::map<int, ConceptionDuFront> conceptions_;
     Forages forages_;
+    EtapeScan::Etat scan_;
     QUndoStack pile_;
 };
 

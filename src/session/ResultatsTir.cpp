@@ -14,13 +14,14 @@ std::vector<LigneControle> ResultatsTir::controleDuFront(int numeroFront) const
     return lignes;
 }
 
-ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages)
+ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages,
+                             const FacesScannees &faces)
 {
     ResultatsTir r;
     // One place that turns a failed computation into a text the windows show, rather than a
     // box at each of their refreshes.
     try {
-        r.controle = ControleReleve(releve, ParametresControleDe(p), forages);
+        r.controle = ControleReleve(releve, ParametresControleDe(p), forages, faces);
     } catch (const ErreurConversion &e) {
         r.erreurControle = r.erreurPlan = e.message();
         return r;
@@ -34,11 +35,11 @@ ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, cons
 }
 
 ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const ParametresTir &p,
-                                   const Forages &forages)
+                                   const Forages &forages, const FacesScannees &faces)
 {
     ConceptionDuFront c;
     try {
-        c.trous = ConceptionFront(releve, numeroFront, LimitesConceptionDe(p), forages);
+        c.trous = ConceptionFront(releve, numeroFront, LimitesConceptionDe(p), forages, faces);
     } catch (const ErreurConversion &e) {
         c.erreur = e.message();
     }

@@ -30,8 +30,9 @@ struct ConceptionDuFront {
 };
 
 // Never throws: a figure that cannot be computed gives its reason instead.
-ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages);
+ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages,
+                             const FacesScannees &faces = {});
 ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const ParametresTir &p,
-                                   const Forages &forages);
+                                   const Forages &forages, const FacesScannees &faces = {});
 
 } // namespace talvex

@@ -146,12 +146,12 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
     QStringList fichier;
     for (QAction *a : menu("Fichier1")->actions())
         fichier << a->text() + QLatin1Char(' ') + a->shortcut().toString();
-    EXPECT_EQ(
-        fichier,
-        QStringList({"&Ouvrir relevé Ctrl+O", "Fichiers &récents ", "&Enregistrer Ctrl+S",
-                     "Enregistrer &sous Ctrl+Shift+S", "&Importer forages… ", "&Géoréférence… ",
-                     "E&xporter le plan de foration… ", " ", "&Aperçu avant impression ",
-                     "Rapport de &tir… ", " ", "&Fermer Ctrl+W", "&Quitter Ctrl+Q"}));
+    EXPECT_EQ(fichier,
+              QStringList({"&Ouvrir relevé Ctrl+O", "Fichiers &récents ", "&Enregistrer Ctrl+S",
+                           "Enregistrer &sous Ctrl+Shift+S", "&Importer forages… ",
+                           "Associer un scan de la fa&ce… ", "Retirer &le scan ", "&Géoréférence… ",
+                           "E&xporter le plan de foration… ", " ", "&Aperçu avant impression ",
+                           "Rapport de &tir… ", " ", "&Fermer Ctrl+W", "&Quitter Ctrl+Q"}));
     EXPECT_FALSE(menu("ExportationFichierVantrel1")->menuAction()->isVisible());
     EXPECT_EQ(menu("ExportationFichierVantrel1")->title(),
               "Exportation/Importation Fichier Vantrel");
