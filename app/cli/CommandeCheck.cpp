@@ -37,7 +37,7 @@ int CommandeCheck(const QStringList &mots)
     const auto releve = ReleveDesArguments(arguments, f);
     const std::vector<LigneControle> lignes = ControleReleve(
         *releve, p, ForagesCli(arguments, *releve, f), FacesCli(arguments, *releve, parametres));
-    AlerteEcartScan(lignes, f);
+    AlerteEcartScanCli(lignes, f);
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (!csv.isEmpty()) {
         ExportControleCsv(csv, *releve, lignes, f);

@@ -2,8 +2,8 @@
 
 #include "files/AssociationScan.h"
 #include "files/FaceScanneeReleve.h"
+#include "files/TexteControle.h"
 #include "format/ErreurConversion.h"
-#include "format/NombreTexte.h"
 #include "geometry/ControleBanquettes.h"
 #include "geometry/Georeference.h"
 
@@ -77,19 +77,10 @@ QStringList DrapeauxFace()
     return {SansFace};
 }
 
-void AlerteEcartScan(const std::vector<LigneControle> &lignes, const FormatSettings &f)
+void AlerteEcartScanCli(const std::vector<LigneControle> &lignes, const FormatSettings &f)
 {
-    for (const LigneControle &l : lignes)
-        if (l.ecartScan && l.ecartScan->mediane > EcartScanAlerte)
-            std::fputs(QStringLiteral("Attention : le profil du trou %1 (front %2) s'écarte du "
-                                      "scan de %3 m en médiane ; vérifiez la géoréférence et la "
-                                      "date du scan\n")
-                           .arg(l.numeroTrou)
-                           .arg(l.numeroFront)
-                           .arg(FloatToStrF(l.ecartScan->mediane, 15, 2, f))
-                           .toUtf8()
-                           .constData(),
-                       stderr);
+    if (const QString alerte = AlerteEcartScan(lignes, f); !alerte.isEmpty())
+        std::fputs((alerte + QLatin1Char('\n')).toUtf8().constData(), stderr);
 }
 
 } // namespace talvex

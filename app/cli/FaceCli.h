@@ -34,6 +34,6 @@ QStringList OptionsFace();
 QStringList DrapeauxFace();
 
 // Tells on the error output the profiles whose median distance to the scan exceeds the alert.
-void AlerteEcartScan(const std::vector<LigneControle> &lignes, const FormatSettings &f);
+void AlerteEcartScanCli(const std::vector<LigneControle> &lignes, const FormatSettings &f);
 
 } // namespace talvex

@@ -1,10 +1,12 @@
 #include "FenetreEssai.h"
 
 #include "model/Parcours.h"
+#include "ui/TFControleBanquettes.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QProgressDialog>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <cmath>
@@ -76,10 +78,20 @@ TEST_F(ScanFenetre, AssocierPuisAnnulerLEtape)
     EXPECT_TRUE(action("RetirerScan1")->isEnabled());
     EXPECT_TRUE(fenetre->windowTitle().contains(QLatin1Char('*')));
     EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Associer un scan"));
+    // The check window shows the profiles against the scan: on it, 0.
+    action("Controledesbanquettes1")->trigger();
+    auto *controle =
+        fenetre->findChild<TFControleBanquettes *>(QStringLiteral("FControleBanquettes"));
+    ASSERT_TRUE(controle);
+    QTableWidget *table = controle->TableControle;
+    ASSERT_GT(table->rowCount(), 0);
+    EXPECT_FALSE(table->isColumnHidden(10));
+    EXPECT_EQ(table->item(0, 10)->text(), QStringLiteral("0,00"));
 
     action("Annuler1")->trigger();
     EXPECT_FALSE(session().document().scan());
     EXPECT_FALSE(action("RetirerScan1")->isEnabled());
+    EXPECT_TRUE(table->isColumnHidden(10));
 }
 
 } // namespace
