@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <malloc.h>
 #include <numbers>
 #include <random>
 
@@ -82,18 +83,24 @@ void FaceDUnFront10M(benchmark::State &state)
     const auto releve = talvex::essai::GrandReleve(0);
     const std::vector<Vecteur3> scan = ScanGrandReleve(10'000'000);
     const Boite corridor = CorridorsDesFronts(*releve, 20).at(1);
-    size_t retenus = 0, triangles = 0;
+    size_t retenus = 0, triangles = 0, octets = 0;
     for (auto _ : state) {
+        // What the reduction holds once every point went through it: the points kept and the
+        // grid's cells.
+        const size_t avant = mallinfo2().uordblks;
         ReductionScan reduction(std::nullopt, {corridor}, 0.05);
-        std::vector<Vecteur3> gardes;
-        for (Vecteur3 p : scan)
-            if (reduction.garde(p))
-                gardes.push_back(p);
-        retenus = gardes.size();
-        triangles = TriangulationScan(gardes, 4).nombreTriangles();
+        ScanFace lu;
+        lu.tri = &reduction;
+        for (const Vecteur3 &p : scan)
+            lu.ajoutePoint(p);
+        octets = mallinfo2().uordblks - avant;
+        retenus = lu.points.size();
+        triangles = TriangulationScan(lu.points, 4).nombreTriangles();
     }
     state.counters["retenus"] = static_cast<double>(retenus);
     state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["octets_par_point_retenu"] =
+        static_cast<double>(octets) / static_cast<double>(retenus);
 }
 BENCHMARK(FaceDUnFront10M)->Unit(benchmark::kMillisecond);
 

@@ -61,7 +61,8 @@ bool ReductionScan::celluleNouvelle(std::uint64_t cle)
             return false;
         if (cellules_[k] == Libre) {
             cellules_[k] = cle;
-            if (2 * ++occupees_ > cellules_.size())
+            // Up to seven cells in ten taken: linear probing stays short, the table small.
+            if (10 * ++occupees_ > 7 * cellules_.size())
                 agrandit();
             return true;
         }

@@ -46,8 +46,13 @@ struct ScanFace {
     {
         ++pointsLus;
         boite.ajoute(p);
-        if (!tri || tri->garde(p))
-            points.push_back(p);
+        if (tri && !tri->garde(p))
+            return;
+        // A cloud thinned as it is read grows a quarter at a time, not twice: the room left
+        // over stays small beside the points kept.
+        if (tri && points.size() == points.capacity())
+            points.reserve(points.size() + points.size() / 4 + 1024);
+        points.push_back(p);
     }
     void reserve(std::uint64_t n)
     {

@@ -30,7 +30,7 @@ struct Vue {
 class ImageDistances
 {
 public:
-    ImageDistances(const std::vector<Vecteur3> &points) : points_(points)
+    explicit ImageDistances(const std::vector<Vecteur3> &points) : points_(points)
     {
         double sx = 0, sy = 0;
         for (const Vecteur3 &p : points) {
