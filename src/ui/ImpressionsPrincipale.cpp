@@ -82,7 +82,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
                 [&](Page &page) {
                     ImprimePageCarte(page, *s.document().Releve(), front,
                                      ParametresCarteDe(s.document().parametres()),
-                                     s.document().forages(), format_);
+                                     s.document().forages(), format_, s.document().faces());
                 },
                 Orientation::Landscape);
         };
@@ -113,7 +113,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
         const ResultatsTir &r = d.resultats();
         ImprimeRapportTir(page,
                           {*d.Releve(), front, d.parametres(), d.forages(), d.nomFichier(),
-                           r.controleDuFront(front), PlanDuFront(*r.plan, front)},
+                           r.controleDuFront(front), PlanDuFront(*r.plan, front), &d.faces()},
                           format_);
     });
     // A survey whose plan cannot be made is told before any dialog.
