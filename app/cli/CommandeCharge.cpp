@@ -2,6 +2,7 @@
 
 #include "ArgumentsCli.h"
 #include "EcritureJson.h"
+#include "FaceCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "JsonVibration.h"
@@ -110,12 +111,14 @@ QString PlanTexte(const PlanChargement &plan, const FormatSettings &f)
 
 // The plan of the front asked for, or of every front; a front that no profile carries
 // (0 is the number of free slots) is refused rather than given an empty plan.
-PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const ParametresCharge &p,
+PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const ParametresTir &tir,
                     const FormatSettings &f)
 {
+    const ParametresCharge p = ParametresChargeCli(tir);
     const QString texte = arguments.option(QStringLiteral("--front"));
     const int front = NumeroFrontOption(arguments);
-    PlanChargement plan = CalculPlanChargement(releve, p, front, ForagesCli(arguments, releve, f));
+    PlanChargement plan = CalculPlanChargement(releve, p, front, ForagesCli(arguments, releve, f),
+                                               FacesCli(arguments, releve, tir));
     if (!texte.isEmpty() && (front == 0 || plan.trous.empty()))
         throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
     return plan;
@@ -130,24 +133,24 @@ int CommandeCharge(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--csv") << QStringLiteral("--from")
                             << QStringLiteral("--sequence") << QStringLiteral("--hauteur-mire")
-                            << QStringLiteral("--locale"),
+                            << QStringLiteral("--locale") << OptionsFace(),
         1,
-        DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages()
-                             << DrapeauxSequence());
+        DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages() << DrapeauxSequence()
+                             << DrapeauxFace());
     const bool json = arguments.drapeau(QStringLiteral("--json"));
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (json && !csv.isEmpty())
         throw ErreurConversion(QStringLiteral("--json et --csv s'excluent"));
     const FormatSettings f = ReglagesFormat(arguments);
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
-    const ParametresCharge p = ParametresChargeCli(parametres);
     const auto releve = ReleveDesArguments(arguments, f);
-    const PlanChargement plan = Plan(arguments, *releve, p, f);
+    const PlanChargement plan = Plan(arguments, *releve, parametres, f);
     if (json)
-        EcritSortie(PlanJson(plan,
-                             SequencesDuReleve(*releve, p, parametres, NumeroFrontOption(arguments),
-                                               RetardsCli(arguments, f)),
-                             parametres));
+        EcritSortie(
+            PlanJson(plan,
+                     SequencesDuReleve(*releve, ParametresChargeCli(parametres), parametres,
+                                       NumeroFrontOption(arguments), RetardsCli(arguments, f)),
+                     parametres));
     else if (!csv.isEmpty())
         ExportPlanCsv(csv, plan, f);
     else

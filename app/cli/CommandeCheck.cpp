@@ -1,6 +1,7 @@
 #include "CommandeCheck.h"
 
 #include "ArgumentsCli.h"
+#include "FaceCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "JsonControle.h"
@@ -28,13 +29,15 @@ int CommandeCheck(const QStringList &mots)
         mots,
         OptionsParametres() << QStringLiteral("--csv") << QStringLiteral("--forages")
                             << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
-                            << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages());
+                            << QStringLiteral("--locale") << OptionsFace(),
+        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages() << DrapeauxFace());
     const FormatSettings f = ReglagesFormat(arguments);
-    const ParametresControle p = ParametresControleDe(ParametresTirCli(arguments, f).parametres);
+    const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
+    const ParametresControle p = ParametresControleDe(parametres);
     const auto releve = ReleveDesArguments(arguments, f);
-    const std::vector<LigneControle> lignes =
-        ControleReleve(*releve, p, ForagesCli(arguments, *releve, f));
+    const std::vector<LigneControle> lignes = ControleReleve(
+        *releve, p, ForagesCli(arguments, *releve, f), FacesCli(arguments, *releve, parametres));
+    AlerteEcartScanCli(lignes, f);
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (!csv.isEmpty()) {
         ExportControleCsv(csv, *releve, lignes, f);

@@ -2,6 +2,7 @@
 
 #include "ArgumentsCli.h"
 #include "EcritureJson.h"
+#include "FaceCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
@@ -134,8 +135,8 @@ int CommandeConception(const QStringList &mots)
         OptionsParametres() << OptionBanquette << OptionInclinaisons << QStringLiteral("--front")
                             << QStringLiteral("--out") << QStringLiteral("--forages")
                             << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
-                            << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages());
+                            << QStringLiteral("--locale") << OptionsFace(),
+        1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages() << DrapeauxFace());
     const QString texteFront = arguments.option(QStringLiteral("--front"));
     if (texteFront.isEmpty())
         throw ErreurConversion(QStringLiteral("il faut --front et sa valeur"));
@@ -151,7 +152,8 @@ int CommandeConception(const QStringList &mots)
     const LimitesConception limites = LimitesConceptionDe(parametres.parametres);
     const auto releve = ReleveDesArguments(arguments, f);
     const std::vector<ConceptionTrou> trous =
-        ConceptionFront(*releve, front, limites, ForagesCli(arguments, *releve, f));
+        ConceptionFront(*releve, front, limites, ForagesCli(arguments, *releve, f),
+                        FacesCli(arguments, *releve, parametres.parametres));
     if (trous.empty())
         throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
     const QString sortie = arguments.option(QStringLiteral("--out"));

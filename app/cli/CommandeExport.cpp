@@ -1,6 +1,7 @@
 #include "CommandeExport.h"
 
 #include "ArgumentsCli.h"
+#include "FaceCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
@@ -45,8 +46,8 @@ int CommandeExport(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--to") << QStringLiteral("--out")
                             << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
-                            << QStringLiteral("--locale"),
-        1, DrapeauxParametres() << NordEnX << DrapeauxForages());
+                            << QStringLiteral("--locale") << OptionsFace(),
+        1, DrapeauxParametres() << NordEnX << DrapeauxForages() << DrapeauxFace());
     const FormatForation format = FormatDemande(arguments);
     const QString sortie = arguments.option(QStringLiteral("--out"));
     if (sortie.isEmpty())
@@ -55,7 +56,8 @@ int CommandeExport(const QStringList &mots)
     const ParametresTir p = ParametresTirCli(arguments, f).parametres;
     const auto releve = ReleveDesArguments(arguments, f);
     const PlanForation plan =
-        PlanDeForation(*releve, p, FrontDemande(arguments), ForagesCli(arguments, *releve, f));
+        PlanDeForation(*releve, p, FrontDemande(arguments), ForagesCli(arguments, *releve, f),
+                       FacesCli(arguments, *releve, p));
     ExportForation(sortie, plan, format, arguments.drapeau(NordEnX));
     if (!plan.georeference.definie)
         std::fprintf(stderr, "talvex-cli : %s\n", AvisSansGeoreference().toUtf8().constData());

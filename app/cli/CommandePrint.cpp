@@ -1,6 +1,7 @@
 #include "CommandePrint.h"
 
 #include "ArgumentsCli.h"
+#include "FaceCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
@@ -39,6 +40,7 @@ struct Demande {
     ParametresTir parametres;
     ParametresCharge charge;           // the plan page's
     Forages forages;                   // the plan, map and report pages'
+    FacesScannees faces;               // theirs too
     QString fichier;                   // the survey file, named on the report
     std::vector<RetardImpose> retards; // the report's per-hole firing times
     FormatSettings format;
@@ -92,23 +94,24 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
         return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
     if (d.page == QStringLiteral("plan"))
         return [&releve, d](Page &page) {
-            ImprimePlanTir(page, releve, CalculPlanChargement(releve, d.charge, d.front, d.forages),
+            ImprimePlanTir(page, releve,
+                           CalculPlanChargement(releve, d.charge, d.front, d.forages, d.faces),
                            d.charge, d.format);
         };
     if (d.page == QStringLiteral("carte"))
         return [&releve, d](Page &page) {
             ImprimePageCarte(page, releve, d.front, ParametresCarteDe(d.parametres), d.forages,
-                             d.format);
+                             d.format, d.faces);
         };
     if (d.page == QStringLiteral("rapport"))
         return [&releve, d](Page &page) {
-            const std::vector<LigneControle> controle =
-                ControleFront(releve, d.front, ParametresControleDe(d.parametres), d.forages);
+            const std::vector<LigneControle> controle = ControleFront(
+                releve, d.front, ParametresControleDe(d.parametres), d.forages, d.faces);
             const PlanChargement plan = PlanDesLignes(releve, controle, d.charge);
-            ImprimeRapportTir(
-                page,
-                {releve, d.front, d.parametres, d.forages, d.fichier, controle, plan, d.retards},
-                d.format);
+            ImprimeRapportTir(page,
+                              {releve, d.front, d.parametres, d.forages, d.fichier, controle, plan,
+                               d.retards, &d.faces},
+                              d.format);
         };
     return [&releve, d, banquettePrevue](Page &page) {
         ImprimeProfilsFront(page, releve, d.front, banquettePrevue, d.format);
@@ -147,9 +150,11 @@ int CommandePrint(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--page") << QStringLiteral("--front")
                             << QStringLiteral("--profil") << QStringLiteral("--pdf")
                             << QStringLiteral("--dpi") << QStringLiteral("--locale")
-                            << QStringLiteral("--forages") << QStringLiteral("--sequence"),
+                            << QStringLiteral("--forages") << QStringLiteral("--sequence")
+                            << OptionsFace(),
         1,
-        DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages() << DrapeauxSequence());
+        DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages() << DrapeauxSequence()
+                             << DrapeauxFace());
     const bool operations = arguments.drapeau(QStringLiteral("--ops"));
     const QString pdf = arguments.option(QStringLiteral("--pdf"));
     if (operations == !pdf.isEmpty())
@@ -166,10 +171,11 @@ int CommandePrint(const QStringList &mots)
     d.parametres = ParametresTirCli(arguments, d.format).parametres;
     if (AvecCharge(d.page))
         d.charge = ParametresChargeCli(d.parametres);
-    if (AvecForages(d.page))
+    if (AvecForages(d.page)) {
         d.forages = ForagesCli(arguments, *releve, d.format);
-    if (AvecForages(d.page))
         d.retards = RetardsCli(arguments, d.format);
+        d.faces = FacesCli(arguments, *releve, d.parametres);
+    }
     d.fichier = arguments.positionnels[0];
     const auto pages = Pages(*releve, d);
     if (operations)

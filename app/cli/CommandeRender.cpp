@@ -1,6 +1,7 @@
 #include "CommandeRender.h"
 
 #include "ArgumentsCli.h"
+#include "FaceCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
@@ -93,9 +94,11 @@ void DessineDessus(Canvas &canvas, const TReleve &releve, const ArgumentsCli &ar
 void DessineCarte(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arguments,
                   const FormatSettings &f)
 {
-    const ParametresCarte p = ParametresCarteDe(ParametresTirCli(arguments, f).parametres);
+    const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
     const int front = FrontDemande(releve, arguments);
-    DessineCarteBanquettes(canvas, releve, front, p, ForagesCli(arguments, releve, f), f);
+    DessineCarteBanquettes(canvas, releve, front, ParametresCarteDe(parametres),
+                           ForagesCli(arguments, releve, f), f, nullptr,
+                           FacesCli(arguments, releve, parametres));
 }
 
 // The front in space, from the station unless turned.
@@ -147,10 +150,10 @@ int CommandeRender(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--view") << QStringLiteral("--profil")
                             << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--png") << QStringLiteral("--locale")
-                            << QStringLiteral("--sequence") << OptionsCamera(),
+                            << QStringLiteral("--sequence") << OptionsCamera() << OptionsFace(),
         1,
         DrapeauxParametres() << QStringLiteral("--ops") << QStringLiteral("--retards")
-                             << DrapeauxForages() << DrapeauxSequence());
+                             << DrapeauxForages() << DrapeauxSequence() << DrapeauxFace());
     const QString png = arguments.option(QStringLiteral("--png"));
     if (png.isEmpty() == !arguments.drapeau(QStringLiteral("--ops")))
         throw ErreurConversion(QStringLiteral("--png FICHIER ou --ops est attendu, pas les deux"));

@@ -35,6 +35,14 @@ void Ligne(EcritureJson &json, const LigneControle &l)
                    return TPoint{b.pointFace.x, b.pointFace.y, b.pointFace.z};
                }));
     json.champ("sortie_massif_3d", m3 ? m3->sortieMassif : std::nullopt);
+    json.cle("ecart_scan");
+    if (l.ecartScan) {
+        json.debutObjet();
+        json.champ("mediane", l.ecartScan->mediane);
+        json.champ("max", l.ecartScan->max);
+        json.finObjet();
+    } else
+        json.valeurNulle();
     json.champ("statut", LibelleEtat(l.etat));
     json.finObjet();
 }

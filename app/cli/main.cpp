@@ -6,6 +6,7 @@
 #include "CommandeConvert.h"
 #include "CommandeDetails.h"
 #include "CommandeExport.h"
+#include "CommandeFace.h"
 #include "CommandeJson.h"
 #include "CommandeParametres.h"
 #include "CommandePrint.h"
@@ -67,6 +68,7 @@ const Commande commandes[] = {
      "paramètres] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeExport},
+    {"face", "face SCAN [--json] [--locale NOM]", CommandeFace},
     {"json", "json FICHIER [--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeJson},
     {"parametres",

@@ -35,6 +35,8 @@ QString nom(GenreFichier genre)
         return QStringLiteral("un fichier de forages");
     case GenreFichier::Sequence:
         return QStringLiteral("un fichier de séquence");
+    case GenreFichier::AssociationScan:
+        return QStringLiteral("un fichier d'association de scan");
     }
     return {};
 }

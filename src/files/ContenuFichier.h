@@ -17,6 +17,7 @@ enum class GenreFichier {
     Parametres,
     Forages,
     Sequence,
+    AssociationScan,
 };
 
 // The whole file as bytes, read once, so that a FIFO or a pipe ("/dev/stdin") reads as a

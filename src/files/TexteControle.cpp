@@ -16,6 +16,8 @@ QString LibelleEtat(EtatBanquette etat)
         return QStringLiteral("Trou hors du massif");
     case EtatBanquette::NonCalculable:
         return QStringLiteral("Non calculable");
+    case EtatBanquette::NonCouverte:
+        return QStringLiteral("Face non couverte par le scan");
     case EtatBanquette::SansMinimum:
         break;
     }
@@ -68,6 +70,31 @@ QStringList CellulesControle(const LigneControle &ligne, const FormatSettings &f
             TexteMetres(m3 ? std::optional(m3->profondeur) : std::nullopt, f),
             LibelleFore(ligne.foreMesure),
             LibelleEtat(ligne.etat)};
+}
+
+QStringList TitresEcartScan()
+{
+    return {QStringLiteral("Écart au scan médian"), QStringLiteral("Écart au scan max.")};
+}
+
+QStringList CellulesEcartScan(const LigneControle &ligne, const FormatSettings &f)
+{
+    const auto &e = ligne.ecartScan;
+    return {TexteMetres(e ? std::optional(e->mediane) : std::nullopt, f),
+            TexteMetres(e ? std::optional(e->max) : std::nullopt, f)};
+}
+
+QString AlerteEcartScan(const std::vector<LigneControle> &lignes, const FormatSettings &f)
+{
+    QStringList trous;
+    for (const LigneControle &l : lignes)
+        if (l.ecartScan && l.ecartScan->mediane > EcartScanAlerte)
+            trous << QStringLiteral("%1 (front %2)").arg(l.numeroTrou).arg(l.numeroFront);
+    if (trous.isEmpty())
+        return {};
+    return QStringLiteral("Attention : le profil s'écarte du scan de plus de %1 m en médiane "
+                          "pour le(s) trou(s) %2 ; vérifiez la géoréférence et la date du scan.")
+        .arg(FloatToStrF(EcartScanAlerte, 15, 1, f), trous.join(QStringLiteral(", ")));
 }
 
 } // namespace talvex

@@ -28,4 +28,12 @@ QStringList TitresControle();
 QStringList UnitesControle();
 QStringList CellulesControle(const LigneControle &ligne, const FormatSettings &f);
 
+// The profiles against the scanned face (median and largest distance, m), which the window
+// adds when a scan is associated; empty cells for a hole without one.
+QStringList TitresEcartScan();
+QStringList CellulesEcartScan(const LigneControle &ligne, const FormatSettings &f);
+// The warning for the holes whose profile lies more than EcartScanAlerte from the scan in
+// median, one line; empty when none does.
+QString AlerteEcartScan(const std::vector<LigneControle> &lignes, const FormatSettings &f);
+
 } // namespace talvex

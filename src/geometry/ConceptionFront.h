@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "geometry/SurfaceFront.h"
 #include "model/ParametresTir.h"
@@ -87,6 +88,7 @@ struct ConceptionInterrompue {
 // The holes of front `numeroFront` in profile order, the surface built once.
 std::vector<ConceptionTrou> ConceptionFront(const TReleve &releve, int numeroFront,
                                             const LimitesConception &l, const Forages &forages = {},
+                                            const FacesScannees &faces = {},
                                             const SuiviConception &suivi = {});
 
 // A profile given a placement as the fields would give it: the setback as "Recul" moves the

@@ -1,5 +1,6 @@
 #include "geometry/ControleBanquettes.h"
 
+#include "geometry/CouvertureScan.h"
 #include "geometry/LongueurForeeMaximale.h"
 #include "geometry/MesuresTir.h"
 #include "model/Parcours.h"
@@ -32,13 +33,22 @@ EtatBanquette Etat(const LigneControle &ligne, double seuil)
     return *minimum < seuil ? EtatBanquette::BanquetteFaible : EtatBanquette::Conforme;
 }
 
+// How far in front of a hole its face may sound stand: well past the threshold and the
+// burden the profile measures.
+double PorteeCouverture(const LigneControle &ligne, double seuil)
+{
+    return 5 + 2 * std::max({seuil, ligne.banquetteMoyenne.value_or(0),
+                             ligne.minimum ? ligne.minimum->banquette : 0.0});
+}
+
 // Each front's surface is built once, when its first hole comes.
 template <typename Filtre>
 std::vector<LigneControle> Controle(const TReleve &releve, const ParametresControle &p,
-                                    const Forages &forages, Filtre garde)
+                                    const Forages &forages, const FacesScannees &faces,
+                                    Filtre garde)
 {
     std::vector<LigneControle> lignes;
-    std::map<int, SurfaceFront> surfaces;
+    std::map<int, std::shared_ptr<const SurfaceFront>> surfaces;
     const int dernier = DernierProfilParFront(releve);
     for (int i = 1; i <= dernier; ++i) {
         const TProfil &profil = releve.ProfilTrous[i];
@@ -48,9 +58,10 @@ std::vector<LigneControle> Controle(const TReleve &releve, const ParametresContr
         auto surface = surfaces.find(profil.NumeroFront);
         if (surface == surfaces.end())
             surface =
-                surfaces.emplace(profil.NumeroFront, SurfaceDuFront(releve, profil.NumeroFront))
+                surfaces.emplace(profil.NumeroFront, faces.surface(releve, profil.NumeroFront))
                     .first;
-        lignes.push_back(ControleTrou(releve, i, p, surface->second, forages));
+        lignes.push_back(ControleTrou(releve, i, p, *surface->second, forages,
+                                      faces.du(profil.NumeroFront) != nullptr));
     }
     return lignes;
 }
@@ -82,7 +93,7 @@ bool SortDuMassif(const LigneControle &ligne)
 }
 
 LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p,
-                           const SurfaceFront &surface, const Forages &forages)
+                           const SurfaceFront &surface, const Forages &forages, bool scannee)
 {
     // Each hole with its default drilled length when it has none, as every view shows it.
     const TProfil profil = AvecLongueurForeeEffective(releve.ProfilTrous[indexProfil]);
@@ -99,21 +110,28 @@ LigneControle ControleTrou(const TReleve &releve, int indexProfil, const Paramet
     ligne.minimum = CalculBanquetteMinimale(profil, p.bourrage);
     const ForageMesure *forage = forages.du(profil);
     ligne.foreMesure = forage != nullptr;
-    ligne.minimum3D = CalculBanquetteMinimale3D(PartieChargee(profil, forage, p.bourrage), surface);
+    const TraceTrou partie = PartieChargee(profil, forage, p.bourrage);
+    ligne.minimum3D = CalculBanquetteMinimale3D(partie, surface);
     ligne.etat = Etat(ligne, p.seuil);
+    if (scannee)
+        ligne.ecartScan = EcartProfilScan(profil, surface);
+    if (scannee && ligne.etat != EtatBanquette::NonCalculable &&
+        !FaceCouverte(profil, partie, surface, PorteeCouverture(ligne, p.seuil)))
+        ligne.etat = EtatBanquette::NonCouverte;
     return ligne;
 }
 
 std::vector<LigneControle> ControleReleve(const TReleve &releve, const ParametresControle &p,
-                                          const Forages &forages)
+                                          const Forages &forages, const FacesScannees &faces)
 {
-    return Controle(releve, p, forages, [](const TProfil &) { return true; });
+    return Controle(releve, p, forages, faces, [](const TProfil &) { return true; });
 }
 
 std::vector<LigneControle> ControleFront(const TReleve &releve, int numeroFront,
-                                         const ParametresControle &p, const Forages &forages)
+                                         const ParametresControle &p, const Forages &forages,
+                                         const FacesScannees &faces)
 {
-    return Controle(releve, p, forages, [numeroFront](const TProfil &profil) {
+    return Controle(releve, p, forages, faces, [numeroFront](const TProfil &profil) {
         return profil.NumeroFront == numeroFront;
     });
 }

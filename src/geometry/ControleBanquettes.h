@@ -2,6 +2,8 @@
 
 #include "geometry/BanquetteMinimale.h"
 #include "geometry/BanquetteMinimale3D.h"
+#include "geometry/EcartScan.h"
+#include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
@@ -25,6 +27,7 @@ enum class EtatBanquette {
     HorsMassif,      // the charged part leaves the rock
     SansMinimum,     // nothing to measure (no face or no drilled length)
     NonCalculable,   // the figures give no finite burden
+    NonCouverte,     // a scanned face does not stand in front of the charged part
 };
 
 struct ParametresControle {
@@ -43,13 +46,14 @@ struct LigneControle {
     std::optional<BanquetteMinimale> minimum; // in the hole's own vertical plane
     bool foreMesure = false;                  // measured on the imported track, not the design
     std::optional<BanquetteMinimale3D> minimum3D;
+    std::optional<EcartScan> ecartScan; // the profile against its front's scanned face
     EtatBanquette etat = EtatBanquette::SansMinimum;
 
     // The holes the user must look at: out of the rock, below the threshold or not computed.
     bool enDefaut() const
     {
         return etat == EtatBanquette::BanquetteFaible || etat == EtatBanquette::HorsMassif ||
-               etat == EtatBanquette::NonCalculable;
+               etat == EtatBanquette::NonCalculable || etat == EtatBanquette::NonCouverte;
     }
 };
 
@@ -61,19 +65,24 @@ std::optional<double> BanquetteRetenue(const LigneControle &ligne);
 // with one.
 bool SortDuMassif(const LigneControle &ligne);
 
-// One hole against the face surface of its front (SurfaceDuFront of its front number). A
-// profile without drilled length is checked with its default one (LongueurForeeEffective), the
-// survey left as is; a hole longer than LongueurForeeMaximale throws ErreurConversion.
+// One hole against the face surface of its front (SurfaceDuFront of its front number, or its
+// scanned face when `scannee`: a hole it does not cover is NonCouverte). A profile without
+// drilled length is checked with its default one (LongueurForeeEffective), the survey left as
+// is; a hole longer than LongueurForeeMaximale throws ErreurConversion.
 LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p,
-                           const SurfaceFront &surface, const Forages &forages);
+                           const SurfaceFront &surface, const Forages &forages,
+                           bool scannee = false);
 
-// Every profile in use, in profile order.
+// Every profile in use, in profile order, each front against its scanned face when `faces`
+// gives one, else its profile band.
 std::vector<LigneControle> ControleReleve(const TReleve &releve, const ParametresControle &p,
-                                          const Forages &forages = {});
+                                          const Forages &forages = {},
+                                          const FacesScannees &faces = {});
 
 // The profiles of one front, in profile order.
 std::vector<LigneControle> ControleFront(const TReleve &releve, int numeroFront,
-                                         const ParametresControle &p, const Forages &forages = {});
+                                         const ParametresControle &p, const Forages &forages = {},
+                                         const FacesScannees &faces = {});
 
 // The charged part of a hole: from the stemming down to its effective drilled length,
 // along its track or its designed axis.

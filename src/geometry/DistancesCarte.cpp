@@ -32,14 +32,15 @@ std::vector<PartieChargeeProfil> PartiesChargeesDuFront(const TReleve &releve, i
 }
 
 std::vector<TriangleCarte> TrianglesCarte(const TReleve &releve, int numfront,
-                                          const std::vector<PartieChargeeProfil> &parties)
+                                          const std::vector<PartieChargeeProfil> &parties,
+                                          const FacesScannees &faces)
 {
     std::vector<TraceTrou> traces;
     for (const PartieChargeeProfil &p : parties)
         traces.push_back(p.partie);
     const DistanceAuxTrous distances(std::move(traces));
     std::vector<TriangleCarte> triangles;
-    for (const TriangleFace &t : SurfaceDuFront(releve, numfront).triangles())
+    for (const TriangleFace &t : faces.surface(releve, numfront)->triangles())
         triangles.push_back({t, distances.distance(t.centre())});
     return triangles;
 }

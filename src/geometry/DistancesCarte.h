@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "geometry/TraceTrou.h"
 #include "geometry/TriangleFace.h"
@@ -43,9 +44,11 @@ struct TriangleCarte {
     double distance = 0;
 };
 
-// Every triangle of the face of front `numfront` (SurfaceDuFront), strip by strip, measured
+// Every triangle of the face of front `numfront` (its scanned face, else SurfaceDuFront, strip
+// by strip), measured
 // against `parties`.
 std::vector<TriangleCarte> TrianglesCarte(const TReleve &releve, int numfront,
-                                          const std::vector<PartieChargeeProfil> &parties);
+                                          const std::vector<PartieChargeeProfil> &parties,
+                                          const FacesScannees &faces = {});
 
 } // namespace talvex

@@ -14,6 +14,15 @@ Vecteur3 Georeference::site(Vecteur3 point) const
             nord + point.x * std::cos(b) + point.y * std::sin(b), altitude + point.z};
 }
 
+Vecteur3 Georeference::instrument(Vecteur3 site) const
+{
+    const double b = EnRadians(gisement);
+    const double e = site.x - est;
+    const double n = site.y - nord;
+    return {e * std::sin(b) + n * std::cos(b), n * std::sin(b) - e * std::cos(b),
+            site.z - altitude};
+}
+
 double Georeference::azimut(double angleHorizontal) const
 {
     return DegresNormalises(gisement + angleHorizontal);

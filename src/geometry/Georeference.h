@@ -20,6 +20,8 @@ struct Georeference {
 
     // (easting, northing, elevation) of a point of the survey.
     Vecteur3 site(Vecteur3 point) const;
+    // The point of the survey at (easting, northing, elevation): the inverse of site().
+    Vecteur3 instrument(Vecteur3 site) const;
     // The grid azimuth of a horizontal angle of the survey, in [0, 360).
     double azimut(double angleHorizontal) const;
 };

@@ -24,6 +24,7 @@ public:
     // The triangles, strip by strip.
     std::vector<TriangleFace> triangles() const;
     bool vide() const { return triangles_.empty(); }
+    size_t nombreTriangles() const { return triangles_.size(); }
     // The box of the whole surface; empty (inverted) for an empty one.
     Boite etendue() const { return noeuds_.empty() ? Boite{} : noeuds_.front().boite; }
 

@@ -105,7 +105,7 @@ void Echelles(Page &page, const RepereCarte &repere, double echelle, const Forma
 } // namespace
 
 void ImprimePageCarte(Page &page, const TReleve &releve, int numfront, const ParametresCarte &p,
-                      const Forages &forages, const FormatSettings &f)
+                      const Forages &forages, const FormatSettings &f, const FacesScannees &faces)
 {
     EnTete(page, releve, numfront, p, f);
     const double echelle = (C::Bas - C::Haut) * page.PixelsParCmY / HauteurCarte;
@@ -114,7 +114,7 @@ void ImprimePageCarte(Page &page, const TReleve &releve, int numfront, const Par
                        HauteurCarte);
     page.Police(Arial, 8, clBlack);
     RepereCarte repere(0, largeur, HauteurCarte);
-    DessineCarteBanquettes(carte, releve, numfront, p, forages, f, &repere);
+    DessineCarteBanquettes(carte, releve, numfront, p, forages, f, &repere, faces);
     Echelles(page, repere, echelle, f);
 }
 

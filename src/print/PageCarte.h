@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/FormatSettings.h"
+#include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "model/Releve.h"
 #include "print/Page.h"
@@ -25,6 +26,7 @@ struct CadreCartePage {
 // planned burden and stemming it is drawn for, the map of the screen scaled onto the page
 // (its bands, legend and hole numbers), and a scale bar in metres along each of its axes.
 void ImprimePageCarte(Page &page, const TReleve &releve, int numfront, const ParametresCarte &p,
-                      const Forages &forages, const FormatSettings &f);
+                      const Forages &forages, const FormatSettings &f,
+                      const FacesScannees &faces = {});
 
 } // namespace talvex

@@ -43,7 +43,8 @@ void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings
     ImprimePagesNumerotees(page, [&](Page &pages) {
         ImprimeSyntheseTir(pages, synthese, f);
         PageSuivante(pages, Orientation::Landscape);
-        ImprimePageCarte(pages, d.releve, d.front, ParametresCarteDe(p), d.forages, f);
+        ImprimePageCarte(pages, d.releve, d.front, ParametresCarteDe(p), d.forages, f,
+                         d.faces ? *d.faces : FacesScannees{});
         PageSuivante(pages, Orientation::Landscape);
         ImprimePageVue3D(pages, d.releve, d.front, QStringLiteral("Vue 3D"), scene,
                          Camera3D::DepuisStation(scene), ParametresCarteDe(p), f);

@@ -25,6 +25,8 @@ struct DonneesRapport {
     const std::vector<LigneControle> &controle;
     const PlanChargement &plan;
     std::vector<RetardImpose> retards = {}; // the per-hole firing times
+    // The scanned faces the check and plan were computed against, for the map page.
+    const FacesScannees *faces = nullptr;
 };
 
 // "Rapport de tir": one document of the front, every page numbered "Page i / n": the

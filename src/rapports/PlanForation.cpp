@@ -69,7 +69,7 @@ TrouForation TrouDerriere(const TrouTir &t, const Georeference &g, double bourra
 }
 
 void AjouteFront(PlanForation &plan, const TReleve &releve, int front, const ParametresCarte &carte,
-                 const MailleRangees &maille, const Forages &forages)
+                 const MailleRangees &maille, const Forages &forages, const FacesScannees &faces)
 {
     const std::vector<PartieChargeeProfil> parties =
         PartiesChargeesDuFront(releve, front, carte.bourrage, forages);
@@ -86,7 +86,7 @@ void AjouteFront(PlanForation &plan, const TReleve &releve, int front, const Par
     }
     for (const TrouTir &t : RangeesArriere(TrousDuRangAvant(releve, front, false), maille))
         plan.trous.push_back(TrouDerriere(t, g, carte.bourrage));
-    for (const TriangleCarte &t : TrianglesCarte(releve, front, parties))
+    for (const TriangleCarte &t : TrianglesCarte(releve, front, parties, faces))
         plan.faces.push_back(
             {g.site(t.triangle.a), g.site(t.triangle.b), g.site(t.triangle.c), t.distance});
 }
@@ -101,7 +101,8 @@ QString TrouForation::nom() const
 }
 
 PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametres,
-                            std::optional<int> front, const Forages &forages)
+                            std::optional<int> front, const Forages &forages,
+                            const FacesScannees &faces)
 {
     const std::vector<int> fronts = FrontsDuReleve(releve);
     if (fronts.empty())
@@ -119,7 +120,7 @@ PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametr
     plan.bande = carte.bande();
     const MailleRangees maille = MailleRangeesDe(parametres);
     for (const int f : front ? std::vector<int>{*front} : fronts)
-        AjouteFront(plan, releve, f, carte, maille, forages);
+        AjouteFront(plan, releve, f, carte, maille, forages, faces);
     return plan;
 }
 

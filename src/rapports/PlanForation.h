@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "geometry/Georeference.h"
 #include "geometry/Vecteur3.h"
@@ -62,7 +63,8 @@ struct PlanForation {
 // Throws ErreurConversion when the survey holds no hole, no profile carries the front, or rows
 // are asked for without a burden between them.
 PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametres,
-                            std::optional<int> front, const Forages &forages);
+                            std::optional<int> front, const Forages &forages,
+                            const FacesScannees &faces = {});
 
 // The refusal of an export from a survey that holds no hole.
 QString MessageReleveSansTrou();

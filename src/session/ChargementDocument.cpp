@@ -31,7 +31,7 @@ bool DocumentTir::charge(const QString &texteHauteurMire, Dialogs &d)
     // What came with the survey is taken before the survey counts as loaded: nothing shown
     // is drawn again for it. It is told in one box rather than one box each.
     QStringList annonces{chargeParametresAssocies(), chargeForagesAssocies(),
-                         chargeSequenceAssociee()};
+                         chargeSequenceAssociee(), chargeScanAssocie()};
     annonces.removeAll(QString());
     // A survey file read as it is has nothing to save; any other source has.
     setEtat(EtatCharge(source, lu.format == FormatReleve::Releve));
@@ -148,6 +148,44 @@ QString DocumentTir::chargeSequenceAssociee()
     return QStringLiteral("Retards chargés avec le relevé : « %1 », %2 trou(s).")
         .arg(affiche)
         .arg(retards_.size());
+}
+
+// The scan beside a survey file is read once the survey is shown (scanALire); a scan moved or
+// gone is told, its association kept so that a save keeps it for when it is back.
+QString DocumentTir::chargeScanAssocie()
+{
+    restaureScan({});
+    if (DonneesTransferees() || source() != SourceReleve::FichierReleve)
+        return {};
+    const QString nom = NomAssociationScan(nomSource_);
+    if (!QFileInfo(nom).isFile())
+        return {};
+    try {
+        restaureScan({ChargementAssociationScan(nomSource_), {}, false});
+    } catch (const ErreurConversion &e) {
+        return QStringLiteral("Le scan de « %1 » n'a pas été associé. %2")
+            .arg(QDir::toNativeSeparators(nom), e.message());
+    }
+    const QString scan = QDir::toNativeSeparators(scan_.association->fichier);
+    return QFileInfo(scan_.association->fichier).isFile()
+               ? QStringLiteral("Scan de la face associé au relevé : « %1 ».").arg(scan)
+               : QStringLiteral("Le scan associé au relevé, « %1 », est introuvable (déplacé ou "
+                                "supprimé) : les faces des profils sont utilisées.")
+                     .arg(scan);
+}
+
+bool DocumentTir::scanALire() const
+{
+    return scan_.association && !scan_.lues && QFileInfo(scan_.association->fichier).isFile();
+}
+
+void DocumentTir::sauvegardeScan(const QString &nomFichier) const
+{
+    const QString nom = NomAssociationScan(nomFichier);
+    if (scan_.association)
+        EnregistrementAssociationScan(nomFichier, *scan_.association);
+    else if (QFileInfo(nom).isFile())
+        QFile::remove(nom);
 }
 
 void DocumentTir::videForages()

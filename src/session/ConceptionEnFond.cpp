@@ -14,6 +14,7 @@ struct ConceptionEnFond::Travail {
     TReleve releve;
     ParametresTir parametres;
     Forages forages;
+    FacesScannees faces; // shares the surfaces read, which nothing changes
     int numeroFront = 0;
     quint64 version = 0;
     std::atomic<bool> arret = false;
@@ -41,6 +42,7 @@ void ConceptionEnFond::lance(const DocumentTir &document, int numeroFront)
     travail->releve = *document.Releve();
     travail->parametres = document.parametres();
     travail->forages = document.forages();
+    travail->faces = document.faces();
     travail->numeroFront = numeroFront;
     travail->version = document.version();
     courant_ = travail;
@@ -54,8 +56,9 @@ void ConceptionEnFond::lance(const DocumentTir &document, int numeroFront)
                                     },
                                     &travail->arret};
         try {
-            travail->resultat = CalculConception(travail->releve, travail->numeroFront,
-                                                 travail->parametres, travail->forages, suivi);
+            travail->resultat =
+                CalculConception(travail->releve, travail->numeroFront, travail->parametres,
+                                 travail->forages, travail->faces, suivi);
         } catch (const ConceptionInterrompue &) {
         }
     });

@@ -16,6 +16,9 @@ inline const QString FiltreOuverture =
     QStringLiteral("Relevés Talvex (*.rel);;Textes de l'appareil (*.txt);;Tous les fichiers (*)");
 inline const QString FiltreForages =
     QStringLiteral("Forages (*.forages.csv *.csv);;Tous les fichiers (*)");
+inline const QString FiltreScans =
+    QStringLiteral("Scans de la face (*.las *.ply *.xyz *.pts *.csv *.txt *.obj *.dxf);;"
+                   "Tous les fichiers (*)");
 inline const QString FiltreCsv = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
 
 // The answer to a question that may also be called off.

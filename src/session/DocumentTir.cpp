@@ -18,8 +18,8 @@ DocumentTir::DocumentTir(const FormatSettings &format, QObject *parent)
     : QObject(parent), format_(format)
 {
     connect(&pile_, &QUndoStack::cleanChanged, this, &DocumentTir::etatChange);
-    for (auto signal :
-         {&DocumentTir::releveModifie, &DocumentTir::foragesChange, &DocumentTir::parametresChange})
+    for (auto signal : {&DocumentTir::releveModifie, &DocumentTir::foragesChange,
+                        &DocumentTir::parametresChange, &DocumentTir::scanChange})
         connect(this, signal, this, &DocumentTir::perimeResultats);
 }
 
@@ -28,8 +28,8 @@ DocumentTir::~DocumentTir() = default;
 const ResultatsTir &DocumentTir::resultats() const
 {
     if (!resultats_)
-        resultats_ =
-            ReleveCharge() ? CalculResultats(*Releve_, parametres_, forages_) : ResultatsTir{};
+        resultats_ = ReleveCharge() ? CalculResultats(*Releve_, parametres_, forages_, scan_.faces)
+                                    : ResultatsTir{};
     return *resultats_;
 }
 
@@ -117,6 +117,7 @@ void DocumentTir::vide()
     pile_.clear();
     videForages();
     retards_.clear();
+    restaureScan({});
     Releve_->initialise();
     emit releveModifie();
 }
@@ -168,6 +169,7 @@ void DocumentTir::sauvegarde(const QString &nomFichier)
     try {
         SauvegardeReleve(*Releve_, nomFichier, format_);
         EnregistrementParametres(NomParametresAssocie(nomFichier), parametres_);
+        sauvegardeScan(nomFichier);
     } catch (...) {
         setEtat(EtatCharge(source(), false));
         throw;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "files/AssociationScan.h"
 #include "files/ChargementReleve.h"
 #include "format/FormatSettings.h"
+#include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
 #include "model/ReleveBrut.h"
 #include "model/RetardImpose.h"
 #include "session/Dialogs.h"
+#include "session/EtapeScan.h"
 #include "session/EtatDocument.h"
 #include "session/ResultatsTir.h"
 
@@ -37,6 +40,7 @@ class EtatReleve;
 // - releveRemplace: a step undone or redone, or a change of the whole survey, put other data
 //   in it: what is shown is to be shown again; `profil` is the one profile changed, or 0.
 // - foragesChange, parametresChange: the tracks, the blast parameters (edit, undo, load).
+// - scanChange: the scan associated with the blast, or the faces read from it.
 // - resultatsChange: after any of the three above, the results and designs are out of date;
 //   windows that show them read them again.
 // - banquettePrevueChange: the planned burden, against which burdens are coloured.
@@ -82,6 +86,12 @@ public:
     const Forages &forages() const { return forages_; }
     // The per-hole firing times of NAME.sequence.csv beside the survey file, when it has one.
     const std::vector<RetardImpose> &retards() const { return retards_; }
+    // The scan associated with the blast, saved beside it as FILE.scan, and the faces read
+    // from it: none until they are read (in the background), or when the scan is gone.
+    const std::optional<AssociationScan> &scan() const { return scan_.association; }
+    const FacesScannees &faces() const { return scan_.faces; }
+    // The scan associated but not yet read, and still there to read.
+    bool scanALire() const;
     const FormatSettings &format() const { return format_; }
     QUndoStack &pile() { return pile_; }
 
@@ -132,12 +142,20 @@ public:
     void setParametresMemorises(const ParametresTir &p);
     // "Importer forages…": read whole or refused with the line at fault, one step.
     void importeForages(Dialogs &d);
+    // "Associer un scan de la face…" once its faces are read, and "Retirer le scan": one step
+    // each.
+    void associeScan(const AssociationScan &association, FacesScannees faces);
+    void retireScan();
+    // The faces of the scan associated, read after opening: no step. Ignored when the
+    // association changed meanwhile.
+    void placeFaces(const AssociationScan &association, FacesScannees faces);
 
     // Puts a step's state in the survey; called by the undo stack. `dejaMontre`: the window
     // shows it already (the step's first redo, the user's own edit), so it is not shown again.
     void restaure(const EtatReleve &etat, bool dejaMontre = false);
     void restaureForages(const Forages &forages);
     void restaureParametres(const ParametresTir &p);
+    void restaureScan(const EtapeScan::Etat &etat);
 
 signals:
     void etatChange();
@@ -145,6 +163,7 @@ signals:
     void releveRemplace(int profil);
     void foragesChange();
     void parametresChange();
+    void scanChange();
     void banquettePrevueChange(double banquettePrevue);
     void fichierReleveUtilise(const QString &chemin);
     void releveEcrit(const QString &chemin);
@@ -166,6 +185,8 @@ private:
     QString chargeParametresAssocies();
     QString chargeForagesAssocies();
     QString chargeSequenceAssociee();
+    QString chargeScanAssocie();
+    void sauvegardeScan(const QString &nomFichier) const;
     void videForages();
 
     FormatSettings format_;
@@ -181,6 +202,7 @@ private:
     quint64 version_ = 0;
     Forages forages_;
     std::vector<RetardImpose> retards_;
+    EtapeScan::Etat scan_;
     QUndoStack pile_;
 };
 

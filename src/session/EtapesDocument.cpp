@@ -3,6 +3,7 @@
 #include "session/EtapeForages.h"
 #include "session/EtapeParametres.h"
 #include "session/EtapeReleve.h"
+#include "session/EtapeScan.h"
 #include "session/MessagesPrincipale.h"
 
 #include <numeric>
@@ -106,6 +107,30 @@ void DocumentTir::importeForages(Dialogs &d)
     // Read whole before anything changes: a faulty line leaves the tracks held as they are.
     Forages lus = ChargementForages(*nom, *Releve_, format_);
     pile_.push(new EtapeForages(*this, forages_, std::move(lus)));
+}
+
+void DocumentTir::associeScan(const AssociationScan &association, FacesScannees faces)
+{
+    pile_.push(new EtapeScan(QStringLiteral("Associer un scan"), *this, scan_,
+                             {association, std::move(faces), true}));
+}
+
+void DocumentTir::retireScan()
+{
+    if (scan_.association)
+        pile_.push(new EtapeScan(QStringLiteral("Retirer le scan"), *this, scan_, {}));
+}
+
+void DocumentTir::placeFaces(const AssociationScan &association, FacesScannees faces)
+{
+    if (scan_.association == association)
+        restaureScan({association, std::move(faces), true});
+}
+
+void DocumentTir::restaureScan(const EtapeScan::Etat &etat)
+{
+    scan_ = etat;
+    emit scanChange();
 }
 
 void DocumentTir::restaureForages(const Forages &forages)

@@ -14,6 +14,7 @@ PresentationReleve::PresentationReleve(const DocumentTir &document, Canvas &dess
 {
     connect(&document, &DocumentTir::releveRemplace, this, &PresentationReleve::rafraichit);
     connect(&document, &DocumentTir::foragesChange, this, &PresentationReleve::redessine);
+    connect(&document, &DocumentTir::scanChange, this, &PresentationReleve::redessine);
     connect(&document, &DocumentTir::parametresChange, this,
             &PresentationReleve::redessineParametres);
     connect(&document, &DocumentTir::banquettePrevueChange, this,

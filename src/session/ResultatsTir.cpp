@@ -15,13 +15,14 @@ std::vector<LigneControle> ResultatsTir::controleDuFront(int numeroFront) const
     return lignes;
 }
 
-ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages)
+ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages,
+                             const FacesScannees &faces)
 {
     ResultatsTir r;
     // One place that turns a failed computation into a text the windows show, rather than a
     // box at each of their refreshes.
     try {
-        r.controle = ControleReleve(releve, ParametresControleDe(p), forages);
+        r.controle = ControleReleve(releve, ParametresControleDe(p), forages, faces);
     } catch (const ErreurConversion &e) {
         r.erreurControle = r.erreurPlan = e.message();
         return r;
@@ -35,7 +36,8 @@ ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, cons
 }
 
 ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const ParametresTir &p,
-                                   const Forages &forages, const SuiviConception &suivi)
+                                   const Forages &forages, const FacesScannees &faces,
+                                   const SuiviConception &suivi)
 {
     ConceptionDuFront c;
     // The window names the limits by their fields' labels.
@@ -43,7 +45,8 @@ ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const
     if (!c.erreur.isEmpty())
         return c;
     try {
-        c.trous = ConceptionFront(releve, numeroFront, LimitesConceptionDe(p), forages, suivi);
+        c.trous =
+            ConceptionFront(releve, numeroFront, LimitesConceptionDe(p), forages, faces, suivi);
     } catch (const ErreurConversion &e) {
         c.erreur = e.message();
     }

@@ -31,8 +31,10 @@ struct ConceptionDuFront {
 
 // Never throws but ConceptionInterrompue, when `suivi` asks it to stop: a figure that cannot
 // be computed gives its reason instead.
-ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages);
+ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages,
+                             const FacesScannees &faces = {});
 ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const ParametresTir &p,
-                                   const Forages &forages, const SuiviConception &suivi = {});
+                                   const Forages &forages, const FacesScannees &faces = {},
+                                   const SuiviConception &suivi = {});
 
 } // namespace talvex

@@ -4,6 +4,7 @@
 #include "session/ExecuteCommande.h"
 #include "session/MessagesPrincipale.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace talvex
@@ -14,6 +15,17 @@ using namespace MessagesPrincipale;
 SessionReleve::SessionReleve(const FormatSettings &format, Canvas &dessin, QObject *parent)
     : QObject(parent), document_(format), presentation_(document_, dessin)
 {
+    connect(&document_, &DocumentTir::scanChange, this, [this] {
+        if (document_.scanALire())
+            lanceLectureScan(*document_.scan(), Usage::Placer);
+    });
+    connect(&lectureScan_, &LectureScanFond::progression, this, &SessionReleve::progressionScan);
+    connect(&lectureScan_, &LectureScanFond::lu, this, &SessionReleve::scanLu);
+    connect(&lectureScan_, &LectureScanFond::annulee, this, [this] { emit lectureScan(false); });
+    connect(&lectureScan_, &LectureScanFond::echec, this, [this](const QString &message) {
+        emit lectureScan(false);
+        emit echecScan(message);
+    });
 }
 
 SessionReleve::~SessionReleve() = default;
@@ -194,6 +206,53 @@ void SessionReleve::EnregistrerSousFormatVantrel(Dialogs &d)
 void SessionReleve::ImporterForages(Dialogs &d)
 {
     ExecuteCommande(d, [&] { document_.importeForages(d); });
+}
+
+void SessionReleve::AssocierScan(Dialogs &d)
+{
+    ExecuteCommande(d, [&] {
+        if (!document_.ReleveCharge()) {
+            d.message(M4);
+            return;
+        }
+        const std::optional<QString> nom = d.openFileTypes(FiltreScans);
+        if (!nom)
+            return;
+        // Without a georeference the scan can only be in the instrument's frame.
+        const bool site = GeoreferenceDe(document_.parametres()).definie &&
+                          d.confirmation(QStringLiteral(
+                              "Le scan est-il en coordonnées du chantier (est, nord, altitude) ?\n"
+                              "Répondez « Non » s'il est dans le repère de la station."));
+        lanceLectureScan({*nom, site ? RepereScan::Site : RepereScan::Station}, Usage::Associer);
+    });
+}
+
+void SessionReleve::RetirerScan(Dialogs &d)
+{
+    ExecuteCommande(d, [&] {
+        lectureScan_.annule();
+        document_.retireScan();
+    });
+}
+
+void SessionReleve::lanceLectureScan(const AssociationScan &association, Usage usage)
+{
+    usageScan_ = usage;
+    lectureScan_.lance(association, *document_.Releve(), GeoreferenceDe(document_.parametres()));
+    emit lectureScan(true);
+}
+
+void SessionReleve::scanLu(const AssociationScan &association, const FaceScanneeReleve &lu)
+{
+    emit lectureScan(false);
+    if (lu.faces.vide())
+        emit echecScan(QStringLiteral("Le scan « %1 » ne couvre aucun front du relevé : vérifiez "
+                                      "son repère et la géoréférence de la station.")
+                           .arg(QDir::toNativeSeparators(association.fichier)));
+    if (usageScan_ == Usage::Associer)
+        document_.associeScan(association, lu.faces);
+    else
+        document_.placeFaces(association, lu.faces);
 }
 
 void SessionReleve::Annuler(Dialogs &d)

@@ -4,6 +4,7 @@
 #include "format/FormatSettings.h"
 #include "session/Dialogs.h"
 #include "session/DocumentTir.h"
+#include "session/LectureScanFond.h"
 #include "session/PresentationReleve.h"
 
 #include <QObject>
@@ -51,6 +52,12 @@ public:
     void EnregistrerSousFormatVantrel(Dialogs &d);
     // "Importer forages…": a track file for the survey held, one undoable step.
     void ImporterForages(Dialogs &d);
+    // "Associer un scan de la face…": a scan chosen (its frame asked when the blast is placed
+    // on the site), read in the background, then one undoable step. "Retirer le scan": one
+    // step. A scan associated with a survey opened is read in the background the same way.
+    void AssocierScan(Dialogs &d);
+    void RetirerScan(Dialogs &d);
+    void AnnulerLectureScan() { lectureScan_.annule(); }
     // "Annuler" and "Rétablir": the last step undone, or the last undone step done again.
     void Annuler(Dialogs &d);
     void Retablir(Dialogs &d);
@@ -80,7 +87,17 @@ public:
     void EdtPalierKeyPress(const QString &texte, Dialogs &d);
     void AlignementDuPied(Dialogs &d);
 
+signals:
+    // A scan is being read (the window shows its progress and "Annuler"), or no longer.
+    void lectureScan(bool enCours);
+    void progressionScan(int pourMille);
+    // A scan that could not be read, to be shown in the error box.
+    void echecScan(const QString &message);
+
 private:
+    enum class Usage { Associer, Placer };
+    void lanceLectureScan(const AssociationScan &association, Usage usage);
+    void scanLu(const AssociationScan &association, const FaceScanneeReleve &lu);
     bool refuseSiOccupe(Dialogs &d);
     void choisitReleve(const QString &nomFichier, Dialogs &d, const QString &texteHauteurMire);
     void profilDesTrous(Dialogs &d, const QString &texteHauteurMire);
@@ -102,6 +119,8 @@ private:
 
     DocumentTir document_;
     PresentationReleve presentation_;
+    LectureScanFond lectureScan_;
+    Usage usageScan_ = Usage::Placer;
 };
 
 } // namespace talvex

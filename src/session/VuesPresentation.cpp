@@ -110,7 +110,7 @@ void PresentationReleve::dessineCarte()
     const int front = frontChoisi();
     trousCarte_ =
         DessineCarteBanquettes(dessin_, releve(), front, ParametresCarteDe(document_.parametres()),
-                               document_.forages(), document_.format());
+                               document_.forages(), document_.format(), nullptr, document_.faces());
     montreDetailsFront(front);
 }
 

@@ -17,11 +17,12 @@ namespace
 // The burden check of the plan's holes, every profile in use or one front's, in survey
 // order: the plan's burden is the one the check's status goes by.
 std::vector<LigneControle> Controles(const TReleve &releve, const ParametresCharge &p,
-                                     int numeroFront, const Forages &forages)
+                                     int numeroFront, const Forages &forages,
+                                     const FacesScannees &faces)
 {
     const ParametresControle controle{p.seuil, p.bourrage};
-    return numeroFront == 0 ? ControleReleve(releve, controle, forages)
-                            : ControleFront(releve, numeroFront, controle, forages);
+    return numeroFront == 0 ? ControleReleve(releve, controle, forages, faces)
+                            : ControleFront(releve, numeroFront, controle, forages, faces);
 }
 
 void Ajoute(TotauxFront &t, const ChargeCalculee &c, bool &sansBorne)
@@ -93,9 +94,10 @@ bool PlanChargement::enDefaut() const
 }
 
 PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharge &p,
-                                    int numeroFront, const Forages &forages)
+                                    int numeroFront, const Forages &forages,
+                                    const FacesScannees &faces)
 {
-    return PlanDesLignes(releve, Controles(releve, p, numeroFront, forages), p);
+    return PlanDesLignes(releve, Controles(releve, p, numeroFront, forages, faces), p);
 }
 
 PlanChargement PlanDesLignes(const TReleve &releve, const std::vector<LigneControle> &lignes,

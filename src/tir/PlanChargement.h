@@ -47,7 +47,8 @@ struct PlanChargement {
 // charged part, along its imported track when it has one; out of the rock when either
 // check says so. A hole longer than LongueurForeeMaximale throws ErreurConversion.
 PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharge &p,
-                                    int numeroFront = 0, const Forages &forages = {});
+                                    int numeroFront = 0, const Forages &forages = {},
+                                    const FacesScannees &faces = {});
 
 // The plan of the holes of a burden check already made (its rows, in survey order), whose
 // threshold and stemming must be those of `p`, with the rows behind each front of `p.maille`:

@@ -34,7 +34,7 @@ void Exporte(SessionReleve &session, Dialogs &dialogs, const ChoixExportForation
     ExecuteCommande(dialogs, [&] {
         const PlanForation plan =
             PlanDeForation(*session.document().Releve(), session.document().parametres(),
-                           choix.front, session.document().forages());
+                           choix.front, session.document().forages(), session.document().faces());
         const auto nom = dialogs.saveFileTypes(DescriptionDuFormat(choix.format).filtre);
         if (!nom)
             return;

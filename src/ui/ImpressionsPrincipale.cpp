@@ -114,7 +114,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
                 [&](Page &page) {
                     ImprimePageCarte(page, *s.document().Releve(), front,
                                      ParametresCarteDe(s.document().parametres()),
-                                     s.document().forages(), format_);
+                                     s.document().forages(), format_, s.document().faces());
                 },
                 Orientation::Landscape);
         };
@@ -147,7 +147,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
             ImprimeRapportTir(page,
                               {*d.Releve(), front, d.parametres(), d.forages(),
                                d.Releve()->NomReleve, r.controleDuFront(front),
-                               PlanDuFront(*r.plan, front), d.retards()},
+                               PlanDuFront(*r.plan, front), d.retards(), &d.faces()},
                               format_);
         },
         session_.document().parametres().boutefeu);

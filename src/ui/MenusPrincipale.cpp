@@ -88,6 +88,11 @@ void TFPrincipale::creeMenuFichier()
                                 QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     // With the survey's files: the tracks belong to the survey held.
     ImporterForages1 = commande(Fichier1, "ImporterForages1", QStringLiteral("&Importer forages…"));
+    // The face as a scanner or a drone saw it, in place of the profiles' band.
+    AssocierScan1 =
+        commande(Fichier1, "AssocierScan1", QStringLiteral("Associer un scan de la fa&ce…"));
+    RetirerScan1 = commande(Fichier1, "RetirerScan1", QStringLiteral("Retirer &le scan"));
+    RetirerScan1->setEnabled(false);
     // The plan leaves for the drill rigs and the drawings in the site's coordinates.
     Georeference1 = commande(Fichier1, "Georeference1", QStringLiteral("&Géoréférence…"));
     ExporterForation1 =
@@ -149,6 +154,8 @@ void TFPrincipale::relieMenus()
         {Enregistrer1, [&s, &d] { s.Enregistrer(d); }},
         {Enregistrersous1, [&s, &d] { s.EnregistrerSous(d); }},
         {ImporterForages1, [&s, &d] { s.ImporterForages(d); }},
+        {AssocierScan1, [&s, &d] { s.AssocierScan(d); }},
+        {RetirerScan1, [&s, &d] { s.RetirerScan(d); }},
         {Georeference1, [&s, &d, this] { OuvreDialogueGeoreference(this, s, d); }},
         {ExporterForation1,
          [&s, &d, this] {

@@ -33,6 +33,7 @@ QColor CouleurEtat(EtatBanquette etat)
     case EtatBanquette::BanquetteFaible:
     case EtatBanquette::HorsMassif:
     case EtatBanquette::NonCalculable:
+    case EtatBanquette::NonCouverte:
         return EnQColor(clRed);
     case EtatBanquette::SansMinimum:
         break;
@@ -82,6 +83,8 @@ void TFControleBanquettes::creeControles()
     QStringList titres;
     for (qsizetype i = 0; i < TitresControle().size(); ++i)
         titres << TitreAvecUnite(TitresControle()[i], UnitesControle()[i]);
+    for (const QString &titre : TitresEcartScan())
+        titres << TitreAvecUnite(titre, QStringLiteral("m"));
     TableControle = CreeTableLignes(this, "TableControle", titres);
 
     auto *colonne = new QVBoxLayout(this);
@@ -110,10 +113,18 @@ void TFControleBanquettes::remplitTable(int numeroFront)
                         : numeroFront               ? QStringLiteral("Front %1").arg(numeroFront)
                                                     : QStringLiteral("Aucun front"));
     lignes_ = numeroFront ? r.controleDuFront(numeroFront) : std::vector<LigneControle>{};
+    const FormatSettings &f = session_.document().format();
+    if (const QString alerte = AlerteEcartScan(lignes_, f); !alerte.isEmpty())
+        LabelFront->setText(LabelFront->text() + QStringLiteral(" — ") + alerte);
+    // The columns against the scan only while one is associated.
+    const int colonnesScan = static_cast<int>(TitresEcartScan().size());
+    for (int c = 0; c < colonnesScan; ++c)
+        TableControle->setColumnHidden(TableControle->columnCount() - colonnesScan + c,
+                                       !session_.document().scan());
     TableControle->setRowCount(static_cast<int>(lignes_.size()));
     for (int rang = 0; rang < static_cast<int>(lignes_.size()); ++rang) {
         const LigneControle &ligne = lignes_[static_cast<size_t>(rang)];
-        RemplitLigne(TableControle, rang, CellulesControle(ligne, session_.document().format()),
+        RemplitLigne(TableControle, rang, CellulesControle(ligne, f) << CellulesEcartScan(ligne, f),
                      CouleurEtat(ligne.etat));
     }
     AgranditPourTable(this, TableControle);

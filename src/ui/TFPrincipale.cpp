@@ -7,6 +7,7 @@
 #include "ui/PanneauPrincipal.h"
 #include "ui/ParametresMemorises.h"
 #include "ui/PolicePrincipale.h"
+#include "ui/ProgressionScan.h"
 #include "ui/QtDialogs.h"
 #include "ui/TFtransfertKorvane.h"
 
@@ -71,6 +72,9 @@ void TFPrincipale::relieSession()
     document.setParametresMemorises(ParametresMemorises());
     connect(&document, &DocumentTir::parametresChange, this,
             [&document] { MemoriseParametres(document.parametres()); });
+    connect(&document, &DocumentTir::scanChange, this,
+            [this, &document] { RetirerScan1->setEnabled(document.scan().has_value()); });
+    RelieProgressionScan(this, *session_, *dialogs_);
 }
 
 void TFPrincipale::relieImpressions()

@@ -109,6 +109,8 @@ private:
     QAction *Enregistrer1 = nullptr;
     QAction *Enregistrersous1 = nullptr;
     QAction *ImporterForages1 = nullptr;
+    QAction *AssocierScan1 = nullptr;
+    QAction *RetirerScan1 = nullptr;
     QAction *Georeference1 = nullptr;
     QAction *ExporterForation1 = nullptr;
     QAction *Fermer1 = nullptr;

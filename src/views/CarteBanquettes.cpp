@@ -63,14 +63,15 @@ std::vector<TrouCarte> DessineTrous(Canvas &canvas, const TReleve &releve,
 
 std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
                                               const ParametresCarte &p, const Forages &forages,
-                                              const FormatSettings &f, RepereCarte *repere)
+                                              const FormatSettings &f, RepereCarte *repere,
+                                              const FacesScannees &faces)
 {
     canvas.PenColor(clGray);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
     const std::vector<int> index = IndexDuFront(releve, numfront);
     const std::vector<PartieChargeeProfil> trous =
         PartiesChargeesDuFront(releve, numfront, p.bourrage, forages);
-    const std::vector<TriangleCarte> triangles = TrianglesCarte(releve, numfront, trous);
+    const std::vector<TriangleCarte> triangles = TrianglesCarte(releve, numfront, trous, faces);
     const RepereCarte dessin = Repere(canvas, releve, index, triangles, trous);
     DessineSurface(canvas, dessin, triangles, p.bande());
     std::vector<TrouCarte> dessins = DessineTrous(canvas, releve, dessin, trous);

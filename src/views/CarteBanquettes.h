@@ -34,6 +34,7 @@ struct TrouCarte {
 std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
                                               const ParametresCarte &p, const Forages &forages,
                                               const FormatSettings &f,
-                                              RepereCarte *repere = nullptr);
+                                              RepereCarte *repere = nullptr,
+                                              const FacesScannees &faces = {});
 
 } // namespace talvex

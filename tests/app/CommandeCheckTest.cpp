@@ -130,6 +130,7 @@ TEST(TalvexCli, CheckJsonAvecForages)
                                       "      \"profondeur_min_3d\": 0,\n"
                                       "      \"point_face_3d\": [0, -45, 15],\n"
                                       "      \"sortie_massif_3d\": null,\n"
+                                      "      \"ecart_scan\": null,\n"
                                       "      \"statut\": \"Conforme\"\n"
                                       "    },\n"))
         << s.standard.constData();

@@ -149,9 +149,10 @@ TEST_F(FenetrePrincipale, LeMenuPorteSesCommandesEtCacheLEchange)
     EXPECT_EQ(fichier,
               QStringList({"&Ouvrir relevé Ctrl+O", "Fichiers &récents ", "&Enregistrer Ctrl+S",
                            "Enregistrer &sous Ctrl+Shift+S", "&Importer forages… ",
-                           "&Géoréférence… ", "E&xporter le plan de foration… ", " ",
-                           "Im&primer… Ctrl+P", "&Aperçu avant impression ", "Rapport de &tir… ",
-                           " ", "&Fermer Ctrl+W", "&Quitter Ctrl+Q"}));
+                           "Associer un scan de la fa&ce… ", "Retirer &le scan ", "&Géoréférence… ",
+                           "E&xporter le plan de foration… ", " ", "Im&primer… Ctrl+P",
+                           "&Aperçu avant impression ", "Rapport de &tir… ", " ", "&Fermer Ctrl+W",
+                           "&Quitter Ctrl+Q"}));
     EXPECT_FALSE(menu("ExportationFichierVantrel1")->menuAction()->isVisible());
     EXPECT_EQ(menu("ExportationFichierVantrel1")->title(),
               "Exportation/Importation Fichier Vantrel");

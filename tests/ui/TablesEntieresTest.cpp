@@ -68,7 +68,11 @@ TEST_F(TablesEntieres, LesTitresPortentLeursUnites)
     EXPECT_EQ(titres(fenetres[0].table),
               QStringList({"Front", "Trou", "Banquette moyenne\n(m)", "Banquette minimale\n(m)",
                            "Profondeur du minimum\n(m)", "Banquette au pied\n(m)",
-                           "Banquette min. 3D\n(m)", "Profondeur 3D\n(m)", "Foré", "État"}));
+                           "Banquette min. 3D\n(m)", "Profondeur 3D\n(m)", "Foré", "État",
+                           "Écart au scan médian\n(m)", "Écart au scan max.\n(m)"}));
+    // The columns against the scan wait for one.
+    EXPECT_TRUE(fenetres[0].table->isColumnHidden(10));
+    EXPECT_TRUE(fenetres[0].table->isColumnHidden(11));
     EXPECT_EQ(TitresControle().value(2), QStringLiteral("Banquette moyenne"));
     EXPECT_EQ(
         titres(fenetres[1].table),

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "files/SuiviLecture.h"
+#include "geometry/FacesScannees.h"
+#include "geometry/Georeference.h"
+#include "geometry/ReglagesScan.h"
+#include "model/Releve.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace talvex
+{
+
+// A scan read for a survey: the face of every front it covers and what the reading kept.
+struct FaceScanneeReleve {
+    FacesScannees faces;
+    QString format;
+    QString variante;
+    std::uint64_t pointsLus = 0;
+    std::uint64_t pointsRetenus = 0;  // in a front's corridor, one a cell of the grid
+    std::uint64_t trianglesLus = 0;   // of a mesh file
+    std::uint64_t triangles = 0;      // of the faces made
+    Boite boite;                      // of the points read, in the file's coordinates
+    std::optional<double> espacement; // median spacing of the points kept
+};
+
+// Reads the scan `nomFichier` for `releve`: in site coordinates turned by the inverse of
+// `georeference`, which must then be given, or in the instrument's frame. Throws
+// ErreurConversion with the French message.
+FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TReleve &releve,
+                                           const Georeference &georeference,
+                                           const ReglagesScan &reglages,
+                                           SuiviLecture *suivi = nullptr);
+
+} // namespace talvex

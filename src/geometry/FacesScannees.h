@@ -1,0 +1,50 @@
+#pragma once
+
+#include "geometry/SurfaceFront.h"
+#include "model/Releve.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace talvex
+{
+
+// The faces a scan gives the fronts, by front number, in the survey's frame. A front without
+// one keeps the band of its profiles' face points.
+class FacesScannees
+{
+public:
+    void ajoute(int numeroFront, SurfaceFront surface)
+    {
+        faces_[numeroFront] = std::make_shared<const SurfaceFront>(std::move(surface));
+    }
+    // None for a front the scan does not give.
+    const SurfaceFront *du(int numeroFront) const
+    {
+        const auto f = faces_.find(numeroFront);
+        return f == faces_.end() ? nullptr : f->second.get();
+    }
+    bool vide() const { return faces_.empty(); }
+    std::uint64_t triangles() const
+    {
+        std::uint64_t n = 0;
+        for (const auto &[front, f] : faces_)
+            n += f->nombreTriangles();
+        return n;
+    }
+
+    // The face every 3-D computation of a front reads: its scanned face, else its profile band.
+    std::shared_ptr<const SurfaceFront> surface(const TReleve &releve, int numeroFront) const
+    {
+        const auto f = faces_.find(numeroFront);
+        if (f != faces_.end())
+            return f->second;
+        return std::make_shared<const SurfaceFront>(SurfaceDuFront(releve, numeroFront));
+    }
+
+private:
+    std::map<int, std::shared_ptr<const SurfaceFront>> faces_;
+};
+
+} // namespace talvex

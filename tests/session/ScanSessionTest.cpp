@@ -1,0 +1,186 @@
+#include "ScriptedDialogs.h"
+
+#include "canvas/RecordingCanvas.h"
+#include "files/AssociationScan.h"
+#include "geometry/Vecteur3.h"
+#include "model/Parcours.h"
+#include "session/SessionReleve.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace talvex
+{
+namespace
+{
+
+// The sample survey alone (no parameters: no georeference, so the scan is in the
+// instrument's frame) and a scan of its face: each profile's face line as a ribbon 1 cm wide.
+class ScanSession : public ::testing::Test
+{
+protected:
+    ScanSession()
+    {
+        // The read ends on the event loop, which the session's other tests never run.
+        static int argc = 1;
+        static char nom[] = "test_session";
+        static char *argv[] = {nom, nullptr};
+        static QCoreApplication application(argc, argv);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(TALVEX_SAMPLES "/sample.rel"), releve));
+        session.OuvrirFichier(releve, dialogs, QString());
+        EXPECT_TRUE(session.document().ReleveCharge());
+        ecritRubans(scan);
+        dialogs.vus.clear();
+    }
+
+    void ecritRubans(const QString &chemin) const
+    {
+        const TReleve &r = *session.document().Releve();
+        QByteArray obj;
+        int n = 0;
+        for (int i = 1; i <= DernierProfilParTrou(r); ++i) {
+            const auto &points = r.ProfilTrous[i].PointsFront;
+            for (int k = 1; k < DernierPoint(points); ++k) {
+                const Vecteur3 a = VersVecteur(points[k]), b = VersVecteur(points[k + 1]);
+                const double l = std::hypot(a.x, a.y);
+                for (const Vecteur3 &v :
+                     {a, b, Vecteur3{b.x - a.y / l * 0.01, b.y + a.x / l * 0.01, b.z}})
+                    obj += "v " + QByteArray::number(v.x, 'g', 17) + " " +
+                           QByteArray::number(v.y, 'g', 17) + " " +
+                           QByteArray::number(v.z, 'g', 17) + "\n";
+                obj += "f " + QByteArray::number(n + 1) + " " + QByteArray::number(n + 2) + " " +
+                       QByteArray::number(n + 3) + "\n";
+                n += 3;
+            }
+        }
+        QFile f(chemin);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obj);
+    }
+
+    // Until the scan being read is read, or 20 s.
+    void attendLecture()
+    {
+        QEventLoop boucle;
+        QObject::connect(&session, &SessionReleve::lectureScan, &boucle, [&boucle](bool enCours) {
+            if (!enCours)
+                boucle.quit();
+        });
+        QTimer::singleShot(20000, &boucle, &QEventLoop::quit);
+        boucle.exec();
+    }
+
+    bool ecartsMesures() const
+    {
+        const auto &controle = session.document().resultats().controle;
+        return !controle.empty() && std::all_of(controle.begin(), controle.end(),
+                                                [](const LigneControle &l) { return l.ecartScan; });
+    }
+
+    QTemporaryDir dossier;
+    const QString releve = dossier.filePath(QStringLiteral("tir.rel"));
+    const QString scan = dossier.filePath(QStringLiteral("face.obj"));
+    FormatSettings f = FormatSettings::francais();
+    RecordingCanvas dessin{772, 718};
+    ScriptedDialogs dialogs;
+    SessionReleve session{f, dessin};
+};
+
+// Associating is one step that marks the blast modified; the save keeps the association beside
+// the survey, the survey opened again reads the scan in the background without a step, and
+// taking the scan away is a step whose save removes the association.
+TEST_F(ScanSession, AssocieAnnuleEnregistreRouvreRetire)
+{
+    DocumentTir &document = session.document();
+    dialogs.fichiers = {scan};
+    session.AssocierScan(dialogs);
+    attendLecture();
+    ASSERT_TRUE(document.scan());
+    EXPECT_EQ(document.scan()->repere, RepereScan::Station);
+    EXPECT_FALSE(document.faces().vide());
+    EXPECT_TRUE(ecartsMesures());
+    EXPECT_FALSE(document.ReleveEnregistre());
+    EXPECT_EQ(document.pile().undoText(), QStringLiteral("Associer un scan"));
+
+    session.Annuler(dialogs);
+    EXPECT_FALSE(document.scan());
+    EXPECT_FALSE(ecartsMesures());
+    EXPECT_TRUE(document.ReleveEnregistre());
+    session.Retablir(dialogs);
+    EXPECT_TRUE(ecartsMesures());
+
+    dialogs.reponses = {true}; // under the same name
+    session.Enregistrer(dialogs);
+    EXPECT_TRUE(document.ReleveEnregistre());
+    EXPECT_EQ(ChargementAssociationScan(releve).fichier, scan);
+    ASSERT_TRUE(session.Fermer(dialogs));
+    session.OuvrirFichier(releve, dialogs, QString());
+    EXPECT_TRUE(
+        dialogs.vus.join('\n').contains(QStringLiteral("Scan de la face associé au relevé")))
+        << dialogs.vus.join('\n').toStdString();
+    attendLecture();
+    EXPECT_TRUE(ecartsMesures());
+    EXPECT_TRUE(document.ReleveEnregistre());
+    EXPECT_EQ(document.pile().count(), 0);
+
+    session.RetirerScan(dialogs);
+    EXPECT_FALSE(document.scan());
+    EXPECT_FALSE(document.ReleveEnregistre());
+    dialogs.reponses = {true};
+    session.Enregistrer(dialogs);
+    EXPECT_FALSE(QFile::exists(NomAssociationScan(releve)));
+    EXPECT_FALSE(dialogs.vus.join('\n').contains(QStringLiteral("error")))
+        << dialogs.vus.join('\n').toStdString();
+}
+
+// A scan moved away since the save is told; the survey opens, against its profiles' band, and
+// a save keeps the association for when the scan is back.
+TEST_F(ScanSession, ScanDeplaceLeReleveSOuvreQuandMeme)
+{
+    dialogs.fichiers = {scan};
+    session.AssocierScan(dialogs);
+    attendLecture();
+    dialogs.reponses = {true};
+    session.Enregistrer(dialogs);
+    ASSERT_TRUE(session.Fermer(dialogs));
+    ASSERT_TRUE(QFile::rename(scan, scan + QStringLiteral(".ailleurs")));
+    dialogs.vus.clear();
+    session.OuvrirFichier(releve, dialogs, QString());
+    ASSERT_TRUE(session.document().ReleveCharge());
+    EXPECT_TRUE(dialogs.vus.join('\n').contains(
+        QStringLiteral("Le scan associé au relevé, « %1 », est introuvable").arg(scan)))
+        << dialogs.vus.join('\n').toStdString();
+    EXPECT_TRUE(session.document().scan());
+    EXPECT_FALSE(ecartsMesures());
+    EXPECT_FALSE(session.document().scanALire());
+}
+
+// "Annuler" on the progress stops the read: nothing is associated.
+TEST_F(ScanSession, LectureAnnulee)
+{
+    QByteArray gros;
+    for (int k = 0; k < 400000; ++k)
+        gros += QByteArray::number(30 + k % 7) + " " + QByteArray::number(-30 + k % 11) + " " +
+                QByteArray::number(k % 13) + "\n";
+    const QString nuage = dossier.filePath(QStringLiteral("gros.xyz"));
+    QFile fichier(nuage);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(gros);
+    fichier.close();
+    dialogs.fichiers = {nuage};
+    session.AssocierScan(dialogs);
+    session.AnnulerLectureScan();
+    attendLecture();
+    EXPECT_FALSE(session.document().scan());
+    EXPECT_EQ(session.document().pile().count(), 0);
+    EXPECT_EQ(dialogs.vus, QStringList{QStringLiteral("open")});
+}
+
+} // namespace
+} // namespace talvex

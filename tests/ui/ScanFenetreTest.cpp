@@ -1,0 +1,98 @@
+#include "FenetreEssai.h"
+
+#include "model/Parcours.h"
+#include "ui/TFControleBanquettes.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cmath>
+
+namespace talvex
+{
+namespace
+{
+
+// A scan of the survey's face in the instrument's frame: each face line as a ribbon 1 cm wide.
+QByteArray Rubans(const TReleve &r)
+{
+    QByteArray obj;
+    int n = 0;
+    for (int i = 1; i <= DernierProfilParTrou(r); ++i) {
+        const auto &points = r.ProfilTrous[i].PointsFront;
+        for (int k = 1; k < DernierPoint(points); ++k) {
+            const Vecteur3 a = VersVecteur(points[k]), b = VersVecteur(points[k + 1]);
+            const double l = std::hypot(a.x, a.y);
+            for (const Vecteur3 &v :
+                 {a, b, Vecteur3{b.x - a.y / l * 0.01, b.y + a.x / l * 0.01, b.z}})
+                obj += "v " + QByteArray::number(v.x, 'g', 17) + " " +
+                       QByteArray::number(v.y, 'g', 17) + " " + QByteArray::number(v.z, 'g', 17) +
+                       "\n";
+            obj += "f " + QByteArray::number(n + 1) + " " + QByteArray::number(n + 2) + " " +
+                   QByteArray::number(n + 3) + "\n";
+            n += 3;
+        }
+    }
+    return obj;
+}
+
+class ScanFenetre : public FenetreEssai
+{
+protected:
+    void attendLecture()
+    {
+        QEventLoop boucle;
+        QObject::connect(&session(), &SessionReleve::lectureScan, &boucle, [&boucle](bool lit) {
+            if (!lit)
+                boucle.quit();
+        });
+        QTimer::singleShot(20000, &boucle, &QEventLoop::quit);
+        boucle.exec();
+    }
+};
+
+// The menu's two commands: the scan read in the background behind a progress bar that holds
+// nothing up, one step marking the survey modified, "Retirer le scan" once there is one.
+TEST_F(ScanFenetre, AssocierPuisAnnulerLEtape)
+{
+    ouvreEssai();
+    const QString scan = dossier.filePath(QStringLiteral("face.obj"));
+    QFile f(scan);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Rubans(*session().document().Releve()));
+    f.close();
+    EXPECT_FALSE(action("RetirerScan1")->isEnabled());
+    auto *barre = fenetre->findChild<QProgressDialog *>(QStringLiteral("ProgressionScan"));
+    ASSERT_TRUE(barre);
+    EXPECT_EQ(barre->windowModality(), Qt::NonModal);
+
+    dialogs.fichiers.push_back(scan);
+    dialogs.reponses.push_back(false); // in the instrument's frame, if asked
+    action("AssocierScan1")->trigger();
+    attendLecture();
+    EXPECT_FALSE(barre->isVisible());
+    EXPECT_TRUE(session().document().scan());
+    EXPECT_TRUE(action("RetirerScan1")->isEnabled());
+    EXPECT_TRUE(fenetre->windowTitle().contains(QLatin1Char('*')));
+    EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Associer un scan"));
+    // The check window shows the profiles against the scan: on it, 0.
+    action("Controledesbanquettes1")->trigger();
+    auto *controle =
+        fenetre->findChild<TFControleBanquettes *>(QStringLiteral("FControleBanquettes"));
+    ASSERT_TRUE(controle);
+    QTableWidget *table = controle->TableControle;
+    ASSERT_GT(table->rowCount(), 0);
+    EXPECT_FALSE(table->isColumnHidden(10));
+    EXPECT_EQ(table->item(0, 10)->text(), QStringLiteral("0,00"));
+
+    action("Annuler1")->trigger();
+    EXPECT_FALSE(session().document().scan());
+    EXPECT_FALSE(action("RetirerScan1")->isEnabled());
+    EXPECT_TRUE(table->isColumnHidden(10));
+}
+
+} // namespace
+} // namespace talvex
