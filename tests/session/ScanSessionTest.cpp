@@ -1,3 +1,4 @@
+#include "../commun/RubansScan.h"
 #include "ScriptedDialogs.h"
 
 #include "canvas/RecordingCanvas.h"
@@ -6,7 +7,6 @@
 #include "model/Parcours.h"
 #include "session/SessionReleve.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,11 +27,6 @@ class ScanSession : public ::testing::Test
 protected:
     ScanSession()
     {
-        // The read ends on the event loop, which the session's other tests never run.
-        static int argc = 1;
-        static char nom[] = "test_session";
-        static char *argv[] = {nom, nullptr};
-        static QCoreApplication application(argc, argv);
         EXPECT_TRUE(QFile::copy(QStringLiteral(TALVEX_SAMPLES "/sample.rel"), releve));
         session.OuvrirFichier(releve, dialogs, QString());
         EXPECT_TRUE(session.document().ReleveCharge());
@@ -41,27 +36,9 @@ protected:
 
     void ecritRubans(const QString &chemin) const
     {
-        const TReleve &r = *session.document().Releve();
-        QByteArray obj;
-        int n = 0;
-        for (int i = 1; i <= DernierProfilParTrou(r); ++i) {
-            const auto &points = r.ProfilTrous[i].PointsFront;
-            for (int k = 1; k < DernierPoint(points); ++k) {
-                const Vecteur3 a = VersVecteur(points[k]), b = VersVecteur(points[k + 1]);
-                const double l = std::hypot(a.x, a.y);
-                for (const Vecteur3 &v :
-                     {a, b, Vecteur3{b.x - a.y / l * 0.01, b.y + a.x / l * 0.01, b.z}})
-                    obj += "v " + QByteArray::number(v.x, 'g', 17) + " " +
-                           QByteArray::number(v.y, 'g', 17) + " " +
-                           QByteArray::number(v.z, 'g', 17) + "\n";
-                obj += "f " + QByteArray::number(n + 1) + " " + QByteArray::number(n + 2) + " " +
-                       QByteArray::number(n + 3) + "\n";
-                n += 3;
-            }
-        }
         QFile f(chemin);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(obj);
+        f.write(essai::RubansScan(*session.document().Releve()));
     }
 
     // Until the scan being read is read, or 20 s.

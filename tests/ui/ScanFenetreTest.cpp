@@ -1,3 +1,4 @@
+#include "../commun/RubansScan.h"
 #include "FenetreEssai.h"
 
 #include "model/Parcours.h"
@@ -15,29 +16,6 @@ namespace talvex
 {
 namespace
 {
-
-// A scan of the survey's face in the instrument's frame: each face line as a ribbon 1 cm wide.
-QByteArray Rubans(const TReleve &r)
-{
-    QByteArray obj;
-    int n = 0;
-    for (int i = 1; i <= DernierProfilParTrou(r); ++i) {
-        const auto &points = r.ProfilTrous[i].PointsFront;
-        for (int k = 1; k < DernierPoint(points); ++k) {
-            const Vecteur3 a = VersVecteur(points[k]), b = VersVecteur(points[k + 1]);
-            const double l = std::hypot(a.x, a.y);
-            for (const Vecteur3 &v :
-                 {a, b, Vecteur3{b.x - a.y / l * 0.01, b.y + a.x / l * 0.01, b.z}})
-                obj += "v " + QByteArray::number(v.x, 'g', 17) + " " +
-                       QByteArray::number(v.y, 'g', 17) + " " + QByteArray::number(v.z, 'g', 17) +
-                       "\n";
-            obj += "f " + QByteArray::number(n + 1) + " " + QByteArray::number(n + 2) + " " +
-                   QByteArray::number(n + 3) + "\n";
-            n += 3;
-        }
-    }
-    return obj;
-}
 
 class ScanFenetre : public FenetreEssai
 {
@@ -62,7 +40,7 @@ TEST_F(ScanFenetre, AssocierPuisAnnulerLEtape)
     const QString scan = dossier.filePath(QStringLiteral("face.obj"));
     QFile f(scan);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(Rubans(*session().document().Releve()));
+    f.write(essai::RubansScan(*session().document().Releve()));
     f.close();
     EXPECT_FALSE(action("RetirerScan1")->isEnabled());
     auto *barre = fenetre->findChild<QProgressDialog *>(QStringLiteral("ProgressionScan"));
