@@ -21,7 +21,8 @@ QString LibelleFore(bool mesure);
 // empty when there is none.
 QString TexteMetres(std::optional<double> valeur, const FormatSettings &f);
 
-// The columns of the check, as the window, the CSV file and the command line show them.
+// The columns of the check, as the window, the pages and the command line show them (the CSV
+// file keeps its own keys).
 QStringList TitresControle();
 // Their units, in the same order ("m" for the lengths, empty for the others): the window
 // shows them under the titles, which the file and the command line keep as they are.

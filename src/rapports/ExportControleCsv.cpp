@@ -14,12 +14,27 @@ namespace talvex
 namespace
 {
 
-// The check's columns, then the parameters of the hole.
+// The file's column keys: the check's columns, then the parameters of the hole. Spreadsheets
+// and scripts read them, so they are kept here apart from the window's titles, which a
+// translated interface may change.
 QStringList Entete()
 {
-    return TitresControle() << QStringLiteral("Inclinaison") << QStringLiteral("Recul")
-                            << QStringLiteral("Longueur forée") << QStringLiteral("Espacement")
-                            << QStringLiteral("Hauteur mire") << QStringLiteral("Angle horizontal");
+    return {QStringLiteral("Front"),
+            QStringLiteral("Trou"),
+            QStringLiteral("Banquette moyenne"),
+            QStringLiteral("Banquette minimale"),
+            QStringLiteral("Profondeur du minimum"),
+            QStringLiteral("Banquette au pied"),
+            QStringLiteral("Banquette min. 3D"),
+            QStringLiteral("Profondeur 3D"),
+            QStringLiteral("Foré"),
+            QStringLiteral("État"),
+            QStringLiteral("Inclinaison"),
+            QStringLiteral("Recul"),
+            QStringLiteral("Longueur forée"),
+            QStringLiteral("Espacement"),
+            QStringLiteral("Hauteur mire"),
+            QStringLiteral("Angle horizontal")};
 }
 
 QStringList Ligne(const TProfil &profil, const LigneControle &l, const FormatSettings &f)
