@@ -79,6 +79,19 @@ std::optional<BanquetteMinimale3D> PremiereTraversee(const std::vector<Morceau> 
     return std::nullopt;
 }
 
+// A lower bound of the distance from a piece to a triangle, through the sphere about the
+// triangle's centre that holds it: far cheaper than the exact distance, and tighter than the
+// boxes where a dense face runs slantwise to the axes.
+double BorneSphere(const Morceau &m, const TriangleFace &t)
+{
+    const Vecteur3 c = t.centre();
+    const double r = std::sqrt(std::max({Norme2(t.a - c), Norme2(t.b - c), Norme2(t.c - c)}));
+    const Vecteur3 u = m.p1 - m.p0;
+    const double l2 = Norme2(u);
+    const double s = l2 > 0 ? std::clamp(Scalaire(c - m.p0, u) / l2, 0.0, 1.0) : 0.0;
+    return std::sqrt(Norme2(c - (m.p0 + s * u))) - r;
+}
+
 BanquetteMinimale3D PlusCourteDistance(const std::vector<Morceau> &morceaux,
                                        const SurfaceFront &surface)
 {
@@ -86,6 +99,11 @@ BanquetteMinimale3D PlusCourteDistance(const std::vector<Morceau> &morceaux,
     BanquetteMinimale3D resultat;
     for (const Morceau &m : morceaux)
         surface.parcours(m.boite, meilleure2, [&](const TriangleFace &t) {
+            // With a margin over rounding, so that a triangle tied with the best is still tested
+            // and the tie goes to the shallower depth as before.
+            const double borne = BorneSphere(m, t);
+            if (borne > 0 && borne > std::sqrt(meilleure2) * (1 + 1e-9) + 1e-12)
+                return;
             const ContactSegmentTriangle c = SegmentTrianglePlusProches(m.p0, m.p1, t);
             const double profondeur = m.profondeur(c.s);
             if (c.distance2 < meilleure2 ||
