@@ -82,6 +82,19 @@ std::optional<BanquetteMinimale3D> PremiereTraversee(const std::vector<Morceau> 
     return std::nullopt;
 }
 
+// A lower bound of the distance from a segment to a triangle, through the sphere about the
+// triangle's centre that holds it: far cheaper than the exact distance, and tighter than the
+// boxes where a dense face runs slantwise to the axes.
+double BorneSphere(Vecteur3 p0, Vecteur3 p1, const TriangleFace &t)
+{
+    const Vecteur3 c = t.centre();
+    const double r = std::sqrt(std::max({Norme2(t.a - c), Norme2(t.b - c), Norme2(t.c - c)}));
+    const Vecteur3 u = p1 - p0;
+    const double l2 = Norme2(u);
+    const double s = l2 > 0 ? std::clamp(Scalaire(c - p0, u) / l2, 0.0, 1.0) : 0.0;
+    return std::sqrt(Norme2(c - (p0 + s * u))) - r;
+}
+
 // The pieces only narrow the search: a triangle near several pieces of one segment is tried
 // once, against the whole segment, the exact test costing far more than the boxes.
 BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector<Morceau> &morceaux,
@@ -98,6 +111,12 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector
         const Vecteur3 b = trace.points[k + 1];
         surface.parcoursIndexe(morceaux[m].boite, meilleure2, [&](int i, const TriangleFace &t) {
             if (!essayes.insert(i).second)
+                return;
+            // With a margin over rounding, so that a triangle tied with the best is still tested
+            // and the tie goes to the shallower depth as before; the best only narrows, so a
+            // triangle left out here stays out.
+            const double borne = BorneSphere(a, b, t);
+            if (borne > 0 && borne > std::sqrt(meilleure2) * (1 + 1e-9) + 1e-12)
                 return;
             const ContactSegmentTriangle c = SegmentTrianglePlusProches(a, b, t);
             const double profondeur =
