@@ -67,8 +67,9 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
 {
     const double banquettePrevue = d.parametres.banquettePrevueEffective();
     if (d.page == QStringLiteral("profil"))
-        return [&releve, d, banquettePrevue, m = CalculMesuresAffichees(*d.profil, d.format)](
-                   Page &page) { ImprimePageProfil(page, releve, m, banquettePrevue, d.format); };
+        return [&releve, d, banquettePrevue, m = CalculMesuresAffichees(*d.profil)](Page &page) {
+            ImprimePageProfil(page, releve, m, banquettePrevue, d.format);
+        };
     const QStringList pagesDeFront = {QStringLiteral("dessus"),  QStringLiteral("tableau"),
                                       QStringLiteral("profils"), QStringLiteral("plan"),
                                       QStringLiteral("carte"),   QStringLiteral("rapport"),

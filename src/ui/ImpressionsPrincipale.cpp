@@ -82,8 +82,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
             dialogs_.message(MessageFrontSansProfil(s.presentation().frontChoisi()));
             return {};
         }
-        const MesuresAffichees mesures = CalculMesuresAffichees(
-            *profil, s.presentation().texteMontre(ChampAffiche::Surforation), format_);
+        const MesuresAffichees mesures = CalculMesuresAffichees(*profil);
         return [this, mesures](QPrinter &imprimante) {
             ImprimeTravail(imprimante, [&](Page &page) {
                 ImprimePageProfil(page, *session_.document().Releve(), mesures,

@@ -78,10 +78,8 @@ TEST(TravailImpression, PagesEnPdf)
     const CasPdf cas[] = {
         {"profil",
          [&](Page &page) {
-             ImprimePageProfil(
-                 page, *unFront3,
-                 CalculMesuresAffichees(unFront3->ProfilTrous[2], QStringLiteral("1,0"), fr), 3.5,
-                 fr);
+             ImprimePageProfil(page, *unFront3, CalculMesuresAffichees(unFront3->ProfilTrous[2]),
+                               3.5, fr);
          },
          1,
          {{"Releve", 1, 1.5, 26.5},

@@ -181,7 +181,7 @@ TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
         EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&courant().TeteTrou), sizeof(TPoint)),
                   avant);
     }
-    session.EdtEspacementKeyPress(QStringLiteral("-3"), QStringLiteral("0,0"), dialogs);
+    session.EdtEspacementKeyPress(QStringLiteral("-3"), dialogs);
     EXPECT_EQ(dialogs.pris(), QStringList({positif.arg("Espacement")}));
 }
 
