@@ -54,7 +54,7 @@ void ControleComplet(benchmark::State &state, double approche)
     const auto releve = GrandReleve(approche);
     const Forages forages = Traces(*releve);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ControleReleve(*releve, {3, 2.5}, forages));
+        benchmark::DoNotOptimize(ControleReleve(ContexteTir(*releve, {}, forages), {3, 2.5}));
 }
 
 } // namespace

@@ -20,7 +20,8 @@ void Carte(benchmark::State &state)
     for (auto _ : state) {
         QPainter painter(&image);
         PainterCanvas canvas(painter, image.width(), image.height());
-        DessineCarteBanquettes(canvas, *releve, 1, {4, 2.5, {}}, {}, FormatSettings::francais());
+        DessineCarteBanquettes(canvas, ContexteTir(*releve), 1, {4, 2.5, {}},
+                               FormatSettings::francais());
     }
 }
 

@@ -23,7 +23,7 @@ void Fronts(benchmark::State &state, int premier, int dernier, LimitesConception
     for (auto _ : state) {
         proposes = 0;
         for (int front = premier; front <= dernier; ++front)
-            for (const ConceptionTrou &c : ConceptionFront(*releve, front, limites))
+            for (const ConceptionTrou &c : ConceptionFront(ContexteTir(*releve), front, limites))
                 proposes += c.proposition.has_value();
     }
     state.counters["trous_proposes"] = proposes;

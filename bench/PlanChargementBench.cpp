@@ -16,8 +16,8 @@ void Mesure(benchmark::State &state, const TReleve &releve, const Forages &forag
 {
     const ParametresCharge p = ParametresParDefaut(115, 1.2);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CalculPlanChargement(releve, p, 0, forages));
-    const PlanChargement plan = CalculPlanChargement(releve, p, 0, forages);
+        benchmark::DoNotOptimize(CalculPlanChargement(ContexteTir(releve, {}, forages), p, 0));
+    const PlanChargement plan = CalculPlanChargement(ContexteTir(releve, {}, forages), p, 0);
     state.counters["trous"] = static_cast<double>(plan.trous.size());
     int alertes = 0;
     for (const LigneCharge &l : plan.trous)

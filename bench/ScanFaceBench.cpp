@@ -124,7 +124,7 @@ void Controle(benchmark::State &state, bool scan)
     const auto releve = talvex::essai::GrandReleve(0);
     const FacesScannees faces = scan ? FacesDe(*releve, 2'000'000) : FacesScannees{};
     for (auto _ : state)
-        benchmark::DoNotOptimize(ControleReleve(*releve, {3, 2}, {}, faces));
+        benchmark::DoNotOptimize(ControleReleve(ContexteTir(*releve, {}, {}, {}, faces), {3, 2}));
 }
 
 void ControleBande(benchmark::State &state)

@@ -27,7 +27,6 @@ public:
     const ParametresTir &parametres() const { return donnees_->parametres; }
     const Forages &forages() const { return donnees_->forages; }
     const std::vector<RetardImpose> &retards() const { return donnees_->retards; }
-    const FacesScannees &facesScannees() const { return donnees_->faces; }
 
     // The face every 3-D computation of front `numeroFront` reads: its scanned face, else the
     // band of its profiles' face points.

@@ -23,8 +23,7 @@ ResultatsTir CalculResultats(const ContexteTir &contexte)
     // One place that turns a failed computation into a text the windows show, rather than a
     // box at each of their refreshes.
     try {
-        r.controle = ControleReleve(releve, ParametresControleDe(p), contexte.forages(),
-                                    contexte.facesScannees());
+        r.controle = ControleReleve(contexte, ParametresControleDe(p));
     } catch (const ErreurConversion &e) {
         r.erreurControle = r.erreurPlan = e.message();
         return r;
@@ -47,8 +46,7 @@ ConceptionDuFront CalculConception(const ContexteTir &contexte, int numeroFront,
     if (!c.erreur.isEmpty())
         return c;
     try {
-        c.trous = ConceptionFront(contexte.releve(), numeroFront, LimitesConceptionDe(p),
-                                  contexte.forages(), contexte.facesScannees(), suivi);
+        c.trous = ConceptionFront(contexte, numeroFront, LimitesConceptionDe(p), suivi);
     } catch (const ErreurConversion &e) {
         c.erreur = e.message();
     }

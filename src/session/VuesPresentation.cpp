@@ -109,8 +109,8 @@ void PresentationReleve::dessineCarte()
 {
     const int front = frontChoisi();
     trousCarte_ =
-        DessineCarteBanquettes(dessin_, releve(), front, ParametresCarteDe(document_.parametres()),
-                               document_.forages(), document_.format(), nullptr, document_.faces());
+        DessineCarteBanquettes(dessin_, document_.contexte(), front,
+                               ParametresCarteDe(document_.parametres()), document_.format());
     montreDetailsFront(front);
 }
 

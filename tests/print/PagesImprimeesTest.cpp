@@ -412,7 +412,7 @@ TEST(ImprimePlanTir, LignesSurDeuxPagesEtTotauxALaFin)
     const ParametresCharge p = ParametresParDefaut(115, 1.2);
     RecordingCanvas canvas(0, 0);
     Page page(canvas, ppc600, ppc600);
-    ImprimePlanTir(page, *releve, CalculPlanChargement(*releve, p, 1), p, fr);
+    ImprimePlanTir(page, *releve, CalculPlanChargement(ContexteTir(*releve), p, 1), p, fr);
     const auto pages = Pages(canvas);
     ASSERT_EQ(pages.size(), 2u);
     for (int n = 0; n < 2; ++n) {

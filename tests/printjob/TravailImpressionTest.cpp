@@ -123,7 +123,7 @@ TEST(TravailImpression, PlanDeTirSurDeuxPages)
     const auto releve = ReleveUnFront(41);
     const ParametresCharge p = ParametresParDefaut(115, 1.2);
     const PdfLu pdf = ImprimePdf([&](Page &page) {
-        ImprimePlanTir(page, *releve, CalculPlanChargement(*releve, p, 1), p, fr);
+        ImprimePlanTir(page, *releve, CalculPlanChargement(ContexteTir(*releve), p, 1), p, fr);
     });
     EXPECT_EQ(pdf.pages, 2);
     for (int n = 1; n <= 2; ++n)
