@@ -53,8 +53,9 @@ void ControleComplet(benchmark::State &state, double approche)
 {
     const auto releve = GrandReleve(approche);
     const Forages forages = Traces(*releve);
+    const ContexteTir contexte(*releve, {}, forages);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ControleReleve(*releve, {3, 2.5}, forages));
+        benchmark::DoNotOptimize(ControleReleve(contexte, {3, 2.5}));
 }
 
 } // namespace

@@ -17,10 +17,11 @@ void Carte(benchmark::State &state)
 {
     const auto releve = essai::GrandReleve(0);
     QImage image(772, 718, QImage::Format_RGB32);
+    const ContexteTir contexte(*releve);
     for (auto _ : state) {
         QPainter painter(&image);
         PainterCanvas canvas(painter, image.width(), image.height());
-        DessineCarteBanquettes(canvas, *releve, 1, {4, 2.5, {}}, {}, FormatSettings::francais());
+        DessineCarteBanquettes(canvas, contexte, 1, {4, 2.5, {}}, FormatSettings::francais());
     }
 }
 

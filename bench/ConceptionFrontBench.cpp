@@ -20,10 +20,11 @@ void Fronts(benchmark::State &state, int premier, int dernier, LimitesConception
 {
     const auto releve = GrandReleve(0);
     int proposes = 0;
+    const ContexteTir contexte(*releve);
     for (auto _ : state) {
         proposes = 0;
         for (int front = premier; front <= dernier; ++front)
-            for (const ConceptionTrou &c : ConceptionFront(*releve, front, limites))
+            for (const ConceptionTrou &c : ConceptionFront(contexte, front, limites))
                 proposes += c.proposition.has_value();
     }
     state.counters["trous_proposes"] = proposes;

@@ -13,10 +13,11 @@ namespace
 void Controle(benchmark::State &state, double approche, double bourrage)
 {
     const auto releve = GrandReleve(approche);
+    const ContexteTir contexte(*releve);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ControleReleve(*releve, {3, bourrage}));
+        benchmark::DoNotOptimize(ControleReleve(contexte, {3, bourrage}));
     int hors = 0;
-    for (const LigneControle &ligne : ControleReleve(*releve, {3, bourrage}))
+    for (const LigneControle &ligne : ControleReleve(contexte, {3, bourrage}))
         hors += ligne.etat == EtatBanquette::HorsMassif;
     state.counters["hors_du_massif"] = hors;
 }

@@ -15,9 +15,10 @@ namespace
 void Mesure(benchmark::State &state, const TReleve &releve, const Forages &forages)
 {
     const ParametresCharge p = ParametresParDefaut(115, 1.2);
+    const ContexteTir contexte(releve, {}, forages);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CalculPlanChargement(releve, p, 0, forages));
-    const PlanChargement plan = CalculPlanChargement(releve, p, 0, forages);
+        benchmark::DoNotOptimize(CalculPlanChargement(contexte, p, 0));
+    const PlanChargement plan = CalculPlanChargement(contexte, p, 0);
     state.counters["trous"] = static_cast<double>(plan.trous.size());
     int alertes = 0;
     for (const LigneCharge &l : plan.trous)

@@ -123,8 +123,9 @@ void Controle(benchmark::State &state, bool scan)
 {
     const auto releve = talvex::essai::GrandReleve(0);
     const FacesScannees faces = scan ? FacesDe(*releve, 2'000'000) : FacesScannees{};
+    const ContexteTir contexte(*releve, {}, {}, {}, faces);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ControleReleve(*releve, {3, 2}, {}, faces));
+        benchmark::DoNotOptimize(ControleReleve(contexte, {3, 2}));
 }
 
 void ControleBande(benchmark::State &state)

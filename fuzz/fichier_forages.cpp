@@ -42,7 +42,7 @@ void SuitLesForages(const TReleve &releve, const Forages &forages)
             if (!Fini(point))
                 std::abort();
     }
-    (void)ControleReleve(releve, {3, 2.5}, forages);
+    (void)ControleReleve(ContexteTir(releve, {}, forages), {3, 2.5});
 }
 
 } // namespace

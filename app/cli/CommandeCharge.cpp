@@ -1,4 +1,5 @@
 #include "CommandeCharge.h"
+#include "ContexteCli.h"
 
 #include "ArgumentsCli.h"
 #include "EcritureJson.h"
@@ -111,14 +112,12 @@ QString PlanTexte(const PlanChargement &plan, const FormatSettings &f)
 
 // The plan of the front asked for, or of every front; a front that no profile carries
 // (0 is the number of free slots) is refused rather than given an empty plan.
-PlanChargement Plan(const ArgumentsCli &arguments, const TReleve &releve, const ParametresTir &tir,
-                    const FormatSettings &f)
+PlanChargement Plan(const ArgumentsCli &arguments, const ContexteTir &contexte)
 {
-    const ParametresCharge p = ParametresChargeCli(tir);
+    const ParametresCharge p = ParametresChargeCli(contexte.parametres());
     const QString texte = arguments.option(QStringLiteral("--front"));
     const int front = NumeroFrontOption(arguments);
-    PlanChargement plan = CalculPlanChargement(releve, p, front, ForagesCli(arguments, releve, f),
-                                               FacesCli(arguments, releve, tir));
+    PlanChargement plan = CalculPlanChargement(contexte, p, front);
     if (!texte.isEmpty() && (front == 0 || plan.trous.empty()))
         throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
     return plan;
@@ -144,13 +143,14 @@ int CommandeCharge(const QStringList &mots)
     const FormatSettings f = ReglagesFormat(arguments);
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
     const auto releve = ReleveDesArguments(arguments, f);
-    const PlanChargement plan = Plan(arguments, *releve, parametres, f);
+    // The firing times are read for the JSON alone, which gives the sequence.
+    const ContexteTir contexte = ContexteCli(arguments, *releve, parametres, f, {true, json, true});
+    const PlanChargement plan = Plan(arguments, contexte);
     if (json)
-        EcritSortie(
-            PlanJson(plan,
-                     SequencesDuReleve(*releve, ParametresChargeCli(parametres), parametres,
-                                       NumeroFrontOption(arguments), RetardsCli(arguments, f)),
-                     parametres));
+        EcritSortie(PlanJson(plan,
+                             SequencesDuReleve(contexte, ParametresChargeCli(parametres),
+                                               NumeroFrontOption(arguments)),
+                             parametres));
     else if (!csv.isEmpty())
         ExportPlanCsv(csv, plan, f);
     else

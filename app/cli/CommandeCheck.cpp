@@ -1,4 +1,5 @@
 #include "CommandeCheck.h"
+#include "ContexteCli.h"
 
 #include "ArgumentsCli.h"
 #include "FaceCli.h"
@@ -35,8 +36,8 @@ int CommandeCheck(const QStringList &mots)
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
     const ParametresControle p = ParametresControleDe(parametres);
     const auto releve = ReleveDesArguments(arguments, f);
-    const std::vector<LigneControle> lignes = ControleReleve(
-        *releve, p, ForagesCli(arguments, *releve, f), FacesCli(arguments, *releve, parametres));
+    const std::vector<LigneControle> lignes =
+        ControleReleve(ContexteCli(arguments, *releve, parametres, f, {true, false, true}), p);
     AlerteEcartScanCli(lignes, f);
     const QString csv = arguments.option(QStringLiteral("--csv"));
     if (!csv.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "CommandeConception.h"
+#include "ContexteCli.h"
 
 #include "ArgumentsCli.h"
 #include "EcritureJson.h"
@@ -151,9 +152,9 @@ int CommandeConception(const QStringList &mots)
         throw ErreurConversion(vides);
     const LimitesConception limites = LimitesConceptionDe(parametres.parametres);
     const auto releve = ReleveDesArguments(arguments, f);
-    const std::vector<ConceptionTrou> trous =
-        ConceptionFront(*releve, front, limites, ForagesCli(arguments, *releve, f),
-                        FacesCli(arguments, *releve, parametres.parametres));
+    const std::vector<ConceptionTrou> trous = ConceptionFront(
+        ContexteCli(arguments, *releve, parametres.parametres, f, {true, false, true}), front,
+        limites);
     if (trous.empty())
         throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
     const QString sortie = arguments.option(QStringLiteral("--out"));

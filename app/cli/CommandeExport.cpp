@@ -1,4 +1,5 @@
 #include "CommandeExport.h"
+#include "ContexteCli.h"
 
 #include "ArgumentsCli.h"
 #include "FaceCli.h"
@@ -55,9 +56,8 @@ int CommandeExport(const QStringList &mots)
     const FormatSettings f = ReglagesFormat(arguments);
     const ParametresTir p = ParametresTirCli(arguments, f).parametres;
     const auto releve = ReleveDesArguments(arguments, f);
-    const PlanForation plan =
-        PlanDeForation(*releve, p, FrontDemande(arguments), ForagesCli(arguments, *releve, f),
-                       FacesCli(arguments, *releve, p));
+    const PlanForation plan = PlanDeForation(
+        ContexteCli(arguments, *releve, p, f, {true, false, true}), FrontDemande(arguments));
     ExportForation(sortie, plan, format, arguments.drapeau(NordEnX));
     if (!plan.georeference.definie)
         std::fprintf(stderr, "talvex-cli : %s\n", AvisSansGeoreference().toUtf8().constData());

@@ -1,6 +1,7 @@
 #include "CommandePrint.h"
 
 #include "ArgumentsCli.h"
+#include "ContexteCli.h"
 #include "FaceCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
@@ -38,11 +39,9 @@ struct Demande {
     int front = 0;
     TProfil *profil = nullptr; // the profile page's
     ParametresTir parametres;
-    ParametresCharge charge;           // the plan page's
-    Forages forages;                   // the plan, map and report pages'
-    FacesScannees faces;               // theirs too
-    QString fichier;                   // the survey file, named on the report
-    std::vector<RetardImpose> retards; // the report's per-hole firing times
+    ParametresCharge charge; // the plan page's
+    ContexteTir contexte;    // the plan, map, report and sequence pages'
+    QString fichier;         // the survey file, named on the report
     FormatSettings format;
 };
 
@@ -67,8 +66,9 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
 {
     const double banquettePrevue = d.parametres.banquettePrevueEffective();
     if (d.page == QStringLiteral("profil"))
-        return [&releve, d, banquettePrevue, m = CalculMesuresAffichees(*d.profil, d.format)](
-                   Page &page) { ImprimePageProfil(page, releve, m, banquettePrevue, d.format); };
+        return [&releve, d, banquettePrevue, m = CalculMesuresAffichees(*d.profil)](Page &page) {
+            ImprimePageProfil(page, releve, m, banquettePrevue, d.format);
+        };
     const QStringList pagesDeFront = {QStringLiteral("dessus"),  QStringLiteral("tableau"),
                                       QStringLiteral("profils"), QStringLiteral("plan"),
                                       QStringLiteral("carte"),   QStringLiteral("rapport"),
@@ -81,8 +81,7 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
         throw ErreurConversion(MessageFrontSansProfil(d.front));
     if (d.page == QStringLiteral("sequence"))
         return [&releve, d](Page &page) {
-            const std::vector<SequenceTir> s =
-                SequencesDuReleve(releve, d.charge, d.parametres, d.front, d.retards);
+            const std::vector<SequenceTir> s = SequencesDuReleve(d.contexte, d.charge, d.front);
             ImprimePageSequence(page, releve, d.front, s.front(), d.parametres, d.format);
         };
     if (d.page == QStringLiteral("dessus"))
@@ -94,24 +93,19 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
         return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
     if (d.page == QStringLiteral("plan"))
         return [&releve, d](Page &page) {
-            ImprimePlanTir(page, releve,
-                           CalculPlanChargement(releve, d.charge, d.front, d.forages, d.faces),
+            ImprimePlanTir(page, releve, CalculPlanChargement(d.contexte, d.charge, d.front),
                            d.charge, d.format);
         };
     if (d.page == QStringLiteral("carte"))
-        return [&releve, d](Page &page) {
-            ImprimePageCarte(page, releve, d.front, ParametresCarteDe(d.parametres), d.forages,
-                             d.format, d.faces);
+        return [d](Page &page) {
+            ImprimePageCarte(page, d.contexte, d.front, ParametresCarteDe(d.parametres), d.format);
         };
     if (d.page == QStringLiteral("rapport"))
         return [&releve, d](Page &page) {
-            const std::vector<LigneControle> controle = ControleFront(
-                releve, d.front, ParametresControleDe(d.parametres), d.forages, d.faces);
+            const std::vector<LigneControle> controle =
+                ControleFront(d.contexte, d.front, ParametresControleDe(d.parametres));
             const PlanChargement plan = PlanDesLignes(releve, controle, d.charge);
-            ImprimeRapportTir(page,
-                              {releve, d.front, d.parametres, d.forages, d.fichier, controle, plan,
-                               d.retards, &d.faces},
-                              d.format);
+            ImprimeRapportTir(page, {d.contexte, d.front, d.fichier, controle, plan}, d.format);
         };
     return [&releve, d, banquettePrevue](Page &page) {
         ImprimeProfilsFront(page, releve, d.front, banquettePrevue, d.format);
@@ -171,11 +165,8 @@ int CommandePrint(const QStringList &mots)
     d.parametres = ParametresTirCli(arguments, d.format).parametres;
     if (AvecCharge(d.page))
         d.charge = ParametresChargeCli(d.parametres);
-    if (AvecForages(d.page)) {
-        d.forages = ForagesCli(arguments, *releve, d.format);
-        d.retards = RetardsCli(arguments, d.format);
-        d.faces = FacesCli(arguments, *releve, d.parametres);
-    }
+    if (AvecForages(d.page))
+        d.contexte = ContexteCli(arguments, *releve, d.parametres, d.format, {true, true, true});
     d.fichier = arguments.positionnels[0];
     const auto pages = Pages(*releve, d);
     if (operations)

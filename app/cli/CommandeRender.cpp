@@ -1,6 +1,7 @@
 #include "CommandeRender.h"
 
 #include "ArgumentsCli.h"
+#include "ContexteCli.h"
 #include "FaceCli.h"
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
@@ -96,9 +97,9 @@ void DessineCarte(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arg
 {
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
     const int front = FrontDemande(releve, arguments);
-    DessineCarteBanquettes(canvas, releve, front, ParametresCarteDe(parametres),
-                           ForagesCli(arguments, releve, f), f, nullptr,
-                           FacesCli(arguments, releve, parametres));
+    DessineCarteBanquettes(canvas,
+                           ContexteCli(arguments, releve, parametres, f, {true, false, true}),
+                           front, ParametresCarteDe(parametres), f);
 }
 
 // The front in space, from the station unless turned.

@@ -1,4 +1,5 @@
 #include "CommandeSequence.h"
+#include "ContexteCli.h"
 
 #include "ArgumentsCli.h"
 #include "EcritureJson.h"
@@ -125,8 +126,8 @@ int CommandeSequence(const QStringList &mots)
     const ParametresCharge charge = ParametresChargeCli(p);
     const auto releve = ReleveDesArguments(arguments, f);
     const int front = NumeroFrontOption(arguments);
-    const std::vector<SequenceTir> sequences =
-        SequencesDuReleve(*releve, charge, p, front, RetardsCli(arguments, f));
+    const std::vector<SequenceTir> sequences = SequencesDuReleve(
+        ContexteCli(arguments, *releve, p, f, {false, true, false}), charge, front);
     if (arguments.options.contains(QStringLiteral("--front")) && (front == 0 || sequences.empty()))
         throw ErreurConversion(MessageFrontSansProfil(front, QStringLiteral("rien n'est calculé")));
     if (arguments.drapeau(QStringLiteral("--json")))

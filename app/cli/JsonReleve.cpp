@@ -46,9 +46,9 @@ void mesures(EcritureJson &json, const MesuresAffichees &m)
 }
 
 // The profile and its measures as the profile details show them.
-void profil(EcritureJson &json, int index, const TProfil &p, const FormatSettings &f)
+void profil(EcritureJson &json, int index, const TProfil &p)
 {
-    const MesuresAffichees m = CalculMesuresAffichees(p, f);
+    const MesuresAffichees m = CalculMesuresAffichees(p);
     json.debutObjet();
     json.champ("Index", index);
     parametres(json, m);
@@ -78,7 +78,7 @@ void EcritJsonReleve(EcritureJson &json, const TReleve &releve, const FormatSett
     json.debutTableau();
     const int dernier = NombreProfilsParFront(releve);
     for (int i = 1; i <= dernier; ++i)
-        profil(json, i, releve.ProfilTrous[i], f);
+        profil(json, i, releve.ProfilTrous[i]);
     json.finTableau();
     json.finObjet();
 }

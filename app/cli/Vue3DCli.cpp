@@ -1,5 +1,6 @@
 #include "Vue3DCli.h"
 
+#include "ContexteCli.h"
 #include "ForagesCli.h"
 #include "ParametresTirCli.h"
 #include "format/CitationEntree.h"
@@ -41,8 +42,8 @@ Scene3D SceneCli(const TReleve &releve, int front, const ArgumentsCli &arguments
                  const FormatSettings &f)
 {
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
-    return SceneDuFront(releve, front, ParametresCarteDe(parametres),
-                        ForagesCli(arguments, releve, f), GeoreferenceDe(parametres), f);
+    return SceneDuFront(ContexteCli(arguments, releve, parametres, f, {true, false, false}), front,
+                        ParametresCarteDe(parametres), GeoreferenceDe(parametres), f);
 }
 
 Camera3D CameraCli(const Scene3D &scene, const ArgumentsCli &arguments, const FormatSettings &f)

@@ -264,15 +264,15 @@ ConceptionTrou ConceptionDuTrou(const TReleve &releve, int indexProfil, const Li
     return c;
 }
 
-std::vector<ConceptionTrou> ConceptionFront(const TReleve &releve, int numeroFront,
-                                            const LimitesConception &l, const Forages &forages,
-                                            const FacesScannees &faces,
+std::vector<ConceptionTrou> ConceptionFront(const ContexteTir &contexte, int numeroFront,
+                                            const LimitesConception &l,
                                             const SuiviConception &suivi)
 {
     std::vector<ConceptionTrou> trous;
     if (numeroFront == 0)
         return trous;
-    const std::shared_ptr<const SurfaceFront> surface = faces.surface(releve, numeroFront);
+    const TReleve &releve = contexte.releve();
+    const std::shared_ptr<const SurfaceFront> surface = contexte.surface(numeroFront);
     std::vector<int> profils;
     const int dernier = DernierProfilParFront(releve);
     for (int i = 1; i <= dernier; ++i)
@@ -281,7 +281,7 @@ std::vector<ConceptionTrou> ConceptionFront(const TReleve &releve, int numeroFro
     for (const int i : profils) {
         if (suivi.arret && suivi.arret->load())
             throw ConceptionInterrompue{};
-        trous.push_back(ConceptionDuTrou(releve, i, l, *surface, forages));
+        trous.push_back(ConceptionDuTrou(releve, i, l, *surface, contexte.forages()));
         if (suivi.avance)
             suivi.avance(static_cast<int>(trous.size()), static_cast<int>(profils.size()));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/FacesScannees.h"
+#include "geometry/ContexteTir.h"
 #include "geometry/Forages.h"
 #include "geometry/SurfaceFront.h"
 #include "model/ParametresTir.h"
@@ -85,10 +85,10 @@ struct SuiviConception {
 struct ConceptionInterrompue {
 };
 
-// The holes of front `numeroFront` in profile order, the surface built once.
-std::vector<ConceptionTrou> ConceptionFront(const TReleve &releve, int numeroFront,
-                                            const LimitesConception &l, const Forages &forages = {},
-                                            const FacesScannees &faces = {},
+// The holes of front `numeroFront` of the context's survey in profile order, against the
+// front's face with the context's tracks.
+std::vector<ConceptionTrou> ConceptionFront(const ContexteTir &contexte, int numeroFront,
+                                            const LimitesConception &l,
                                             const SuiviConception &suivi = {});
 
 // A profile given a placement as the fields would give it: the setback as "Recul" moves the

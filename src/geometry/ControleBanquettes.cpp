@@ -43,10 +43,10 @@ double PorteeCouverture(const LigneControle &ligne, double seuil)
 
 // Each front's surface is built once, when its first hole comes.
 template <typename Filtre>
-std::vector<LigneControle> Controle(const TReleve &releve, const ParametresControle &p,
-                                    const Forages &forages, const FacesScannees &faces,
+std::vector<LigneControle> Controle(const ContexteTir &contexte, const ParametresControle &p,
                                     Filtre garde)
 {
+    const TReleve &releve = contexte.releve();
     std::vector<LigneControle> lignes;
     std::map<int, std::shared_ptr<const SurfaceFront>> surfaces;
     const int dernier = DernierProfilParFront(releve);
@@ -58,10 +58,9 @@ std::vector<LigneControle> Controle(const TReleve &releve, const ParametresContr
         auto surface = surfaces.find(profil.NumeroFront);
         if (surface == surfaces.end())
             surface =
-                surfaces.emplace(profil.NumeroFront, faces.surface(releve, profil.NumeroFront))
-                    .first;
-        lignes.push_back(ControleTrou(releve, i, p, *surface->second, forages,
-                                      faces.du(profil.NumeroFront) != nullptr));
+                surfaces.emplace(profil.NumeroFront, contexte.surface(profil.NumeroFront)).first;
+        lignes.push_back(ControleTrou(releve, i, p, *surface->second, contexte.forages(),
+                                      contexte.faceScannee(profil.NumeroFront)));
     }
     return lignes;
 }
@@ -121,17 +120,15 @@ LigneControle ControleTrou(const TReleve &releve, int indexProfil, const Paramet
     return ligne;
 }
 
-std::vector<LigneControle> ControleReleve(const TReleve &releve, const ParametresControle &p,
-                                          const Forages &forages, const FacesScannees &faces)
+std::vector<LigneControle> ControleReleve(const ContexteTir &contexte, const ParametresControle &p)
 {
-    return Controle(releve, p, forages, faces, [](const TProfil &) { return true; });
+    return Controle(contexte, p, [](const TProfil &) { return true; });
 }
 
-std::vector<LigneControle> ControleFront(const TReleve &releve, int numeroFront,
-                                         const ParametresControle &p, const Forages &forages,
-                                         const FacesScannees &faces)
+std::vector<LigneControle> ControleFront(const ContexteTir &contexte, int numeroFront,
+                                         const ParametresControle &p)
 {
-    return Controle(releve, p, forages, faces, [numeroFront](const TProfil &profil) {
+    return Controle(contexte, p, [numeroFront](const TProfil &profil) {
         return profil.NumeroFront == numeroFront;
     });
 }

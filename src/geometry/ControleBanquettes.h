@@ -2,8 +2,8 @@
 
 #include "geometry/BanquetteMinimale.h"
 #include "geometry/BanquetteMinimale3D.h"
+#include "geometry/ContexteTir.h"
 #include "geometry/EcartScan.h"
-#include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
@@ -73,16 +73,13 @@ LigneControle ControleTrou(const TReleve &releve, int indexProfil, const Paramet
                            const SurfaceFront &surface, const Forages &forages,
                            bool scannee = false);
 
-// Every profile in use, in profile order, each front against its scanned face when `faces`
-// gives one, else its profile band.
-std::vector<LigneControle> ControleReleve(const TReleve &releve, const ParametresControle &p,
-                                          const Forages &forages = {},
-                                          const FacesScannees &faces = {});
+// Every profile in use of the context's survey, in profile order, each front against its face
+// (ContexteTir::surface), with the context's tracks.
+std::vector<LigneControle> ControleReleve(const ContexteTir &contexte, const ParametresControle &p);
 
 // The profiles of one front, in profile order.
-std::vector<LigneControle> ControleFront(const TReleve &releve, int numeroFront,
-                                         const ParametresControle &p, const Forages &forages = {},
-                                         const FacesScannees &faces = {});
+std::vector<LigneControle> ControleFront(const ContexteTir &contexte, int numeroFront,
+                                         const ParametresControle &p);
 
 // The charged part of a hole: from the stemming down to its effective drilled length,
 // along its track or its designed axis.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/FacesScannees.h"
+#include "geometry/ContexteTir.h"
 #include "geometry/Forages.h"
 #include "geometry/TraceTrou.h"
 #include "geometry/TriangleFace.h"
@@ -34,8 +34,8 @@ struct PartieChargeeProfil {
 
 // The charged parts of the holes of front `numfront` (as designed, or along their imported
 // track), in the order of IndexDuFront; a hole whose charged part has no length has none.
-std::vector<PartieChargeeProfil> PartiesChargeesDuFront(const TReleve &releve, int numfront,
-                                                        double bourrage, const Forages &forages);
+std::vector<PartieChargeeProfil> PartiesChargeesDuFront(const ContexteTir &contexte, int numfront,
+                                                        double bourrage);
 
 // A triangle of the face and the distance from its centre to the nearest charged part,
 // infinite when the front has none.
@@ -47,8 +47,7 @@ struct TriangleCarte {
 // Every triangle of the face of front `numfront` (its scanned face, else SurfaceDuFront, strip
 // by strip), measured
 // against `parties`.
-std::vector<TriangleCarte> TrianglesCarte(const TReleve &releve, int numfront,
-                                          const std::vector<PartieChargeeProfil> &parties,
-                                          const FacesScannees &faces = {});
+std::vector<TriangleCarte> TrianglesCarte(const SurfaceFront &surface,
+                                          const std::vector<PartieChargeeProfil> &parties);
 
 } // namespace talvex

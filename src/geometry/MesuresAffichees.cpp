@@ -10,7 +10,7 @@ namespace talvex
 namespace
 {
 
-// Everything but the volume, which needs the subdrilling's text.
+// Everything but the volume, which needs the subdrilling as shown.
 MesuresAffichees SansVolume(const TProfil &profil)
 {
     MesuresAffichees m;
@@ -26,19 +26,19 @@ MesuresAffichees SansVolume(const TProfil &profil)
 
 } // namespace
 
-MesuresAffichees CalculMesuresAffichees(const TProfil &profil, const FormatSettings &f)
+MesuresAffichees CalculMesuresAffichees(const TProfil &profil)
 {
     MesuresAffichees m = SansVolume(profil);
-    m.Volume = CalculVolume(m.Profil, StrToFloat(F3(m.Surforation, f), f), m.Banquette);
+    m.Volume = CalculVolume(m.Profil, SurforationAffichee(profil), m.Banquette);
     return m;
 }
 
-MesuresAffichees CalculMesuresAffichees(const TProfil &profil, const QString &texteSurforation,
-                                        const FormatSettings &f)
+double SurforationAffichee(const TProfil &profil)
 {
-    MesuresAffichees m = SansVolume(profil);
-    m.Volume = CalculVolume(m.Profil, StrToFloat(texteSurforation, f), m.Banquette);
-    return m;
+    // F3's decimal rounding, ties away from zero, is the rule: whichever separator the text
+    // has, the value read back is the same.
+    const FormatSettings f = FormatSettings::francais();
+    return StrToFloat(F3(CalculSurforation(profil), f), f);
 }
 
 std::vector<NiveauAffiche> NiveauxAffiches(const TProfil &profil)

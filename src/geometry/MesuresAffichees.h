@@ -33,12 +33,11 @@ struct MesuresAffichees {
 };
 
 // The measures with the subdrilling field as the details write it.
-MesuresAffichees CalculMesuresAffichees(const TProfil &profil, const FormatSettings &f);
+MesuresAffichees CalculMesuresAffichees(const TProfil &profil);
 
-// The same with the subdrilling field's text as it stands, typed by the user or not.
-// Throws ErreurConversion when that text is not a number.
-MesuresAffichees CalculMesuresAffichees(const TProfil &profil, const QString &texteSurforation,
-                                        const FormatSettings &f);
+// The subdrilling the volume is computed with, wherever it is shown: the profile's, rounded to
+// one decimal as its field writes it.
+double SurforationAffichee(const TProfil &profil);
 
 // The burden and depth of hole points 1..n, for the details' memo and the printed list.
 std::vector<NiveauAffiche> NiveauxAffiches(const TProfil &profil);

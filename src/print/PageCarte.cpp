@@ -104,17 +104,17 @@ void Echelles(Page &page, const RepereCarte &repere, double echelle, const Forma
 
 } // namespace
 
-void ImprimePageCarte(Page &page, const TReleve &releve, int numfront, const ParametresCarte &p,
-                      const Forages &forages, const FormatSettings &f, const FacesScannees &faces)
+void ImprimePageCarte(Page &page, const ContexteTir &contexte, int numfront,
+                      const ParametresCarte &p, const FormatSettings &f)
 {
-    EnTete(page, releve, numfront, p, f);
+    EnTete(page, contexte.releve(), numfront, p, f);
     const double echelle = (C::Bas - C::Haut) * page.PixelsParCmY / HauteurCarte;
     const int largeur = Round((C::Droite - C::Gauche) * page.PixelsParCmX / echelle);
     ScaledCanvas carte(page.canvas(), QPoint(page.x(C::Gauche), page.y(C::Haut)), echelle, largeur,
                        HauteurCarte);
     page.Police(Arial, 8, clBlack);
     RepereCarte repere(0, largeur, HauteurCarte);
-    DessineCarteBanquettes(carte, releve, numfront, p, forages, f, &repere, faces);
+    DessineCarteBanquettes(carte, contexte, numfront, p, f, &repere);
     Echelles(page, repere, echelle, f);
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "format/FormatSettings.h"
-#include "geometry/FacesScannees.h"
-#include "geometry/Forages.h"
-#include "model/Releve.h"
+#include "geometry/ContexteTir.h"
 #include "print/Page.h"
 #include "views/CarteBanquettes.h"
 
@@ -25,8 +23,7 @@ struct CadreCartePage {
 // The burden map of front `numfront` on a landscape page: title, front and survey, the
 // planned burden and stemming it is drawn for, the map of the screen scaled onto the page
 // (its bands, legend and hole numbers), and a scale bar in metres along each of its axes.
-void ImprimePageCarte(Page &page, const TReleve &releve, int numfront, const ParametresCarte &p,
-                      const Forages &forages, const FormatSettings &f,
-                      const FacesScannees &faces = {});
+void ImprimePageCarte(Page &page, const ContexteTir &contexte, int numfront,
+                      const ParametresCarte &p, const FormatSettings &f);
 
 } // namespace talvex

@@ -31,35 +31,34 @@ void PageSuivante(Page &page, Orientation orientation)
 
 void ImprimeRapportTir(Page &page, const DonneesRapport &d, const FormatSettings &f)
 {
-    const ParametresTir &p = d.parametres;
+    const TReleve &releve = d.contexte.releve();
+    const ParametresTir &p = d.contexte.parametres();
     const ParametresCharge charge = ParametresChargeDe(p);
     const ParametresControle pc = ParametresControleDe(p);
-    const std::vector<SequenceTir> sequences =
-        SequencesDuReleve(d.releve, charge, p, d.front, d.retards);
+    const std::vector<SequenceTir> sequences = SequencesDuReleve(d.contexte, charge, d.front);
     const SyntheseTir synthese{
-        d.releve, d.front, d.fichier, p, d.plan, d.controle, EstimeVibration(sequences, p)};
+        releve, d.front, d.fichier, p, d.plan, d.controle, EstimeVibration(sequences, p)};
     const Scene3D scene =
-        SceneDuFront(d.releve, d.front, ParametresCarteDe(p), d.forages, GeoreferenceDe(p), f);
+        SceneDuFront(d.contexte, d.front, ParametresCarteDe(p), GeoreferenceDe(p), f);
     ImprimePagesNumerotees(page, [&](Page &pages) {
         ImprimeSyntheseTir(pages, synthese, f);
         PageSuivante(pages, Orientation::Landscape);
-        ImprimePageCarte(pages, d.releve, d.front, ParametresCarteDe(p), d.forages, f,
-                         d.faces ? *d.faces : FacesScannees{});
+        ImprimePageCarte(pages, d.contexte, d.front, ParametresCarteDe(p), f);
         PageSuivante(pages, Orientation::Landscape);
-        ImprimePageVue3D(pages, d.releve, d.front, QStringLiteral("Vue 3D"), scene,
+        ImprimePageVue3D(pages, releve, d.front, QStringLiteral("Vue 3D"), scene,
                          Camera3D::DepuisStation(scene), ParametresCarteDe(p), f);
         PageSuivante(pages, Orientation::Portrait);
-        ImprimePageDessus(pages, d.releve, d.front, f);
+        ImprimePageDessus(pages, releve, d.front, f);
         PageSuivante(pages, Orientation::Portrait);
-        ImprimeCoordonneesTrous(pages, d.releve, d.front, p, f);
+        ImprimeCoordonneesTrous(pages, releve, d.front, p, f);
         PageSuivante(pages, Orientation::Portrait);
-        ImprimeControle(pages, d.releve, d.front, d.controle, pc, f);
+        ImprimeControle(pages, releve, d.front, d.controle, pc, f);
         PageSuivante(pages, Orientation::Portrait);
-        DessinePlanTir(pages, d.releve, d.plan, charge, f);
+        DessinePlanTir(pages, releve, d.plan, charge, f);
         PageSuivante(pages, Orientation::Portrait);
-        ImprimePageSequence(pages, d.releve, d.front, sequences.front(), p, f);
+        ImprimePageSequence(pages, releve, d.front, sequences.front(), p, f);
         PageSuivante(pages, Orientation::Portrait);
-        ImprimeProfilsFront(pages, d.releve, d.front, p.banquettePrevueEffective(), f);
+        ImprimeProfilsFront(pages, releve, d.front, p.banquettePrevueEffective(), f);
     });
 }
 

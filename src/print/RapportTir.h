@@ -1,11 +1,8 @@
 #pragma once
 
 #include "format/FormatSettings.h"
+#include "geometry/ContexteTir.h"
 #include "geometry/ControleBanquettes.h"
-#include "geometry/Forages.h"
-#include "model/ParametresTir.h"
-#include "model/Releve.h"
-#include "model/RetardImpose.h"
 #include "print/Page.h"
 #include "tir/PlanChargement.h"
 
@@ -16,17 +13,12 @@ namespace talvex
 
 // The blast of one front as a shot-firer files it.
 struct DonneesRapport {
-    const TReleve &releve;
-    int front = 0; // must have a profile (PremierProfilDuFront)
-    const ParametresTir &parametres;
-    const Forages &forages;
+    const ContexteTir &contexte;
+    int front = 0;   // must have a profile (PremierProfilDuFront)
     QString fichier; // the survey file; empty when the survey was never saved
     // The front's burden check and charging plan, as computed once for every window and page.
     const std::vector<LigneControle> &controle;
     const PlanChargement &plan;
-    std::vector<RetardImpose> retards = {}; // the per-hole firing times
-    // The scanned faces the check and plan were computed against, for the map page.
-    const FacesScannees *faces = nullptr;
 };
 
 // "Rapport de tir": one document of the front, every page numbered "Page i / n": the

@@ -68,11 +68,13 @@ TrouForation TrouDerriere(const TrouTir &t, const Georeference &g, double bourra
     return trou;
 }
 
-void AjouteFront(PlanForation &plan, const TReleve &releve, int front, const ParametresCarte &carte,
-                 const MailleRangees &maille, const Forages &forages, const FacesScannees &faces)
+void AjouteFront(PlanForation &plan, const ContexteTir &contexte, int front,
+                 const ParametresCarte &carte, const MailleRangees &maille)
 {
+    const TReleve &releve = contexte.releve();
+    const Forages &forages = contexte.forages();
     const std::vector<PartieChargeeProfil> parties =
-        PartiesChargeesDuFront(releve, front, carte.bourrage, forages);
+        PartiesChargeesDuFront(contexte, front, carte.bourrage);
     const Georeference &g = plan.georeference;
     for (const int j : IndexDuFront(releve, front)) {
         const TProfil &profil = releve.ProfilTrous[j];
@@ -86,7 +88,7 @@ void AjouteFront(PlanForation &plan, const TReleve &releve, int front, const Par
     }
     for (const TrouTir &t : RangeesArriere(TrousDuRangAvant(releve, front, false), maille))
         plan.trous.push_back(TrouDerriere(t, g, carte.bourrage));
-    for (const TriangleCarte &t : TrianglesCarte(releve, front, parties, faces))
+    for (const TriangleCarte &t : TrianglesCarte(*contexte.surface(front), parties))
         plan.faces.push_back(
             {g.site(t.triangle.a), g.site(t.triangle.b), g.site(t.triangle.c), t.distance});
 }
@@ -100,10 +102,10 @@ QString TrouForation::nom() const
     return QStringLiteral("F%1-T%2").arg(numeroFront).arg(numeroTrou);
 }
 
-PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametres,
-                            std::optional<int> front, const Forages &forages,
-                            const FacesScannees &faces)
+PlanForation PlanDeForation(const ContexteTir &contexte, std::optional<int> front)
 {
+    const TReleve &releve = contexte.releve();
+    const ParametresTir &parametres = contexte.parametres();
     const std::vector<int> fronts = FrontsDuReleve(releve);
     if (fronts.empty())
         throw ErreurConversion(MessageReleveSansTrou());
@@ -120,7 +122,7 @@ PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametr
     plan.bande = carte.bande();
     const MailleRangees maille = MailleRangeesDe(parametres);
     for (const int f : front ? std::vector<int>{*front} : fronts)
-        AjouteFront(plan, releve, f, carte, maille, forages, faces);
+        AjouteFront(plan, contexte, f, carte, maille);
     return plan;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/FacesScannees.h"
+#include "geometry/ContexteTir.h"
 #include "geometry/Forages.h"
 #include "geometry/Georeference.h"
 #include "geometry/Vecteur3.h"
@@ -62,9 +62,7 @@ struct PlanForation {
 // The plan of front `front`, or of every front, each front's rows behind it after its holes.
 // Throws ErreurConversion when the survey holds no hole, no profile carries the front, or rows
 // are asked for without a burden between them.
-PlanForation PlanDeForation(const TReleve &releve, const ParametresTir &parametres,
-                            std::optional<int> front, const Forages &forages,
-                            const FacesScannees &faces = {});
+PlanForation PlanDeForation(const ContexteTir &contexte, std::optional<int> front);
 
 // The refusal of an export from a survey that holds no hole.
 QString MessageReleveSansTrou();

@@ -133,17 +133,20 @@ Boite Scene3D::boite() const
     return b;
 }
 
-Scene3D SceneDesFronts(const TReleve &releve, const std::vector<int> &fronts,
-                       const ParametresCarte &p, const Forages &forages,
-                       const Georeference &georeference, const FormatSettings &f)
+Scene3D SceneDesFronts(const ContexteTir &contexte, const std::vector<int> &fronts,
+                       const ParametresCarte &p, const Georeference &georeference,
+                       const FormatSettings &f)
 {
+    const TReleve &releve = contexte.releve();
+    const Forages &forages = contexte.forages();
     Scene3D scene;
     scene.bande = p.bande();
     scene.georeference = georeference;
     for (const int front : fronts) {
         const std::vector<PartieChargeeProfil> charges =
-            PartiesChargeesDuFront(releve, front, p.bourrage, forages);
-        AjouteFace(scene, TrianglesCarte(releve, front, charges));
+            PartiesChargeesDuFront(contexte, front, p.bourrage);
+        // The scene shows the band of the profiles, even against a scanned face.
+        AjouteFace(scene, TrianglesCarte(SurfaceDuFront(releve, front), charges));
         AjouteTrous(scene, releve, front, forages, charges, p.bourrage);
     }
     for (const Triangle3D &t : scene.triangles)
@@ -158,11 +161,10 @@ Scene3D SceneDesFronts(const TReleve &releve, const std::vector<int> &fronts,
     return scene;
 }
 
-Scene3D SceneDuFront(const TReleve &releve, int numfront, const ParametresCarte &p,
-                     const Forages &forages, const Georeference &georeference,
-                     const FormatSettings &f)
+Scene3D SceneDuFront(const ContexteTir &contexte, int numfront, const ParametresCarte &p,
+                     const Georeference &georeference, const FormatSettings &f)
 {
-    return SceneDesFronts(releve, {numfront}, p, forages, georeference, f);
+    return SceneDesFronts(contexte, {numfront}, p, georeference, f);
 }
 
 } // namespace talvex

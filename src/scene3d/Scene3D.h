@@ -70,14 +70,13 @@ constexpr Couleur CouleurForage3D = clMagenta;
 // (from the stemming down, along the track when there is one) in place of the piece of line it
 // covers, the hole numbers above the heads, the station, and with a georeference a north
 // arrow and a scale bar above the front.
-Scene3D SceneDuFront(const TReleve &releve, int numfront, const ParametresCarte &p,
-                     const Forages &forages, const Georeference &georeference,
-                     const FormatSettings &f);
+Scene3D SceneDuFront(const ContexteTir &contexte, int numfront, const ParametresCarte &p,
+                     const Georeference &georeference, const FormatSettings &f);
 
 // The same for several fronts in one scene (FrontsDuReleve: the whole survey), each front's
 // face coloured against its own holes' charges, as its map is.
-Scene3D SceneDesFronts(const TReleve &releve, const std::vector<int> &fronts,
-                       const ParametresCarte &p, const Forages &forages,
-                       const Georeference &georeference, const FormatSettings &f);
+Scene3D SceneDesFronts(const ContexteTir &contexte, const std::vector<int> &fronts,
+                       const ParametresCarte &p, const Georeference &georeference,
+                       const FormatSettings &f);
 
 } // namespace talvex

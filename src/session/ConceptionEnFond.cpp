@@ -11,10 +11,7 @@ namespace talvex
 {
 
 struct ConceptionEnFond::Travail {
-    TReleve releve;
-    ParametresTir parametres;
-    Forages forages;
-    FacesScannees faces; // shares the surfaces read, which nothing changes
+    ContexteTir contexte; // shares the document's, which nothing changes
     int numeroFront = 0;
     quint64 version = 0;
     std::atomic<bool> arret = false;
@@ -39,10 +36,7 @@ void ConceptionEnFond::lance(const DocumentTir &document, int numeroFront)
     if (!document.Releve())
         return;
     auto travail = std::make_shared<Travail>();
-    travail->releve = *document.Releve();
-    travail->parametres = document.parametres();
-    travail->forages = document.forages();
-    travail->faces = document.faces();
+    travail->contexte = document.contexte();
     travail->numeroFront = numeroFront;
     travail->version = document.version();
     courant_ = travail;
@@ -56,9 +50,7 @@ void ConceptionEnFond::lance(const DocumentTir &document, int numeroFront)
                                     },
                                     &travail->arret};
         try {
-            travail->resultat =
-                CalculConception(travail->releve, travail->numeroFront, travail->parametres,
-                                 travail->forages, travail->faces, suivi);
+            travail->resultat = CalculConception(travail->contexte, travail->numeroFront, suivi);
         } catch (const ConceptionInterrompue &) {
         }
     });

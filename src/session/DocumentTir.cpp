@@ -25,17 +25,26 @@ DocumentTir::DocumentTir(const FormatSettings &format, QObject *parent)
 
 DocumentTir::~DocumentTir() = default;
 
+const ContexteTir &DocumentTir::contexte() const
+{
+    if (!contexte_)
+        contexte_ = ReleveCharge()
+                        ? ContexteTir(*Releve_, parametres_, forages_, retards_, scan_.faces)
+                        : ContexteTir();
+    return *contexte_;
+}
+
 const ResultatsTir &DocumentTir::resultats() const
 {
     if (!resultats_)
-        resultats_ = ReleveCharge() ? CalculResultats(*Releve_, parametres_, forages_, scan_.faces)
-                                    : ResultatsTir{};
+        resultats_ = ReleveCharge() ? CalculResultats(contexte()) : ResultatsTir{};
     return *resultats_;
 }
 
 // The figures are computed anew when next asked for; then whoever reads them is told.
 void DocumentTir::perimeResultats()
 {
+    contexte_.reset();
     resultats_.reset();
     conceptions_.clear();
     ++version_;
@@ -126,6 +135,7 @@ void DocumentTir::dateDuJourSiAbsente()
 {
     if (Releve_->Date < JourDepuisDate(QDate(1900, 1, 1)))
         Releve_->Date = DateDuJour();
+    contexte_.reset();
 }
 
 bool DocumentTir::releveARetenir(Dialogs &d) const

@@ -71,6 +71,9 @@ public:
     // The stemming the burden check, the plan and the map leave uncharged, m.
     double Bourrage() const { return parametres_.bourrageEffectif(); }
     const ParametresTir &parametres() const { return parametres_; }
+    // What every computation of the blast reads, as the document now holds it: built once after
+    // each change, when first asked for; an empty survey without one.
+    const ContexteTir &contexte() const;
     // The burden check and the charging plan of the survey held, with its tracks and
     // parameters: computed once after each change, when first asked for; empty without a survey.
     const ResultatsTir &resultats() const;
@@ -197,6 +200,7 @@ private:
     QString nomSource_;
     ParametresTir parametres_;
     ParametresTir parametresMemorises_;
+    mutable std::optional<ContexteTir> contexte_;
     mutable std::optional<ResultatsTir> resultats_;
     std::map<int, ConceptionDuFront> conceptions_;
     quint64 version_ = 0;

@@ -1,4 +1,5 @@
 #include "files/LectureForages.h"
+#include "geometry/GeometrieTrou.h"
 #include "session/DocumentTir.h"
 #include "session/EtapeForages.h"
 #include "session/EtapeParametres.h"
@@ -31,7 +32,13 @@ void DocumentTir::pousseEtape(const QString &nom, const std::vector<int> &indice
 void DocumentTir::etapeProfil(const QString &nom, int index,
                               const std::function<void(TProfil &)> &changement)
 {
-    pousseEtape(nom, {index}, [&](TReleve &r) { changement(r.ProfilTrous[index]); });
+    // The hole points follow the head, the inclination and the face: whatever the change, they
+    // are the profile's again before anything reads it.
+    pousseEtape(nom, {index}, [&](TReleve &r) {
+        TProfil &p = r.ProfilTrous[index];
+        changement(p);
+        CalculPointTrou(p.AngleHorizontal, p);
+    });
 }
 
 void DocumentTir::etapeEnTete(const QString &nom, const std::function<void(TReleve &)> &changement)

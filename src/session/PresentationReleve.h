@@ -104,8 +104,8 @@ public:
     // After a new drilled length: the profile with the hole in red, the measures, and the one
     // of the two linked fields the user did not type. `surforation` is the subdrilling the
     // volume takes, as its field shows it.
-    void montreLongueur(ChampAffiche champ, const QString &texte, double surforation);
-    void montreSectionVolume(const TProfil &p, double surforation);
+    void montreLongueur(ChampAffiche champ, const QString &texte);
+    void montreSectionVolume(const TProfil &p);
     // The hole shown drawn over in silver, before a new length draws it again.
     void effaceTrou();
     void montreVueDessus();

@@ -15,14 +15,15 @@ std::vector<LigneControle> ResultatsTir::controleDuFront(int numeroFront) const
     return lignes;
 }
 
-ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages,
-                             const FacesScannees &faces)
+ResultatsTir CalculResultats(const ContexteTir &contexte)
 {
+    const TReleve &releve = contexte.releve();
+    const ParametresTir &p = contexte.parametres();
     ResultatsTir r;
     // One place that turns a failed computation into a text the windows show, rather than a
     // box at each of their refreshes.
     try {
-        r.controle = ControleReleve(releve, ParametresControleDe(p), forages, faces);
+        r.controle = ControleReleve(contexte, ParametresControleDe(p));
     } catch (const ErreurConversion &e) {
         r.erreurControle = r.erreurPlan = e.message();
         return r;
@@ -35,18 +36,17 @@ ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, cons
     return r;
 }
 
-ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const ParametresTir &p,
-                                   const Forages &forages, const FacesScannees &faces,
+ConceptionDuFront CalculConception(const ContexteTir &contexte, int numeroFront,
                                    const SuiviConception &suivi)
 {
+    const ParametresTir &p = contexte.parametres();
     ConceptionDuFront c;
     // The window names the limits by their fields' labels.
     c.erreur = LimitesConceptionVides(p, [](const DescriptionParametre &d) { return d.libelle; });
     if (!c.erreur.isEmpty())
         return c;
     try {
-        c.trous =
-            ConceptionFront(releve, numeroFront, LimitesConceptionDe(p), forages, faces, suivi);
+        c.trous = ConceptionFront(contexte, numeroFront, LimitesConceptionDe(p), suivi);
     } catch (const ErreurConversion &e) {
         c.erreur = e.message();
     }

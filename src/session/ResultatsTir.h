@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/ConceptionFront.h"
+#include "geometry/ContexteTir.h"
 #include "geometry/ControleBanquettes.h"
 #include "model/ParametresTir.h"
 #include "tir/PlanChargement.h"
@@ -31,10 +32,8 @@ struct ConceptionDuFront {
 
 // Never throws but ConceptionInterrompue, when `suivi` asks it to stop: a figure that cannot
 // be computed gives its reason instead.
-ResultatsTir CalculResultats(const TReleve &releve, const ParametresTir &p, const Forages &forages,
-                             const FacesScannees &faces = {});
-ConceptionDuFront CalculConception(const TReleve &releve, int numeroFront, const ParametresTir &p,
-                                   const Forages &forages, const FacesScannees &faces = {},
+ResultatsTir CalculResultats(const ContexteTir &contexte);
+ConceptionDuFront CalculConception(const ContexteTir &contexte, int numeroFront,
                                    const SuiviConception &suivi = {});
 
 } // namespace talvex

@@ -29,11 +29,7 @@ void SessionReleve::EdtReculKeyPress(const QString &texte, Dialogs &d)
     presentation_.saisit(ChampAffiche::Recul, texte, true, d, [&] {
         const double recul = LongueurSaisie(texte, QStringLiteral("Recul"), format());
         etapeProfil(
-            QStringLiteral("Recul"),
-            [recul](TProfil &p) {
-                DeplaceTeteRecul(p, recul);
-                CalculPointTrou(p.AngleHorizontal, p);
-            },
+            QStringLiteral("Recul"), [recul](TProfil &p) { DeplaceTeteRecul(p, recul); },
             [this] { presentation_.afficheProfilCourant(); });
     });
 }
@@ -44,10 +40,7 @@ void SessionReleve::EdtInclinaisonKeyPress(const QString &texte, Dialogs &d)
         const int inclinaison = InclinaisonSaisie(texte);
         etapeProfil(
             QStringLiteral("Inclinaison"),
-            [inclinaison](TProfil &p) {
-                p.Inclinaison = inclinaison;
-                CalculPointTrou(p.AngleHorizontal, p);
-            },
+            [inclinaison](TProfil &p) { p.Inclinaison = inclinaison; },
             [this] { presentation_.afficheProfilCourant(); });
     });
 }
@@ -63,7 +56,6 @@ void SessionReleve::EdtHauteurMireKeyPress(const QString &texte, Dialogs &d)
                 // The old target height is given back before the new one is taken off.
                 p.TeteTrou.Z += p.Hauteurmire - hauteur;
                 p.Hauteurmire = hauteur;
-                CalculPointTrou(p.AngleHorizontal, p);
             },
             [this] { presentation_.afficheProfilCourant(); });
     });
@@ -79,9 +71,8 @@ void SessionReleve::EdtLongueurForationKeyPress(const QString &texte, Dialogs &d
             QStringLiteral("Longueur forée"),
             [longueur](TProfil &t) { t.LongueurForee = longueur; },
             [this, &p] {
-                const QString surforation = F3(CalculSurforation(courant()), format());
-                p.montreLongueur(ChampAffiche::Surforation, surforation,
-                                 StrToFloat(surforation, format()));
+                p.montreLongueur(ChampAffiche::Surforation,
+                                 F3(CalculSurforation(courant()), format()));
                 // A length of 0 is none: the field shows the default the measures take.
                 if (SansLongueurForee(courant()))
                     p.montre({{ChampAffiche::LongueurForation,
@@ -105,22 +96,20 @@ void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
         p.effaceTrou();
         etapeProfil(
             QStringLiteral("Surforation"), [longueur](TProfil &t) { t.LongueurForee = longueur; },
-            [this, &p, surforation] {
+            [this, &p] {
                 p.montreLongueur(ChampAffiche::LongueurForation,
-                                 F3(LongueurForeeEffective(courant()), format()), surforation);
+                                 F3(LongueurForeeEffective(courant()), format()));
             });
     });
 }
 
-void SessionReleve::EdtEspacementKeyPress(const QString &texte, const QString &texteSurforation,
-                                          Dialogs &d)
+void SessionReleve::EdtEspacementKeyPress(const QString &texte, Dialogs &d)
 {
     presentation_.saisit(ChampAffiche::Espacement, texte, true, d, [&] {
         const double espacement = LongueurSaisie(texte, QStringLiteral("Espacement"), format());
-        const double surforation = StrToFloat(texteSurforation, format());
         etapeProfil(
             QStringLiteral("Espacement"), [espacement](TProfil &p) { p.Espacement = espacement; },
-            [this, surforation] { presentation_.montreSectionVolume(courant(), surforation); });
+            [this] { presentation_.montreSectionVolume(courant()); });
     });
 }
 

@@ -78,7 +78,7 @@ public:
     void EdtLongueurForationKeyPress(const QString &texte, Dialogs &d);
     void EdtsurforationKeyPress(const QString &texte, Dialogs &d);
     // The volume reads the subdrilling field as it stands.
-    void EdtEspacementKeyPress(const QString &texte, const QString &texteSurforation, Dialogs &d);
+    void EdtEspacementKeyPress(const QString &texte, Dialogs &d);
     void EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d);
     void EdtDateKeyPress(const QString &texte, Dialogs &d);
     void EdtChantierKeyPress(const QString &texte, Dialogs &d);

@@ -1,4 +1,5 @@
 #include "format/NombreTexte.h"
+#include "geometry/MesuresAffichees.h"
 #include "geometry/MesuresTir.h"
 #include "print/TrousDessus.h"
 #include "session/PresentationReleve.h"
@@ -37,8 +38,7 @@ void PresentationReleve::dessineImageProfil()
     dessinePropositionCourante();
 }
 
-void PresentationReleve::montreLongueur(ChampAffiche champ, const QString &texte,
-                                        double surforation)
+void PresentationReleve::montreLongueur(ChampAffiche champ, const QString &texte)
 {
     const TProfil &p = *profilCourant();
     const FormatSettings &f = document_.format();
@@ -47,14 +47,14 @@ void PresentationReleve::montreLongueur(ChampAffiche champ, const QString &texte
     dessineForageCourant();
     dessinePropositionCourante();
     montre({{champ, texte}, {ChampAffiche::Banquette, F3(CalculBanquette(p), f)}});
-    montreSectionVolume(p, surforation);
+    montreSectionVolume(p);
 }
 
-void PresentationReleve::montreSectionVolume(const TProfil &p, double surforation)
+void PresentationReleve::montreSectionVolume(const TProfil &p)
 {
     const FormatSettings &f = document_.format();
     montre({{ChampAffiche::Section, F3(CalculSection(p), f)},
-            {ChampAffiche::Volume, F3(CalculVolume(p, surforation), f)}});
+            {ChampAffiche::Volume, F3(CalculVolume(p, SurforationAffichee(p)), f)}});
 }
 
 void PresentationReleve::effaceTrou()
@@ -109,8 +109,8 @@ void PresentationReleve::dessineCarte()
 {
     const int front = frontChoisi();
     trousCarte_ =
-        DessineCarteBanquettes(dessin_, releve(), front, ParametresCarteDe(document_.parametres()),
-                               document_.forages(), document_.format(), nullptr, document_.faces());
+        DessineCarteBanquettes(dessin_, document_.contexte(), front,
+                               ParametresCarteDe(document_.parametres()), document_.format());
     montreDetailsFront(front);
 }
 

@@ -16,13 +16,12 @@ namespace
 
 // The burden check of the plan's holes, every profile in use or one front's, in survey
 // order: the plan's burden is the one the check's status goes by.
-std::vector<LigneControle> Controles(const TReleve &releve, const ParametresCharge &p,
-                                     int numeroFront, const Forages &forages,
-                                     const FacesScannees &faces)
+std::vector<LigneControle> Controles(const ContexteTir &contexte, const ParametresCharge &p,
+                                     int numeroFront)
 {
     const ParametresControle controle{p.seuil, p.bourrage};
-    return numeroFront == 0 ? ControleReleve(releve, controle, forages, faces)
-                            : ControleFront(releve, numeroFront, controle, forages, faces);
+    return numeroFront == 0 ? ControleReleve(contexte, controle)
+                            : ControleFront(contexte, numeroFront, controle);
 }
 
 void Ajoute(TotauxFront &t, const ChargeCalculee &c, bool &sansBorne)
@@ -93,11 +92,10 @@ bool PlanChargement::enDefaut() const
                        [](const LigneCharge &l) { return l.calcul.enDefaut(); });
 }
 
-PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharge &p,
-                                    int numeroFront, const Forages &forages,
-                                    const FacesScannees &faces)
+PlanChargement CalculPlanChargement(const ContexteTir &contexte, const ParametresCharge &p,
+                                    int numeroFront)
 {
-    return PlanDesLignes(releve, Controles(releve, p, numeroFront, forages, faces), p);
+    return PlanDesLignes(contexte.releve(), Controles(contexte, p, numeroFront), p);
 }
 
 PlanChargement PlanDesLignes(const TReleve &releve, const std::vector<LigneControle> &lignes,

@@ -46,9 +46,8 @@ struct PlanChargement {
 // hole's burden is its burden check's: the smaller of the in-plane and 3-D minima over the
 // charged part, along its imported track when it has one; out of the rock when either
 // check says so. A hole longer than LongueurForeeMaximale throws ErreurConversion.
-PlanChargement CalculPlanChargement(const TReleve &releve, const ParametresCharge &p,
-                                    int numeroFront = 0, const Forages &forages = {},
-                                    const FacesScannees &faces = {});
+PlanChargement CalculPlanChargement(const ContexteTir &contexte, const ParametresCharge &p,
+                                    int numeroFront = 0);
 
 // The plan of the holes of a burden check already made (its rows, in survey order), whose
 // threshold and stemming must be those of `p`, with the rows behind each front of `p.maille`:

@@ -104,10 +104,12 @@ SequenceTir CalculSequence(const std::vector<TrouTir> &trous, const ParametresCh
     return s;
 }
 
-std::vector<SequenceTir> SequencesDuReleve(const TReleve &releve, const ParametresCharge &charge,
-                                           const ParametresTir &p, int numeroFront,
-                                           const std::vector<RetardImpose> &imposes)
+std::vector<SequenceTir> SequencesDuReleve(const ContexteTir &contexte,
+                                           const ParametresCharge &charge, int numeroFront)
 {
+    const TReleve &releve = contexte.releve();
+    const ParametresTir &p = contexte.parametres();
+    const std::vector<RetardImpose> &imposes = contexte.retards();
     std::vector<SequenceTir> sequences;
     const std::vector<int> fronts = FrontsDuReleve(releve);
     for (const int front : fronts)

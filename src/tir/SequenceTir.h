@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/ContexteTir.h"
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
 #include "model/RetardImpose.h"
@@ -55,8 +56,8 @@ SequenceTir CalculSequence(const std::vector<TrouTir> &trous, const ParametresCh
 // The sequence of every front of the survey, or of `numeroFront` alone when it is not 0; each
 // front is fired on its own. A per-hole time naming a hole the blast does not hold (of a front
 // worked out, or of no front of the survey) throws ErreurConversion naming its line.
-std::vector<SequenceTir> SequencesDuReleve(const TReleve &releve, const ParametresCharge &charge,
-                                           const ParametresTir &p, int numeroFront = 0,
-                                           const std::vector<RetardImpose> &imposes = {});
+// The context gives the survey, the parameters and the per-hole times.
+std::vector<SequenceTir> SequencesDuReleve(const ContexteTir &contexte,
+                                           const ParametresCharge &charge, int numeroFront = 0);
 
 } // namespace talvex

@@ -12,7 +12,7 @@ std::optional<double> VolumeAffiche(const TProfil &profil)
         return std::nullopt;
     // The subdrilling's text goes back through the same settings, so the separator does not
     // matter.
-    return CalculMesuresAffichees(profil, FormatSettings::francais()).Volume;
+    return CalculMesuresAffichees(profil).Volume;
 }
 
 } // namespace talvex

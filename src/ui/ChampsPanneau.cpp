@@ -168,9 +168,8 @@ void PanneauPrincipal::relieChamps()
     Dialogs &d = *dialogs_;
     for (const auto &[edit, saisie] : saisies)
         validations_.insert(edit, [&s, &d, edit, saisie] { (s.*saisie)(edit->text(), d); });
-    validations_.insert(EdtEspacement, [this, &s, &d] {
-        s.EdtEspacementKeyPress(EdtEspacement->text(), Edtsurforation->text(), d);
-    });
+    validations_.insert(EdtEspacement,
+                        [this, &s, &d] { s.EdtEspacementKeyPress(EdtEspacement->text(), d); });
     for (QLineEdit *edit : validations_.keys())
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { valideChamp(edit); });
     for (auto [calcule, lu] :

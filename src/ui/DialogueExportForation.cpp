@@ -32,9 +32,7 @@ void Exporte(SessionReleve &session, Dialogs &dialogs, const ChoixExportForation
              const Annonce &annonce)
 {
     ExecuteCommande(dialogs, [&] {
-        const PlanForation plan =
-            PlanDeForation(*session.document().Releve(), session.document().parametres(),
-                           choix.front, session.document().forages(), session.document().faces());
+        const PlanForation plan = PlanDeForation(session.document().contexte(), choix.front);
         const auto nom = dialogs.saveFileTypes(DescriptionDuFormat(choix.format).filtre);
         if (!nom)
             return;

@@ -82,8 +82,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
             dialogs_.message(MessageFrontSansProfil(s.presentation().frontChoisi()));
             return {};
         }
-        const MesuresAffichees mesures = CalculMesuresAffichees(
-            *profil, s.presentation().texteMontre(ChampAffiche::Surforation), format_);
+        const MesuresAffichees mesures = CalculMesuresAffichees(*profil);
         return [this, mesures](QPrinter &imprimante) {
             ImprimeTravail(imprimante, [&](Page &page) {
                 ImprimePageProfil(page, *session_.document().Releve(), mesures,
@@ -112,9 +111,8 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
             ImprimeTravail(
                 imprimante,
                 [&](Page &page) {
-                    ImprimePageCarte(page, *s.document().Releve(), front,
-                                     ParametresCarteDe(s.document().parametres()),
-                                     s.document().forages(), format_, s.document().faces());
+                    ImprimePageCarte(page, s.document().contexte(), front,
+                                     ParametresCarteDe(s.document().parametres()), format_);
                 },
                 Orientation::Landscape);
         };
@@ -145,9 +143,8 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailRapport() const
             const DocumentTir &d = session_.document();
             const ResultatsTir &r = d.resultats();
             ImprimeRapportTir(page,
-                              {*d.Releve(), front, d.parametres(), d.forages(),
-                               d.Releve()->NomReleve, r.controleDuFront(front),
-                               PlanDuFront(*r.plan, front), d.retards(), &d.faces()},
+                              {d.contexte(), front, d.Releve()->NomReleve, r.controleDuFront(front),
+                               PlanDuFront(*r.plan, front)},
                               format_);
         },
         session_.document().parametres().boutefeu);

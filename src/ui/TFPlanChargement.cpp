@@ -167,7 +167,7 @@ QString TFPlanChargement::texteVibration() const
     const ParametresTir &p = d.parametres();
     std::vector<SequenceTir> sequences;
     try {
-        sequences = SequencesDuReleve(*d.Releve(), parametres(), p, front_, d.retards());
+        sequences = SequencesDuReleve(d.contexte(), parametres(), front_);
     } catch (const ErreurConversion &e) {
         return e.message(); // a per-hole time of no hole, told where the estimate would be
     }

@@ -94,8 +94,7 @@ QString TFSequenceTir::calcule()
     if (front_ == 0 || !d.ReleveCharge())
         return {};
     try {
-        sequence_ = SequencesDuReleve(*d.Releve(), ParametresChargeDe(d.parametres()),
-                                      d.parametres(), front_, d.retards());
+        sequence_ = SequencesDuReleve(d.contexte(), ParametresChargeDe(d.parametres()), front_);
     } catch (const ErreurConversion &e) {
         return e.message();
     }

@@ -111,11 +111,10 @@ void TFVue3D::MiseAJour()
     const bool tout = front != 0 && ToutLeReleve->isChecked();
     const ParametresTir &p = d.parametres();
     Scene3D scene =
-        front == 0
-            ? Scene3D{}
-            : SceneDesFronts(*d.Releve(),
-                             tout ? FrontsDuReleve(*d.Releve()) : std::vector<int>{front},
-                             ParametresCarteDe(p), d.forages(), GeoreferenceDe(p), d.format());
+        front == 0 ? Scene3D{}
+                   : SceneDesFronts(d.contexte(),
+                                    tout ? FrontsDuReleve(*d.Releve()) : std::vector<int>{front},
+                                    ParametresCarteDe(p), GeoreferenceDe(p), d.format());
     setWindowTitle(front == 0 ? QStringLiteral("Vue 3D")
                    : tout     ? QStringLiteral("Vue 3D — Tout le relevé")
                               : QStringLiteral("Vue 3D — Front %1").arg(front));

@@ -61,17 +61,17 @@ std::vector<TrouCarte> DessineTrous(Canvas &canvas, const TReleve &releve,
 
 } // namespace
 
-std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
-                                              const ParametresCarte &p, const Forages &forages,
-                                              const FormatSettings &f, RepereCarte *repere,
-                                              const FacesScannees &faces)
+std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const ContexteTir &contexte,
+                                              int numfront, const ParametresCarte &p,
+                                              const FormatSettings &f, RepereCarte *repere)
 {
+    const TReleve &releve = contexte.releve();
     canvas.PenColor(clGray);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
     const std::vector<int> index = IndexDuFront(releve, numfront);
     const std::vector<PartieChargeeProfil> trous =
-        PartiesChargeesDuFront(releve, numfront, p.bourrage, forages);
-    const std::vector<TriangleCarte> triangles = TrianglesCarte(releve, numfront, trous, faces);
+        PartiesChargeesDuFront(contexte, numfront, p.bourrage);
+    const std::vector<TriangleCarte> triangles = TrianglesCarte(*contexte.surface(numfront), trous);
     const RepereCarte dessin = Repere(canvas, releve, index, triangles, trous);
     DessineSurface(canvas, dessin, triangles, p.bande());
     std::vector<TrouCarte> dessins = DessineTrous(canvas, releve, dessin, trous);

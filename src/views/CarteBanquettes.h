@@ -31,10 +31,9 @@ struct TrouCarte {
 // of the profile view; over it, in black, every charged part with its hole number, and the
 // legend of the bands. Returns the holes as drawn; `repere`, when given, receives the
 // metres-to-pixels of the drawing.
-std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const TReleve &releve, int numfront,
-                                              const ParametresCarte &p, const Forages &forages,
+std::vector<TrouCarte> DessineCarteBanquettes(Canvas &canvas, const ContexteTir &contexte,
+                                              int numfront, const ParametresCarte &p,
                                               const FormatSettings &f,
-                                              RepereCarte *repere = nullptr,
-                                              const FacesScannees &faces = {});
+                                              RepereCarte *repere = nullptr);
 
 } // namespace talvex

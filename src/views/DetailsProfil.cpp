@@ -50,7 +50,7 @@ TextesChamps DonneesProfil::champs() const
 
 DonneesProfil DonneesAffichees(const TProfil &profil, const FormatSettings &f)
 {
-    const MesuresAffichees m = CalculMesuresAffichees(profil, f);
+    const MesuresAffichees m = CalculMesuresAffichees(profil);
     DonneesProfil d;
     d.EdtInclinaison = IntToStr(profil.Inclinaison);
     d.EdtRecul = F3(profil.Recul, f);

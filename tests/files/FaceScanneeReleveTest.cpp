@@ -120,11 +120,12 @@ TEST_F(FaceScanneeReleveTest, FacePlaneDansChaqueFormat)
         {"plan.obj", essai::Obj(plan), 1e-6},
         {"plan.dxf", essai::Dxf(plan), 1e-6},
     };
-    const std::vector<LigneControle> bande = ControleReleve(*releve_, Controle);
+    const std::vector<LigneControle> bande = ControleReleve(ContexteTir(*releve_), Controle);
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
-        const std::vector<LigneControle> lignes =
-            ControleReleve(*releve_, Controle, {}, faces(QString::fromLatin1(c.nom), c.octets));
+        const std::vector<LigneControle> lignes = ControleReleve(
+            ContexteTir(*releve_, {}, {}, {}, faces(QString::fromLatin1(c.nom), c.octets)),
+            Controle);
         ASSERT_EQ(lignes.size(), 5u);
         for (size_t k = 0; k < lignes.size(); ++k) {
             const TProfil &p = releve_->ProfilTrous[lignes[k].indexProfil];
@@ -175,15 +176,17 @@ double MinimumCreux(Vecteur3 a, Vecteur3 b)
 
 TEST_F(FaceScanneeReleveTest, CreuxEntreDeuxProfilsQueLaBandeNeVoitPas)
 {
-    const std::vector<LigneControle> bande = ControleReleve(*releve_, Controle);
+    const std::vector<LigneControle> bande = ControleReleve(ContexteTir(*releve_), Controle);
     // As a mesh used as it is, and as a cloud triangulated from the station.
     for (const bool maillage : {true, false}) {
         const auto scan = [&](const char *nom, double (*forme)(double, double)) {
             const Patch p = Echantillon(forme);
-            return ControleReleve(*releve_, Controle, {},
-                                  faces(QString::fromLatin1(nom) + (maillage ? ".ply" : ".las"),
-                                        maillage ? essai::Ply(p, essai::Codage::PetitBoutiste, true)
-                                                 : essai::Las(p, {2, 0, 20})));
+            return ControleReleve(
+                ContexteTir(*releve_, {}, {}, {},
+                            faces(QString::fromLatin1(nom) + (maillage ? ".ply" : ".las"),
+                                  maillage ? essai::Ply(p, essai::Codage::PetitBoutiste, true)
+                                           : essai::Las(p, {2, 0, 20}))),
+                Controle);
         };
         const std::vector<LigneControle> creux = scan("creux", Creux);
         const std::vector<LigneControle> bosse = scan("bosse", Bosse);
@@ -209,9 +212,10 @@ TEST_F(FaceScanneeReleveTest, ScanQuiSArreteAvantUnTrou)
     // y from -6 to -1.5 m: the holes at -10, -5 and 0 degrees (y 4.9, 2.4 and 0) are left
     // uncovered.
     const std::vector<LigneControle> lignes = ControleReleve(
-        *releve_, Controle, {},
-        faces(QStringLiteral("court.ply"),
-              essai::Ply(Echantillon(Plan, -1.5), essai::Codage::PetitBoutiste, true)));
+        ContexteTir(*releve_, {}, {}, {},
+                    faces(QStringLiteral("court.ply"),
+                          essai::Ply(Echantillon(Plan, -1.5), essai::Codage::PetitBoutiste, true))),
+        Controle);
     ASSERT_EQ(lignes.size(), 5u);
     const EtatBanquette attendus[] = {EtatBanquette::NonCouverte, EtatBanquette::NonCouverte,
                                       EtatBanquette::NonCouverte, EtatBanquette::Conforme,
@@ -247,14 +251,16 @@ TEST_F(FaceScanneeReleveTest, ReductionAuCorridorEtALaGrille)
 TEST_F(FaceScanneeReleveTest, ProfilsContreLeScanEtGisementFaux)
 {
     const QByteArray plan = essai::Ply(Echantillon(Plan), essai::Codage::PetitBoutiste, true);
-    const std::vector<LigneControle> justes =
-        ControleReleve(*releve_, Controle, {}, faces(QStringLiteral("plan.ply"), plan));
+    const std::vector<LigneControle> justes = ControleReleve(
+        ContexteTir(*releve_, {}, {}, {}, faces(QStringLiteral("plan.ply"), plan)), Controle);
     Georeference faux = Station;
     faux.gisement += 12;
     const QString chemin = dossier_.filePath(QStringLiteral("plan.ply"));
-    const std::vector<LigneControle> decales = ControleReleve(
-        *releve_, Controle, {}, LectureFaceScanneeReleve(chemin, *releve_, faux, {}).faces);
-    EXPECT_FALSE(ControleReleve(*releve_, Controle).front().ecartScan);
+    const std::vector<LigneControle> decales =
+        ControleReleve(ContexteTir(*releve_, {}, {}, {},
+                                   LectureFaceScanneeReleve(chemin, *releve_, faux, {}).faces),
+                       Controle);
+    EXPECT_FALSE(ControleReleve(ContexteTir(*releve_), Controle).front().ecartScan);
     int alertes = 0;
     for (size_t k = 0; k < justes.size(); ++k) {
         ASSERT_TRUE(justes[k].ecartScan && decales[k].ecartScan);

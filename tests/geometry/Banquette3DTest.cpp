@@ -80,7 +80,7 @@ ForageMesure Droit(const TProfil &p, double inclinaison, double azimut)
 TEST(Banquette3D, FacePlaneVueDeBiais)
 {
     const auto r = FacePlane();
-    const auto lignes = ControleReleve(*r, {3, Stemming});
+    const auto lignes = ControleReleve(ContexteTir(*r), {3, Stemming});
     ASSERT_EQ(lignes.size(), 5u);
     for (int i = 2; i <= 4; ++i) {
         const TProfil &p = r->ProfilTrous[i];
@@ -100,11 +100,11 @@ TEST(Banquette3D, ForagesMesures)
 {
     const auto r = FacePlane();
     const TProfil &p = r->ProfilTrous[3];
-    const auto prevu = ControleFront(*r, 1, {3, Stemming})[2];
+    const auto prevu = ControleFront(ContexteTir(*r), 1, {3, Stemming})[2];
 
     // Drilled exactly as designed: the designed figures.
     Forages commePrevu{{Droit(p, p.Inclinaison, p.AngleHorizontal + 180)}};
-    const auto mesure = ControleFront(*r, 1, {3, Stemming}, commePrevu)[2];
+    const auto mesure = ControleFront(ContexteTir(*r, {}, commePrevu), 1, {3, Stemming})[2];
     EXPECT_TRUE(mesure.foreMesure);
     EXPECT_NEAR(mesure.minimum3D->banquette, prevu.minimum3D->banquette, 1e-9);
     EXPECT_NEAR(mesure.minimum3D->profondeur, prevu.minimum3D->profondeur, 1e-9);
@@ -112,7 +112,7 @@ TEST(Banquette3D, ForagesMesures)
     // Straight but inclined 22 degrees, more than the face leans, and turned 10 degrees:
     // nearest at the bottom, the plane distance of head + 12 t.
     Forages devie{{Droit(p, 22, p.AngleHorizontal + 190)}};
-    const auto d = ControleFront(*r, 1, {3, Stemming}, devie)[2];
+    const auto d = ControleFront(ContexteTir(*r, {}, devie), 1, {3, Stemming})[2];
     const Vecteur3 t{std::sin(Rad(22)) * std::cos(Rad(p.AngleHorizontal + 190)),
                      -std::sin(Rad(22)) * std::sin(Rad(p.AngleHorizontal + 190)),
                      -std::cos(Rad(22))};
@@ -146,7 +146,7 @@ TEST(Banquette3D, ForageQuiSeCourbeVersLeFront)
     for (size_t k = 0; k < trace.points.size(); ++k)
         EXPECT_NEAR(std::sqrt(Norme2(trace.points[k] - arc(static_cast<double>(k)))), 0, 1e-9);
 
-    const auto l = ControleFront(*r, 1, {3, Stemming}, Forages{{f}})[2];
+    const auto l = ControleFront(ContexteTir(*r, {}, Forages{{f}}), 1, {3, Stemming})[2];
     ASSERT_TRUE(l.minimum3D && l.minimum3D->sortieMassif);
     EXPECT_EQ(l.etat, EtatBanquette::HorsMassif);
     EXPECT_EQ(l.minimum3D->banquette, 0);
@@ -229,7 +229,7 @@ TEST(Banquette3D, FrontsIrreguliersContreEchantillonnage)
             }
         }
         const std::vector<TriangleFace> triangles = SurfaceDuFront(*r, 1).triangles();
-        const auto lignes = ControleFront(*r, 1, {3, 1}, forages);
+        const auto lignes = ControleFront(ContexteTir(*r, {}, forages), 1, {3, 1});
         for (const LigneControle &l : lignes) {
             const TProfil &p = r->ProfilTrous[l.indexProfil];
             const TraceTrou partie = PartieChargee(p, forages.du(p), 1);
@@ -322,7 +322,7 @@ TEST(Banquette3D, ChargeEnLAirHorsDuMassifDesSonHaut)
     ASSERT_GT(sortie, 3);
     const double bourrage = std::ceil(sortie) + 0.5;
 
-    const auto lignes = ControleFront(*r, 1, {1, bourrage}, forages);
+    const auto lignes = ControleFront(ContexteTir(*r, {}, forages), 1, {1, bourrage});
     const LigneControle &l = lignes[2];
     ASSERT_TRUE(l.minimum3D && l.minimum);
     EXPECT_TRUE(l.foreMesure);
@@ -333,7 +333,7 @@ TEST(Banquette3D, ChargeEnLAirHorsDuMassifDesSonHaut)
     EXPECT_EQ(BanquetteRetenue(l), 0.0);
     EXPECT_TRUE(SortDuMassif(l));
     // Charged from above the crossing, it leaves the rock where it crosses.
-    const auto avant = ControleFront(*r, 1, {1, sortie - 1}, forages);
+    const auto avant = ControleFront(ContexteTir(*r, {}, forages), 1, {1, sortie - 1});
     EXPECT_NEAR(*avant[2].minimum3D->sortieMassif, sortie, 2e-3);
     // A designed hole in the rock keeps the smaller of its two figures.
     EXPECT_EQ(BanquetteRetenue(lignes[1]),

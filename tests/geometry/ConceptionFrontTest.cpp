@@ -98,7 +98,7 @@ const LimitesConception Limites{3.5, 2, 1.5, 10.5, 0, 20};
 TEST(ConceptionFront, FacePlaneEnFormeClose)
 {
     const auto r = FacePlane();
-    const auto trous = ConceptionFront(*r, 1, Limites);
+    const auto trous = ConceptionFront(ContexteTir(*r), 1, Limites);
     ASSERT_EQ(trous.size(), 5u);
     const double surforation = 12 * std::cos(Rad(5)) - 12;
     for (int i = 2; i <= 4; ++i) {
@@ -197,17 +197,17 @@ double Surplomb(int, double z)
 TEST(ConceptionFront, BosseAPart)
 {
     const auto r = FaceDroite(Bosse);
-    const ConceptionTrou avec = ConceptionFront(*r, 1, Limites)[1];
+    const ConceptionTrou avec = ConceptionFront(ContexteTir(*r), 1, Limites)[1];
     TReleve seul;
     seul.ProfilTrous[1] = r->ProfilTrous[2];
-    const ConceptionTrou sans = ConceptionFront(seul, 1, Limites)[0];
+    const ConceptionTrou sans = ConceptionFront(ContexteTir(seul), 1, Limites)[0];
     ASSERT_TRUE(avec.proposition && sans.proposition);
     EXPECT_GT(avec.proposition->recul, sans.proposition->recul + 0.5);
     EXPECT_GE(*avec.proposition->banquetteMin3D, Limites.banquette);
 
     TReleve applique = *r;
     AppliquePlacement(applique.ProfilTrous[2], *sans.proposition);
-    const ConceptionTrou juge = ConceptionFront(applique, 1, Limites)[1];
+    const ConceptionTrou juge = ConceptionFront(ContexteTir(applique), 1, Limites)[1];
     EXPECT_LT(*juge.actuel.banquetteMin3D, Limites.banquette - 0.5);
 }
 
@@ -244,7 +244,8 @@ TEST(ConceptionFront, SansProposition)
         {"inclinaisons", *droite, inclinaisons, {}, Raison::LimitesVides},
     };
     for (const Cas &c : cas) {
-        const ConceptionTrou trou = ConceptionFront(c.releve, 1, c.limites, c.forages)[1];
+        const ConceptionTrou trou =
+            ConceptionFront(ContexteTir(c.releve, {}, c.forages), 1, c.limites)[1];
         EXPECT_FALSE(trou.proposition) << c.nom;
         EXPECT_EQ(trou.raison, c.raison) << c.nom;
         // The hole as it stands is still measured: vertical, 3 m back from X = 25.
@@ -255,7 +256,7 @@ TEST(ConceptionFront, SansProposition)
     LimitesConception large = Limites;
     large.banquette = 3.45;
     large.reculMaximal = 12;
-    const ConceptionTrou trou = ConceptionFront(*surplomb, 1, large)[1];
+    const ConceptionTrou trou = ConceptionFront(ContexteTir(*surplomb), 1, large)[1];
     ASSERT_TRUE(trou.proposition);
     EXPECT_EQ(trou.proposition->inclinaison, 0);
     EXPECT_DOUBLE_EQ(trou.proposition->recul, 11.5);

@@ -40,7 +40,7 @@ TEST(ControleBanquettes, EtatsParTrouDansLOrdreDesProfils)
     Trou(*r, 6, 2, 5, 3.0, 10);
     // A single face point: nothing to measure in its plane, but the front's face in space.
     r->ProfilTrous[6].PointsFront[2] = {};
-    const auto lignes = ControleFront(*r, 2, {2.5, 0});
+    const auto lignes = ControleFront(ContexteTir(*r), 2, {2.5, 0});
     ASSERT_EQ(lignes.size(), 5u);
     const EtatBanquette attendus[] = {EtatBanquette::Conforme, EtatBanquette::BanquetteFaible,
                                       EtatBanquette::HorsMassif, EtatBanquette::BanquetteFaible,
@@ -60,8 +60,8 @@ TEST(ControleBanquettes, EtatsParTrouDansLOrdreDesProfils)
     EXPECT_NEAR(lignes[3].minimum->banquette, 2, 1e-12);
     EXPECT_EQ(r->ProfilTrous[5].LongueurForee, 0); // the survey is left as it was
     // At the threshold exactly: still conforming.
-    EXPECT_EQ(ControleFront(*r, 2, {2.4, 0})[1].etat, EtatBanquette::Conforme);
-    EXPECT_EQ(ControleReleve(*r, {2.5, 0}).size(), 6u);
+    EXPECT_EQ(ControleFront(ContexteTir(*r), 2, {2.4, 0})[1].etat, EtatBanquette::Conforme);
+    EXPECT_EQ(ControleReleve(ContexteTir(*r), {2.5, 0}).size(), 6u);
 }
 
 // A file may hold any figure: a hole of 1e11 m is refused by name instead of walked, and
@@ -74,14 +74,14 @@ TEST(ControleBanquettes, FiguresHorsDePortee)
                                            "100000000000 m dépasse les 1000 m qu'un trou peut "
                                            "avoir");
     try {
-        ControleReleve(*r, {2.5, 0});
+        ControleReleve(ContexteTir(*r), {2.5, 0});
         ADD_FAILURE();
     } catch (const ErreurConversion &e) {
         EXPECT_EQ(e.message(), message);
     }
 
     Trou(*r, 1, 2, 7, 1e200, 10);
-    const LigneControle ligne = ControleReleve(*r, {2.5, 0}).front();
+    const LigneControle ligne = ControleReleve(ContexteTir(*r), {2.5, 0}).front();
     EXPECT_EQ(ligne.etat, EtatBanquette::NonCalculable);
     EXPECT_TRUE(ligne.enDefaut());
 }
@@ -89,7 +89,7 @@ TEST(ControleBanquettes, FiguresHorsDePortee)
 TEST(ControleBanquettes, ReleveVideEtSeuilParDefaut)
 {
     auto r = std::make_unique<TReleve>();
-    EXPECT_TRUE(ControleReleve(*r, {}).empty());
+    EXPECT_TRUE(ControleReleve(ContexteTir(*r), {}).empty());
     EXPECT_EQ(SeuilParDefaut(0), 0);
     EXPECT_EQ(SeuilParDefaut(3.5), 3);
     EXPECT_EQ(SeuilParDefaut(0.3), 0);

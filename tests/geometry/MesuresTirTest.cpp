@@ -93,7 +93,7 @@ TEST(MesuresTir, HauteurSurforationSectionVolume)
     EXPECT_NEAR(CalculBanquette(*p), -2, 1e-12);
     EXPECT_EQ(CalculSection(*p), 0);
     EXPECT_EQ(CalculVolume(*p, 1.0), 0);
-    const MesuresAffichees m = CalculMesuresAffichees(*p, FormatSettings::francais());
+    const MesuresAffichees m = CalculMesuresAffichees(*p);
     EXPECT_EQ(m.Section, 0);
     EXPECT_EQ(m.Volume, 0);
 }
@@ -104,7 +104,7 @@ TEST(MesuresAffichees, LongueurParDefautSansToucherAuProfilEtSurforationArrondie
 {
     const FormatSettings fr = FormatSettings::francais();
     auto p = TrouVertical(6, 0);
-    const MesuresAffichees parDefaut = CalculMesuresAffichees(*p, fr);
+    const MesuresAffichees parDefaut = CalculMesuresAffichees(*p);
     EXPECT_EQ(p->LongueurForee, 0);
     EXPECT_EQ(parDefaut.Profil.LongueurForee, 0);
     EXPECT_TRUE(parDefaut.LongueurParDefaut);
@@ -122,12 +122,14 @@ TEST(MesuresAffichees, LongueurParDefautSansToucherAuProfilEtSurforationArrondie
 
     // Subdrilling 0.46 m is shown "0,5", and the volume takes 0.5 off the drilled length.
     p->LongueurForee = 10.46;
-    const MesuresAffichees m = CalculMesuresAffichees(*p, fr);
+    const MesuresAffichees m = CalculMesuresAffichees(*p);
     EXPECT_FALSE(m.LongueurParDefaut);
     EXPECT_NEAR(m.Surforation, 0.46, 1e-12);
     EXPECT_NEAR(m.Volume, (10.46 - 0.5) * 4 * 3, 1e-9);
-    EXPECT_NEAR(CalculMesuresAffichees(*p, QStringLiteral("2"), fr).Volume, 8.46 * 4 * 3, 1e-9);
-    EXPECT_THROW(CalculMesuresAffichees(*p, QStringLiteral("x"), fr), ErreurConversion);
+    // A subdrilling of exactly 0.25 m is a tie, shown and taken as 0.3.
+    p->LongueurForee = 10.25;
+    EXPECT_EQ(SurforationAffichee(*p), 0.3);
+    EXPECT_NEAR(CalculMesuresAffichees(*p).Volume, (10.25 - 0.3) * 4 * 3, 1e-9);
 }
 
 TEST(AlignementPied, AplombDuPointPrecedent)

@@ -17,7 +17,7 @@ const QSize Taille(640, 400);
 Scene3D Scene(double bourrage)
 {
     static const auto r = essai::FacePlane(false);
-    return SceneDuFront(*r, 1, {3, bourrage, 2.5}, {}, {}, FormatSettings::francais());
+    return SceneDuFront(ContexteTir(*r), 1, {3, bourrage, 2.5}, {}, FormatSettings::francais());
 }
 
 QImage Image(const Scene3D &s, const Camera3D &c)

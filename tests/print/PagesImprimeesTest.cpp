@@ -103,9 +103,7 @@ TEST(ImprimeInfosVuedeProfil, BlocDeTexteEtListeDesPoints)
     const auto releve = ReleveUnFront(1);
     RecordingCanvas canvas(0, 0);
     Page page(canvas, ppc600, ppc600);
-    ImprimeInfosVuedeProfil(
-        page, *releve, CalculMesuresAffichees(releve->ProfilTrous[1], QStringLiteral("1,0"), fr),
-        3.5, fr);
+    ImprimeInfosVuedeProfil(page, *releve, CalculMesuresAffichees(releve->ProfilTrous[1]), 3.5, fr);
     const std::vector<Texte> attendu{
         {354, 1299, "Mes   Bq   Pf"},
         // One row per hole point at 5.5 + 0.8 x i cm, numbered from 0.
@@ -376,7 +374,7 @@ TEST(PagesImprimees, LongueurParDefautCommeSaisieEtMarquee)
          5},
         {"profil",
          [](Page &page, const TReleve &r) {
-             ImprimePageProfil(page, r, CalculMesuresAffichees(r.ProfilTrous[2], fr), 3.5, fr);
+             ImprimePageProfil(page, r, CalculMesuresAffichees(r.ProfilTrous[2]), 3.5, fr);
          },
          2},
     };
@@ -414,7 +412,7 @@ TEST(ImprimePlanTir, LignesSurDeuxPagesEtTotauxALaFin)
     const ParametresCharge p = ParametresParDefaut(115, 1.2);
     RecordingCanvas canvas(0, 0);
     Page page(canvas, ppc600, ppc600);
-    ImprimePlanTir(page, *releve, CalculPlanChargement(*releve, p, 1), p, fr);
+    ImprimePlanTir(page, *releve, CalculPlanChargement(ContexteTir(*releve), p, 1), p, fr);
     const auto pages = Pages(canvas);
     ASSERT_EQ(pages.size(), 2u);
     for (int n = 0; n < 2; ++n) {

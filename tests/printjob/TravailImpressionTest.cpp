@@ -78,10 +78,8 @@ TEST(TravailImpression, PagesEnPdf)
     const CasPdf cas[] = {
         {"profil",
          [&](Page &page) {
-             ImprimePageProfil(
-                 page, *unFront3,
-                 CalculMesuresAffichees(unFront3->ProfilTrous[2], QStringLiteral("1,0"), fr), 3.5,
-                 fr);
+             ImprimePageProfil(page, *unFront3, CalculMesuresAffichees(unFront3->ProfilTrous[2]),
+                               3.5, fr);
          },
          1,
          {{"Releve", 1, 1.5, 26.5},
@@ -125,7 +123,7 @@ TEST(TravailImpression, PlanDeTirSurDeuxPages)
     const auto releve = ReleveUnFront(41);
     const ParametresCharge p = ParametresParDefaut(115, 1.2);
     const PdfLu pdf = ImprimePdf([&](Page &page) {
-        ImprimePlanTir(page, *releve, CalculPlanChargement(*releve, p, 1), p, fr);
+        ImprimePlanTir(page, *releve, CalculPlanChargement(ContexteTir(*releve), p, 1), p, fr);
     });
     EXPECT_EQ(pdf.pages, 2);
     for (int n = 1; n <= 2; ++n)

@@ -15,7 +15,7 @@ TEST(CsvNavigation, Octets)
     p.altitude = 200;
     p.gisement = 237.5;
     p.diametre = 89.5;
-    EXPECT_EQ(TexteCsvNavigation(PlanDeForation(*DeuxTrous(), p, std::nullopt, {})),
+    EXPECT_EQ(TexteCsvNavigation(PlanDeForation(ContexteTir(*DeuxTrous(), p), std::nullopt)),
               QByteArray("Nom,X,Y,Z,Azimut,Inclinaison,Longueur,XPied,YPied,ZPied,Diametre\r\n"
                          "F1-T3,980.820,5011.495,215.000,147.50,10.00,12.000,981.940,5009.737,"
                          "203.182,89.5\r\n"
@@ -28,7 +28,7 @@ TEST(CsvNavigation, AzimutArrondiEtDiametreInconnu)
 {
     ParametresTir p;
     p.gisement = 89.996;
-    const QByteArray texte = TexteCsvNavigation(PlanDeForation(*UnTrou(), p, 1, {}));
+    const QByteArray texte = TexteCsvNavigation(PlanDeForation(ContexteTir(*UnTrou(), p), 1));
     const QList<QByteArray> champs = texte.split('\n').at(1).trimmed().split(',');
     ASSERT_EQ(champs.size(), 11);
     EXPECT_EQ(champs[4], "0.00");

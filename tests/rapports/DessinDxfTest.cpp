@@ -48,7 +48,7 @@ void ExpectPoint(Vecteur3 lu, Vecteur3 attendu)
 TEST(DessinDxf, CalquesEntitesEtCoordonnees)
 {
     const Sample s;
-    const PlanForation plan = PlanDeForation(*s.releve, s.parametres, 1, s.forages);
+    const PlanForation plan = PlanDeForation(ContexteTir(*s.releve, s.parametres, s.forages), 1);
     const LectureDxf dxf(TexteDxf(plan));
     EXPECT_EQ(dxf.sections, QStringList({"HEADER", "TABLES", "BLOCKS", "ENTITIES"}));
     EXPECT_TRUE(dxf.finFichier);
@@ -87,11 +87,11 @@ TEST(DessinDxf, CalquesEntitesEtCoordonnees)
 TEST(DessinDxf, FacesColoreesCommeLaCarte)
 {
     const Sample s;
-    const PlanForation plan = PlanDeForation(*s.releve, s.parametres, 1, s.forages);
+    const PlanForation plan = PlanDeForation(ContexteTir(*s.releve, s.parametres, s.forages), 1);
     const LectureDxf dxf(TexteDxf(plan));
     RecordingCanvas canvas(772, 718);
-    DessineCarteBanquettes(canvas, *s.releve, 1, ParametresCarteDe(s.parametres), s.forages,
-                           FormatSettings::francais());
+    DessineCarteBanquettes(canvas, ContexteTir(*s.releve, {}, s.forages), 1,
+                           ParametresCarteDe(s.parametres), FormatSettings::francais());
     const std::map<int, int> aci = {
         {0x0000FF, 1}, {0x008000, 3}, {0xFF0000, 5}, {0x800080, 6}, {0xC0C0C0, 9}};
     std::vector<int> carte;
@@ -114,8 +114,8 @@ TEST(DessinDxf, FacesColoreesCommeLaCarte)
 TEST(DessinDxf, TousLesFrontsEtSansGeoreference)
 {
     const Sample s;
-    const PlanForation un = PlanDeForation(*s.releve, {}, 1, {});
-    const PlanForation tous = PlanDeForation(*s.releve, {}, std::nullopt, {});
+    const PlanForation un = PlanDeForation(ContexteTir(*s.releve), 1);
+    const PlanForation tous = PlanDeForation(ContexteTir(*s.releve), std::nullopt);
     EXPECT_GT(tous.trous.size(), un.trous.size());
     const QByteArray octets = TexteDxf(tous);
     const LectureDxf dxf(octets);

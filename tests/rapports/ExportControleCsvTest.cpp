@@ -52,7 +52,7 @@ const QByteArray CsvAttendu =
 TEST(ExportControleCsv, OctetsDUnReleveDeDeuxTrous)
 {
     auto r = DeuxTrous();
-    const auto lignes = ControleReleve(*r, {2.5, 2});
+    const auto lignes = ControleReleve(ContexteTir(*r), {2.5, 2});
     EXPECT_EQ(TexteCsvControle(*r, lignes, FormatSettings::francais()), CsvAttendu);
 
     QTemporaryDir dossier;

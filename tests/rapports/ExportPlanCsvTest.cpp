@@ -38,7 +38,7 @@ TEST(ExportPlanCsv, FichierEnFrancais)
     ParametresCharge p = ParametresParDefaut(115, 1.2);
     p.bourrage = 2.5;
     p.seuil = 2.5;
-    const PlanChargement plan = CalculPlanChargement(*releve, p);
+    const PlanChargement plan = CalculPlanChargement(ContexteTir(*releve), p);
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("plan.csv"));
     ExportPlanCsv(nom, plan, FormatSettings::francais());

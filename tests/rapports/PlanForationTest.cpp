@@ -42,7 +42,7 @@ TEST(PlanForation, CoordonneesDuChantier)
         p.nord = 5000;
         p.altitude = 200;
         p.gisement = c.gisement;
-        const PlanForation plan = PlanDeForation(*releve, p, std::nullopt, {});
+        const PlanForation plan = PlanDeForation(ContexteTir(*releve, p), std::nullopt);
         ASSERT_EQ(plan.trous.size(), 1u);
         const TrouForation &t = plan.trous[0];
         EXPECT_EQ(t.nom(), QStringLiteral("F1-T3"));
@@ -58,7 +58,7 @@ TEST(PlanForation, CoordonneesDuChantier)
 TEST(PlanForation, SansGeoreferenceLeRepereDuReleve)
 {
     const auto releve = UnTrou();
-    const PlanForation plan = PlanDeForation(*releve, {}, 1, {});
+    const PlanForation plan = PlanDeForation(ContexteTir(*releve), 1);
     EXPECT_FALSE(plan.georeference.definie);
     ExpectPoint(plan.trous[0].tete, {20, 10, 15});
     EXPECT_EQ(TexteGeoreference(plan.georeference), AvisSansGeoreference());
@@ -66,7 +66,7 @@ TEST(PlanForation, SansGeoreferenceLeRepereDuReleve)
     // A bearing alone is a georeference, the station at 0.
     ParametresTir p;
     p.gisement = 0;
-    EXPECT_TRUE(PlanDeForation(*releve, p, 1, {}).georeference.definie);
+    EXPECT_TRUE(PlanDeForation(ContexteTir(*releve, p), 1).georeference.definie);
 }
 
 TEST(PlanForation, AnglesRamenesEntre0Et360)
@@ -85,7 +85,7 @@ TEST(PlanForation, UnTrouForeSuitSaTraceEtSaCharge)
     forages.trous.push_back({1, 3, {{0, 0, 0}, {12, 0, 0}}});
     ParametresTir p;
     p.bourrage = 2;
-    const PlanForation plan = PlanDeForation(*releve, p, std::nullopt, forages);
+    const PlanForation plan = PlanDeForation(ContexteTir(*releve, p, forages), std::nullopt);
     const TrouForation &t = plan.trous[0];
     // The designed axis stays the plan; the track and the charged part follow the drilling.
     ExpectPoint(t.pied, {17.916222, 10, 3.182307});
@@ -95,7 +95,7 @@ TEST(PlanForation, UnTrouForeSuitSaTraceEtSaCharge)
     ASSERT_EQ(t.charge.size(), 2u);
     ExpectPoint(t.charge.front(), {20, 10, 13});
     ExpectPoint(t.charge.back(), {20, 10, 3});
-    EXPECT_TRUE(PlanDeForation(*releve, p, std::nullopt, {}).trous[0].forage.empty());
+    EXPECT_TRUE(PlanDeForation(ContexteTir(*releve, p), std::nullopt).trous[0].forage.empty());
 }
 
 TEST(PlanForation, RefusSansTrouOuSansFront)
@@ -118,7 +118,7 @@ TEST(PlanForation, RefusSansTrouOuSansFront)
     };
     for (const auto &c : cas) {
         try {
-            PlanDeForation(*c.releve, {}, c.front, {});
+            PlanDeForation(ContexteTir(*c.releve), c.front);
             ADD_FAILURE() << "no refusal";
         } catch (const ErreurConversion &e) {
             EXPECT_EQ(e.message(), c.message);

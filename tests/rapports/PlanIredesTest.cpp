@@ -66,7 +66,7 @@ PlanForation Plan(std::optional<double> gisement)
     p.nord = gisement ? std::optional(5000.0) : std::nullopt;
     p.altitude = gisement ? std::optional(200.0) : std::nullopt;
     p.diametre = 89.5;
-    return PlanDeForation(*DeuxTrous(), p, std::nullopt, {});
+    return PlanDeForation(ContexteTir(*DeuxTrous(), p), std::nullopt);
 }
 
 const QDateTime Date(QDate(2025, 3, 14), QTime(9, 26, 53));

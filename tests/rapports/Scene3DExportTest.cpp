@@ -21,7 +21,7 @@ namespace
 Scene3D Scene(const Georeference &g = {})
 {
     static const auto r = essai::FacePlane(true);
-    return SceneDuFront(*r, 1, {3, 2.5, 2.5}, {}, g, FormatSettings::francais());
+    return SceneDuFront(ContexteTir(*r), 1, {3, 2.5, 2.5}, g, FormatSettings::francais());
 }
 
 size_t Segments(const Scene3D &s)

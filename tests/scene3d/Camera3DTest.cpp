@@ -19,7 +19,7 @@ constexpr int H = 600;
 Scene3D Scene()
 {
     static const auto r = essai::FacePlane(false);
-    return SceneDuFront(*r, 1, {3, 2, 2.5}, {}, {}, FormatSettings::francais());
+    return SceneDuFront(ContexteTir(*r), 1, {3, 2, 2.5}, {}, FormatSettings::francais());
 }
 
 QPointF Pixel(const Camera3D &c, Vecteur3 p)

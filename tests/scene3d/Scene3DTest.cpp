@@ -19,7 +19,7 @@ const FormatSettings f = FormatSettings::francais();
 Scene3D Scene(const TReleve &r, const ParametresCarte &p, const Forages &forages = {},
               const Georeference &g = {})
 {
-    return SceneDuFront(r, 1, p, forages, g, f);
+    return SceneDuFront(ContexteTir(r, {}, forages), 1, p, g, f);
 }
 
 std::vector<const Ligne3D *> Lignes(const Scene3D &s, GenreLigne genre)
@@ -46,7 +46,7 @@ TEST(Scene3D, FaceAuxCouleursDeLaCarte)
     const auto r = essai::FacePlane(true);
     const ParametresCarte p{3, 0, 2.5};
     RecordingCanvas carte(772, 718);
-    DessineCarteBanquettes(carte, *r, 1, p, {}, f);
+    DessineCarteBanquettes(carte, ContexteTir(*r), 1, p, f);
     std::vector<Couleur> couleursCarte;
     for (const OperationCanvas &op : carte.operations())
         if (op.type == OperationCanvas::Type::Polygon && op.points.size() == 3)
@@ -140,7 +140,7 @@ TEST(Scene3D, NordEtEchelle)
 TEST(Scene3D, FrontSansProfilVide)
 {
     const auto r = essai::FacePlane(false);
-    const Scene3D s = SceneDuFront(*r, 7, {3, 2, 2.5}, {}, {}, f);
+    const Scene3D s = SceneDuFront(ContexteTir(*r), 7, {3, 2, 2.5}, {}, f);
     EXPECT_TRUE(s.vide());
 }
 
@@ -152,8 +152,8 @@ TEST(Scene3D, PlusieursFronts)
         r->ProfilTrous[i].NumeroFront = 2;
     const ParametresCarte p{3, 2, 2.5};
     const Scene3D un = Scene(*r, p);
-    const Scene3D deux = SceneDuFront(*r, 2, p, {}, {}, f);
-    const Scene3D tout = SceneDesFronts(*r, {1, 2}, p, {}, {}, f);
+    const Scene3D deux = SceneDuFront(ContexteTir(*r), 2, p, {}, f);
+    const Scene3D tout = SceneDesFronts(ContexteTir(*r), {1, 2}, p, {}, f);
     ASSERT_EQ(tout.triangles.size(), un.triangles.size() + deux.triangles.size());
     for (size_t k = 0; k < deux.triangles.size(); ++k)
         EXPECT_EQ(tout.triangles[un.triangles.size() + k].couleur, deux.triangles[k].couleur) << k;

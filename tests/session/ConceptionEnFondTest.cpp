@@ -44,8 +44,7 @@ protected:
 // the last is told; one stopped is never told.
 TEST_F(ConceptionFond, LaDerniereDemandeSeuleEstDite)
 {
-    const ConceptionDuFront surPlace =
-        CalculConception(*document().Releve(), 2, document().parametres(), document().forages());
+    const ConceptionDuFront surPlace = CalculConception(document().contexte(), 2);
     travail.lance(document(), 1);
     travail.lance(document(), 2);
     ASSERT_TRUE(termines.wait(20000));

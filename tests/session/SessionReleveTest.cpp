@@ -4,6 +4,7 @@
 #include "files/ContenuFichier.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
+#include "geometry/GeometrieTrou.h"
 #include "geometry/MesuresTir.h"
 #include "model/Parcours.h"
 #include "session/MessagesPrincipale.h"
@@ -181,7 +182,7 @@ TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
         EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&courant().TeteTrou), sizeof(TPoint)),
                   avant);
     }
-    session.EdtEspacementKeyPress(QStringLiteral("-3"), QStringLiteral("0,0"), dialogs);
+    session.EdtEspacementKeyPress(QStringLiteral("-3"), dialogs);
     EXPECT_EQ(dialogs.pris(), QStringList({positif.arg("Espacement")}));
 }
 
@@ -223,6 +224,43 @@ TEST_F(Session, LEchantillonMontreSesCouleursEtSesVolumes)
     for (const char *couleur : {"0000FF", "008000", "FF0000"})
         EXPECT_GE(triangles[QString::fromLatin1(couleur)], 5) << couleur;
     EXPECT_TRUE(dialogs.pris().isEmpty());
+}
+
+// The context every computation reads follows each step and its undo: a profile typed has
+// its own hole points again, the parameters are those set.
+TEST_F(Session, LeContexteSuitChaqueChangement)
+{
+    ouvreEchantillon();
+    const int index = session.presentation().IndexProfilCourant();
+    const auto trou = [&](int k) {
+        return session.document().contexte().releve().ProfilTrous[index].PointsTrou[k];
+    };
+    TProfil attendu = courant();
+    const TPoint avant = trou(3);
+    EXPECT_EQ(session.document().contexte().forages().trous.size(), 3u);
+    session.EdtInclinaisonKeyPress(QStringLiteral("12"), dialogs);
+    attendu.Inclinaison = 12;
+    CalculPointTrou(attendu.AngleHorizontal, attendu);
+    EXPECT_EQ(trou(3).X, attendu.PointsTrou[3].X);
+    EXPECT_EQ(trou(3).Z, attendu.PointsTrou[3].Z);
+    EXPECT_NE(trou(3).X, avant.X);
+    session.Annuler(dialogs);
+    EXPECT_EQ(trou(3).X, avant.X);
+    session.document().modifieParametre(&ParametresTir::bourrage, 2.5);
+    EXPECT_EQ(session.document().contexte().parametres().bourrage, 2.5);
+}
+
+// The volume takes the subdrilling as its field writes it, one decimal, whatever was typed
+// and whichever field was typed last.
+TEST_F(Session, LeVolumePrendLaSurforationArrondie)
+{
+    ouvreEchantillon();
+    session.EdtEspacementKeyPress(QStringLiteral("9"), dialogs);
+    session.EdtsurforationKeyPress(QStringLiteral("1,249"), dialogs);
+    EXPECT_EQ(champs[ChampAffiche::Volume], F3(CalculVolume(courant(), 1.2), f));
+    session.EdtEspacementKeyPress(QStringLiteral("8"), dialogs);
+    EXPECT_EQ(champs[ChampAffiche::Volume], F3(CalculVolume(courant(), 1.2), f));
+    EXPECT_NE(F3(CalculVolume(courant(), 1.249), f), F3(CalculVolume(courant(), 1.2), f));
 }
 
 // Other code adds its own steps: undo puts every profile back and shows it again.

@@ -52,7 +52,7 @@ ParametresCharge Parametres()
 TEST(PlanChargement, TrousEtTotauxParFront)
 {
     const auto releve = DeuxFronts();
-    const PlanChargement plan = CalculPlanChargement(*releve, Parametres());
+    const PlanChargement plan = CalculPlanChargement(ContexteTir(*releve), Parametres());
     ASSERT_EQ(plan.trous.size(), 5u);
     const double m = ChargeParMetre(0.115, 1.2);
     const ChargeCalculee &sansLongueur = plan.trous[2].calcul;
@@ -80,7 +80,7 @@ TEST(PlanChargement, TrousEtTotauxParFront)
     EXPECT_DOUBLE_EQ(plan.fronts[1].volumeTotal, 3 * 10 * 4);
     EXPECT_TRUE(plan.enDefaut());
 
-    const PlanChargement seul = CalculPlanChargement(*releve, Parametres(), 1);
+    const PlanChargement seul = CalculPlanChargement(ContexteTir(*releve), Parametres(), 1);
     EXPECT_EQ(seul.trous.size(), 3u);
     ASSERT_EQ(seul.fronts.size(), 1u);
     EXPECT_FALSE(seul.enDefaut());
@@ -92,9 +92,9 @@ TEST(PlanChargement, RangeesDerriereChaqueFront)
 {
     const auto releve = DeuxFronts();
     ParametresCharge p = Parametres();
-    const PlanChargement seul = CalculPlanChargement(*releve, p);
+    const PlanChargement seul = CalculPlanChargement(ContexteTir(*releve), p);
     p.maille = {3, 3.5, true};
-    const PlanChargement plan = CalculPlanChargement(*releve, p);
+    const PlanChargement plan = CalculPlanChargement(ContexteTir(*releve), p);
     ASSERT_EQ(plan.trous.size(), 15u); // 3 + 6 behind front 1, 2 + 4 behind front 2
     QStringList noms;
     for (const LigneCharge &l : plan.trous)

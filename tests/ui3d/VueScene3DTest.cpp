@@ -25,7 +25,7 @@ namespace
 Scene3D Scene()
 {
     static const auto r = essai::FacePlane(false);
-    return SceneDuFront(*r, 1, {3, 0, 2.5}, {}, {}, FormatSettings::francais());
+    return SceneDuFront(ContexteTir(*r), 1, {3, 0, 2.5}, {}, FormatSettings::francais());
 }
 
 // The widget shown on the screen, its first frame drawn.

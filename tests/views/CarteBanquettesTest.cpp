@@ -30,7 +30,8 @@ struct Dessin {
 Dessin Carte(const TReleve &releve, double b, const Forages &forages = {})
 {
     RecordingCanvas canvas(772, 718);
-    DessineCarteBanquettes(canvas, releve, 1, {b, 0, b - 0.5}, forages, FormatSettings::francais());
+    DessineCarteBanquettes(canvas, ContexteTir(releve, {}, forages), 1, {b, 0, b - 0.5},
+                           FormatSettings::francais());
     Dessin d;
     for (const OperationCanvas &op : canvas.operations())
         if (op.type == OperationCanvas::Type::Polygon && op.points.size() == 3) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "geometry/FacesScannees.h"
+#include "geometry/Forages.h"
+#include "model/ParametresTir.h"
+#include "model/Releve.h"
+#include "model/RetardImpose.h"
+
+#include <memory>
+#include <vector>
+
+namespace talvex
+{
+
+// What every computation of a blast reads: the survey with its hole points, the blast
+// parameters, the hole tracks, the per-hole firing times and the scanned faces. Built once per
+// change (by the document, or by the companion from its options) and never changed: a copy
+// shares the data, so a worker thread can take one while the window goes on.
+class ContexteTir
+{
+public:
+    ContexteTir();
+    explicit ContexteTir(TReleve releve, ParametresTir parametres = {}, Forages forages = {},
+                         std::vector<RetardImpose> retards = {}, FacesScannees faces = {});
+
+    const TReleve &releve() const { return donnees_->releve; }
+    const ParametresTir &parametres() const { return donnees_->parametres; }
+    const Forages &forages() const { return donnees_->forages; }
+    const std::vector<RetardImpose> &retards() const { return donnees_->retards; }
+
+    // The face every 3-D computation of front `numeroFront` reads: its scanned face, else the
+    // band of its profiles' face points.
+    std::shared_ptr<const SurfaceFront> surface(int numeroFront) const
+    {
+        return donnees_->faces.surface(releve(), numeroFront);
+    }
+    bool faceScannee(int numeroFront) const { return donnees_->faces.du(numeroFront) != nullptr; }
+
+private:
+    struct Donnees {
+        TReleve releve;
+        ParametresTir parametres;
+        Forages forages;
+        std::vector<RetardImpose> retards;
+        FacesScannees faces;
+    };
+    std::shared_ptr<const Donnees> donnees_;
+};
+
+} // namespace talvex
