@@ -102,8 +102,7 @@ public:
     // the tracks and the proposals change.
     void dessineImageProfil();
     // After a new drilled length: the profile with the hole in red, the measures, and the one
-    // of the two linked fields the user did not type. `surforation` is the subdrilling the
-    // volume takes, as its field shows it.
+    // of the two linked fields the user did not type.
     void montreLongueur(ChampAffiche champ, const QString &texte);
     void montreSectionVolume(const TProfil &p);
     // The hole shown drawn over in silver, before a new length draws it again.
