@@ -145,8 +145,8 @@ Scene3D SceneDesFronts(const ContexteTir &contexte, const std::vector<int> &fron
     for (const int front : fronts) {
         const std::vector<PartieChargeeProfil> charges =
             PartiesChargeesDuFront(contexte, front, p.bourrage);
-        // The scene shows the band of the profiles, even against a scanned face.
-        AjouteFace(scene, TrianglesCarte(SurfaceDuFront(releve, front), charges));
+        // The face every 3-D figure is computed against: the scan's where there is one.
+        AjouteFace(scene, TrianglesCarte(*contexte.surface(front), charges));
         AjouteTrous(scene, releve, front, forages, charges, p.bourrage);
     }
     for (const Triangle3D &t : scene.triangles)

@@ -63,6 +63,28 @@ TEST(Scene3D, FaceAuxCouleursDeLaCarte)
         EXPECT_EQ(t.couleur, clBlue);
 }
 
+// Against a scanned face the scene shows that face, coloured as the map colours it.
+TEST(Scene3D, FaceScannee)
+{
+    const auto r = essai::FacePlane(true);
+    FacesScannees faces;
+    faces.ajoute(1, SurfaceFront({{30, -5, 12}, {30, 5, 12}, {30, 0, -2}}, {{0, 1, 2}}, {1}));
+    const ContexteTir contexte(*r, {}, {}, {}, faces);
+    const ParametresCarte p{3, 0, 2.5};
+    const Scene3D s = SceneDuFront(contexte, 1, p, {}, f);
+    ASSERT_EQ(s.triangles.size(), 1u);
+    ExpectPoint(s.triangles[0].a, {30, -5, 12});
+    RecordingCanvas carte(772, 718);
+    DessineCarteBanquettes(carte, contexte, 1, p, f);
+    int peints = 0;
+    for (const OperationCanvas &op : carte.operations())
+        if (op.type == OperationCanvas::Type::Polygon && op.points.size() == 3) {
+            EXPECT_EQ(static_cast<Couleur>(op.valeurs[0]), s.triangles[0].couleur);
+            ++peints;
+        }
+    EXPECT_EQ(peints, 1);
+}
+
 // Each hole as designed from its head down to the stemming, its charge from there to the
 // drilled length, its number above the head; no north arrow without a georeference.
 TEST(Scene3D, TrousEtCharges)
