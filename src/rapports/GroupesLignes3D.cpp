@@ -17,6 +17,8 @@ QString NomGenre(GenreLigne genre)
         return QStringLiteral("Charges");
     case GenreLigne::Forage:
         return QStringLiteral("Forages");
+    case GenreLigne::Rangee:
+        return QStringLiteral("Rangees");
     case GenreLigne::Face:
         return QStringLiteral("Face");
     case GenreLigne::Station:

@@ -1,9 +1,13 @@
 #include "scene3d/Scene3D.h"
 
+#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "geometry/Angles.h"
+#include "geometry/AxeTrou.h"
 #include "geometry/IndexDuFront.h"
 #include "geometry/TraceTrou.h"
+#include "tir/RangeesArriere.h"
+#include "tir/TrousDuTir.h"
 #include "views/CouleurCarte.h"
 
 #include <algorithm>
@@ -74,6 +78,29 @@ void AjouteTrous(Scene3D &scene, const TReleve &releve, int numfront, const Fora
     for (const PartieChargeeProfil &c : charges)
         scene.lignes.push_back(
             {GenreLigne::Charge, c.partie.points, CouleurCharge3D, 4, c.indexProfil});
+}
+
+// The holes of the rows behind the front, as designed, head to drilled length; none when the
+// rows have no burden between them, as the top view leaves them out.
+void AjouteRangees(Scene3D &scene, const ContexteTir &contexte, int numfront)
+{
+    const ParametresTir &p = contexte.parametres();
+    if (p.rangeesEffectives() <= 1)
+        return;
+    std::vector<TrouTir> rangees;
+    try {
+        rangees = RangeesArriere(TrousDuRangAvant(contexte.releve(), numfront, false),
+                                 MailleRangeesDe(p));
+    } catch (const ErreurConversion &) {
+        return;
+    }
+    for (const TrouTir &t : rangees) {
+        const AxeTrou axe = AxeDuTrou(t.tete, t.inclinaison, t.angleHorizontal);
+        scene.lignes.push_back(
+            {GenreLigne::Rangee, {axe.tete, axe.point(t.longueurForee)}, CouleurRangee3D, 2, 0});
+        scene.etiquettes.push_back(
+            {axe.tete + Vecteur3{0, 0, HauteurNumero}, IntToStr(t.numeroTrou), clBlack});
+    }
 }
 
 void AjouteStation(Scene3D &scene)
@@ -148,6 +175,7 @@ Scene3D SceneDesFronts(const ContexteTir &contexte, const std::vector<int> &fron
         // The face every 3-D figure is computed against: the scan's where there is one.
         AjouteFace(scene, TrianglesCarte(*contexte.surface(front), charges));
         AjouteTrous(scene, releve, front, forages, charges, p.bourrage);
+        AjouteRangees(scene, contexte, front);
     }
     for (const Triangle3D &t : scene.triangles)
         for (const Vecteur3 v : {t.a, t.b, t.c})

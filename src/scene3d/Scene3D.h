@@ -26,7 +26,7 @@ struct Triangle3D {
 };
 
 // What a line of the scene shows; the holes' kinds carry their profile for picking.
-enum class GenreLigne { Trou, Charge, Forage, Face, Station, Nord, Echelle };
+enum class GenreLigne { Trou, Charge, Forage, Rangee, Face, Station, Nord, Echelle };
 
 struct Ligne3D {
     GenreLigne genre = GenreLigne::Trou;
@@ -60,10 +60,11 @@ struct Scene3D {
 };
 
 // Colours of the scene's lines: the profile view's red hole, the map's black charges, the
-// top view's magenta tracks.
+// top view's magenta tracks and orange holes of the rows behind the front.
 constexpr Couleur CouleurTrou3D = clRed;
 constexpr Couleur CouleurCharge3D = clBlack;
 constexpr Couleur CouleurForage3D = clMagenta;
+constexpr Couleur CouleurRangee3D = clOrange;
 
 // The scene of front `numfront`: its face coloured as the burden map, every hole as designed
 // (red, head to effective drilled length) and its track (magenta), its charged part in black

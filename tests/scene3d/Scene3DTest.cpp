@@ -63,6 +63,28 @@ TEST(Scene3D, FaceAuxCouleursDeLaCarte)
         EXPECT_EQ(t.couleur, clBlue);
 }
 
+// A row behind the front on the square pattern: one orange hole behind each front hole, its
+// head 3 m further back at the same elevation; with one row, none.
+TEST(Scene3D, RangeeDerriere)
+{
+    const auto r = essai::FacePlane(true);
+    ParametresTir tir;
+    tir.rangees = 2;
+    tir.maille = 1; // square
+    tir.banquetteRangees = 3;
+    const Scene3D s = SceneDuFront(ContexteTir(*r, tir), 1, {3, 0, 2.5}, {}, f);
+    const auto rangees = Lignes(s, GenreLigne::Rangee);
+    ASSERT_EQ(rangees.size(), 5u);
+    for (size_t k = 0; k < rangees.size(); ++k) {
+        const Vecteur3 avant = VersVecteur(r->ProfilTrous[static_cast<int>(k) + 1].TeteTrou);
+        const Vecteur3 derriere = rangees[k]->points.front();
+        EXPECT_NEAR(std::hypot(derriere.x - avant.x, derriere.y - avant.y), 3, 1e-9) << k;
+        EXPECT_NEAR(derriere.z, avant.z, 1e-9) << k;
+        EXPECT_EQ(rangees[k]->couleur, clOrange);
+    }
+    EXPECT_TRUE(Lignes(Scene(*r, {3, 0, 2.5}), GenreLigne::Rangee).empty());
+}
+
 // Against a scanned face the scene shows that face, coloured as the map colours it.
 TEST(Scene3D, FaceScannee)
 {
