@@ -151,10 +151,10 @@ int CommandeConception(const QStringList &mots)
     ArgumentsCli arguments = LectureArguments(
         mots,
         OptionsParametres() << OptionBanquette << OptionInclinaisons << OptionCritere
-                            << QStringLiteral("--front")
-                            << QStringLiteral("--out") << QStringLiteral("--forages")
-                            << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
-                            << QStringLiteral("--locale") << OptionsFace(),
+                            << QStringLiteral("--front") << QStringLiteral("--out")
+                            << QStringLiteral("--forages") << QStringLiteral("--from")
+                            << QStringLiteral("--hauteur-mire") << QStringLiteral("--locale")
+                            << OptionsFace(),
         1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages() << DrapeauxFace());
     const QString texteFront = arguments.option(QStringLiteral("--front"));
     if (texteFront.isEmpty())

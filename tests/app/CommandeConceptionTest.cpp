@@ -83,12 +83,12 @@ TEST(TalvexCli, ConceptionParEcart)
     const QString releve = dossier.filePath(QStringLiteral("ecart.rel"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TALVEX_SAMPLES "/sample.rel"), releve));
     const auto concoit = [&](const QStringList &options) {
-        const Sortie s = lancer(QStringList{QStringLiteral("conception"), releve,
-                                            QStringLiteral("--front"), QStringLiteral("1"),
-                                            QStringLiteral("--banquette"), QStringLiteral("3.5"),
-                                            QStringLiteral("--bourrage"), QStringLiteral("2.5"),
-                                            QStringLiteral("--json")}
-                                << options);
+        const Sortie s =
+            lancer(QStringList{QStringLiteral("conception"), releve, QStringLiteral("--front"),
+                               QStringLiteral("1"), QStringLiteral("--banquette"),
+                               QStringLiteral("3.5"), QStringLiteral("--bourrage"),
+                               QStringLiteral("2.5"), QStringLiteral("--json")}
+                   << options);
         EXPECT_EQ(s.code, 0) << s.erreur.toStdString();
         return Trous(s);
     };
@@ -110,7 +110,8 @@ TEST(TalvexCli, ConceptionParEcart)
 
     QFile tir(dossier.filePath(QStringLiteral("ecart.tir")));
     ASSERT_TRUE(tir.open(QIODevice::WriteOnly));
-    tir.write(R"({"format": "talvex-tir", "version": 1, "parametres": {"critere_conception": "ecart"}})");
+    tir.write(
+        R"({"format": "talvex-tir", "version": 1, "parametres": {"critere_conception": "ecart"}})");
     tir.close();
     EXPECT_EQ(concoit({}), ecart);
     // The option still rules over the file.
