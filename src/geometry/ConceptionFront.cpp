@@ -49,6 +49,12 @@ int DixiemesBornes(double dixiemes)
     return static_cast<int>(std::clamp(dixiemes, 0.0, ReculLePlusLong * DixiemesParMetre));
 }
 
+// The next tenth to try from tenth `k` (setback `recul`), none nearer than `saut` being better.
+int DixiemeSuivant(int k, double recul, double saut)
+{
+    return std::max(k + 1, DixiemesBornes(DixiemesAuDessus(recul + saut)));
+}
+
 // The depths of the charged part where its largest burden is taken: the top, every half
 // metre below it, and the bottom.
 std::vector<double> ProfondeursMaximum(const TraceTrou &partie)
@@ -164,7 +170,7 @@ std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
                 extremites};
         }
         const double saut = ReculSansMieux(*minimum, partie, surface, l.banquette);
-        k = std::max(k + 1, DixiemesBornes(DixiemesAuDessus(recul + saut)));
+        k = DixiemeSuivant(k, recul, saut);
     }
     return std::nullopt;
 }
@@ -256,7 +262,7 @@ std::optional<Ecart> ReculLePlusPres(TProfil &essai, const Grille &g, double bor
             ecart = EcartMaximal(partie, g.surface, l.banquette, plafond);
             if (!(*ecart <= plafond)) {
                 const double saut = std::isfinite(*ecart) ? *ecart - plafond : 0;
-                k = std::max(k + 1, DixiemesBornes(DixiemesAuDessus(recul + saut)));
+                k = DixiemeSuivant(k, recul, saut);
                 continue;
             }
         }
@@ -269,7 +275,7 @@ std::optional<Ecart> ReculLePlusPres(TProfil &essai, const Grille &g, double bor
         constats.dansMassif = constats.dansMassif || !minimum->sortieMassif;
         if (minimum->sortieMassif || minimum->banquette < l.banquetteMinimale) {
             const double saut = ReculSansMieux(*minimum, partie, g.surface, l.banquetteMinimale);
-            k = std::max(k + 1, DixiemesBornes(DixiemesAuDessus(recul + saut)));
+            k = DixiemeSuivant(k, recul, saut);
             continue;
         }
         if (!ecart)
