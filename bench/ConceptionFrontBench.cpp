@@ -1,7 +1,8 @@
 // The front design of the largest survey: 100 holes in fronts of 25 profiles of 99 face
 // points, 21 inclinations each (0 to 20 degrees), setbacks 1.5 to 10.5 m; then the widest
 // limits the parameters allow (0 to 89 degrees, setbacks 0 to 100 m), where steep holes leave
-// the rock over most of the setbacks.
+// the rock over most of the setbacks. Both by the burden criterion and by the deviation, the
+// latter with the default admitted minimum (B - 0.5).
 #include "GrandReleve.h"
 #include "geometry/ConceptionFront.h"
 
@@ -15,6 +16,13 @@ namespace
 
 const LimitesConception Limites{3.5, 2.5, 1.5, 10.5, 0, 20};
 const LimitesConception LimitesLarges{3.5, 2.5, 0, 100, 0, 89};
+
+LimitesConception ParEcart(LimitesConception l)
+{
+    l.critere = ChoixCritereConception::Ecart;
+    l.banquetteMinimale = l.banquette - 0.5;
+    return l;
+}
 
 void Fronts(benchmark::State &state, int premier, int dernier, LimitesConception limites)
 {
@@ -35,6 +43,10 @@ void Fronts(benchmark::State &state, int premier, int dernier, LimitesConception
 BENCHMARK_CAPTURE(Fronts, tout_le_releve, 1, 4, Limites)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Fronts, un_front_de_25_trous, 1, 1, Limites)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Fronts, un_front_limites_larges, 1, 1, LimitesLarges)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(Fronts, un_front_ecart, 1, 1, ParEcart(Limites))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fronts, un_front_limites_larges_ecart, 1, 1, ParEcart(LimitesLarges))
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

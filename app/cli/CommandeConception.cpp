@@ -32,16 +32,34 @@ constexpr int CodeSansProposition = 2;
 
 const QString OptionBanquette = QStringLiteral("--banquette");
 const QString OptionInclinaisons = QStringLiteral("--inclinaisons");
+const QString OptionCritere = QStringLiteral("--critere");
 
 QString OptionDe(std::optional<double> ParametresTir::*valeur)
 {
     return QString::fromLatin1(DescriptionDe(valeur).option);
 }
 
+// "--critere prevue|ecart" is the criterion's option, by the names the command's help gives.
+void OptionCritereAbregee(ArgumentsCli &arguments)
+{
+    if (!arguments.options.contains(OptionCritere))
+        return;
+    const QString texte = arguments.options.take(OptionCritere);
+    const QString mot = texte.trimmed().toLower();
+    const QString choix = mot == QStringLiteral("prevue")  ? QStringLiteral("banquette")
+                          : mot == QStringLiteral("ecart") ? QStringLiteral("ecart")
+                                                           : QString();
+    if (choix.isEmpty())
+        throw ErreurConversion(QStringLiteral("%1 : '%2' n'est pas l'un de « prevue », « ecart »")
+                                   .arg(OptionCritere, CitationEntree(texte)));
+    arguments.options.insert(OptionDe(&ParametresTir::critereConception), choix);
+}
+
 // "--banquette B" is the planned burden's option, "--inclinaisons A-B" the two inclination
 // limits': they are read as those options, each bound checked under the name typed.
 void OptionsAbregees(ArgumentsCli &arguments, const FormatSettings &f)
 {
+    OptionCritereAbregee(arguments);
     if (arguments.options.contains(OptionBanquette)) {
         const QString texte = arguments.options.take(OptionBanquette);
         LectureParametre(DescriptionDe(&ParametresTir::banquettePrevue), texte, f, OptionBanquette);
@@ -133,10 +151,11 @@ int CommandeConception(const QStringList &mots)
 {
     ArgumentsCli arguments = LectureArguments(
         mots,
-        OptionsParametres() << OptionBanquette << OptionInclinaisons << QStringLiteral("--front")
-                            << QStringLiteral("--out") << QStringLiteral("--forages")
-                            << QStringLiteral("--from") << QStringLiteral("--hauteur-mire")
-                            << QStringLiteral("--locale") << OptionsFace(),
+        OptionsParametres() << OptionBanquette << OptionInclinaisons << OptionCritere
+                            << QStringLiteral("--front") << QStringLiteral("--out")
+                            << QStringLiteral("--forages") << QStringLiteral("--from")
+                            << QStringLiteral("--hauteur-mire") << QStringLiteral("--locale")
+                            << OptionsFace(),
         1, DrapeauxParametres() << QStringLiteral("--json") << DrapeauxForages() << DrapeauxFace());
     const QString texteFront = arguments.option(QStringLiteral("--front"));
     if (texteFront.isEmpty())

@@ -53,7 +53,8 @@ const Commande commandes[] = {
      CommandeCheck},
     {"conception",
      "conception FICHIER --front N [--banquette B] [--bourrage St] [--recul-min R] "
-     "[--recul-max R] [--inclinaisons A-B] [--forages F | --sans-forages] [--json] [--out "
+     "[--recul-max R] [--inclinaisons A-B] [--critere prevue|ecart] [--forages F | "
+     "--sans-forages] [--json] [--out "
      "NOUVEAU.rel] "
      "[--from rel|instrument|exchange] [--hauteur-mire TEXTE] [--locale NOM]",
      CommandeConception},

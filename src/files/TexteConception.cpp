@@ -40,6 +40,9 @@ QString TexteRaison(RaisonSansProposition raison)
         return QStringLiteral("aucun recul ou aucune inclinaison dans les limites");
     case R::BanquetteNonAtteinte:
         return QStringLiteral("banquette prévue atteinte à aucun recul jusqu'au recul maximal");
+    case R::SeuilNonAtteint:
+        return QStringLiteral(
+            "banquette minimale admise atteinte à aucun recul jusqu'au recul maximal");
     case R::HorsMassif:
         return QStringLiteral("hors du massif à toute inclinaison");
     case R::NonCalculable:

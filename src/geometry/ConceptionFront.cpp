@@ -49,6 +49,12 @@ int DixiemesBornes(double dixiemes)
     return static_cast<int>(std::clamp(dixiemes, 0.0, ReculLePlusLong * DixiemesParMetre));
 }
 
+// The next tenth to try from tenth `k` (setback `recul`), none nearer than `saut` being better.
+int DixiemeSuivant(int k, double recul, double saut)
+{
+    return std::max(k + 1, DixiemesBornes(DixiemesAuDessus(recul + saut)));
+}
+
 // The depths of the charged part where its largest burden is taken: the top, every half
 // metre below it, and the bottom.
 std::vector<double> ProfondeursMaximum(const TraceTrou &partie)
@@ -78,6 +84,23 @@ std::optional<double> BanquetteMaximale(const TraceTrou &partie, const SurfaceFr
     return plus;
 }
 
+// The largest |burden - B| at the depths of the largest burden, the two ends first since
+// they most often hold it. Once it passes `assez` it is given at once.
+double EcartMaximal(const TraceTrou &partie, const SurfaceFront &surface, double banquette,
+                    double assez)
+{
+    std::vector<double> profondeurs = ProfondeursMaximum(partie);
+    std::swap(profondeurs[1 % profondeurs.size()], profondeurs.back());
+    double plus = 0;
+    for (const double profondeur : profondeurs) {
+        plus = std::max(plus,
+                        std::abs(DistanceALaFace(partie.point(profondeur), surface) - banquette));
+        if (plus > assez)
+            break;
+    }
+    return plus;
+}
+
 PlacementTrou Placement(const TProfil &profil, const TraceTrou &partie, const SurfaceFront &surface)
 {
     const auto minimum = CalculBanquetteMinimale3D(partie, surface);
@@ -101,12 +124,13 @@ struct Candidat {
     double extremites = 0;
 };
 
-// How far the setback can grow from one at which the charged part is not good enough, with
-// none in between any better. The head moves horizontally by the change of setback and every
-// point of the charged part with it, so its least distance to the face changes by no more
-// than that. Through the face, that distance is 0: nothing short of B more reaches B. Charged
-// from the air, its top moves out along its own horizontal ray from the instrument, and stays
-// in the air until it has covered at least its distance to the face.
+// How far the setback can grow from one at which the charged part is not in the rock with
+// its least burden at `banquette` or more, with none in between any better. The head moves
+// horizontally by the change of setback and every point of the charged part with it, so its
+// least distance to the face changes by no more than that. Through the face, that distance is
+// 0: nothing short of `banquette` more reaches it. Charged from the air, its top moves out
+// along its own horizontal ray from the instrument, and stays in the air until it has covered
+// at least its distance to the face.
 double ReculSansMieux(const BanquetteMinimale3D &minimum, const TraceTrou &partie,
                       const SurfaceFront &surface, double banquette)
 {
@@ -146,27 +170,32 @@ std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
                 extremites};
         }
         const double saut = ReculSansMieux(*minimum, partie, surface, l.banquette);
-        k = std::max(k + 1, DixiemesBornes(DixiemesAuDessus(recul + saut)));
+        k = DixiemeSuivant(k, recul, saut);
     }
     return std::nullopt;
 }
 
-// Whether `a` is a better proposal than `b`: the smaller largest burden, then the inclination
-// nearer the hole's own, then the smaller one.
+// Whether a proposal of measure `a` (its largest burden or deviation) at inclination `ia` is
+// better than one of measure `b` at `ib`: the smaller measure, then the inclination nearer the
+// hole's own, then the smaller one.
+bool Prefere(double a, int ia, double b, int ib, int inclinaison)
+{
+    if (std::abs(a - b) > Egalite)
+        return a < b;
+    const int ecartA = std::abs(ia - inclinaison);
+    const int ecartB = std::abs(ib - inclinaison);
+    if (ecartA != ecartB)
+        return ecartA < ecartB;
+    return ia < ib;
+}
+
 bool Prefere(const PlacementTrou &a, const std::optional<PlacementTrou> &b, int inclinaison)
 {
     if (!b)
         return true;
     const double infini = std::numeric_limits<double>::infinity();
-    const double maxA = a.banquetteMax.value_or(infini);
-    const double maxB = b->banquetteMax.value_or(infini);
-    if (std::abs(maxA - maxB) > Egalite)
-        return maxA < maxB;
-    const int ecartA = std::abs(a.inclinaison - inclinaison);
-    const int ecartB = std::abs(b->inclinaison - inclinaison);
-    if (ecartA != ecartB)
-        return ecartA < ecartB;
-    return a.inclinaison < b->inclinaison;
+    return Prefere(a.banquetteMax.value_or(infini), a.inclinaison, b->banquetteMax.value_or(infini),
+                   b->inclinaison, inclinaison);
 }
 
 // The best of the inclinations that reach B. Their largest burdens are worked out in the
@@ -191,6 +220,121 @@ std::optional<PlacementTrou> Meilleur(std::vector<Candidat> candidats, int incli
     return meilleur;
 }
 
+// The setbacks tried, in tenths of a metre, and the hole at them.
+struct Grille {
+    const TProfil &actuel;
+    const LimitesConception &l;
+    const SurfaceFront &surface;
+    int kMin = 0;
+    int kMax = 0;
+};
+
+// An inclination's best setback by the deviation, with that deviation.
+struct Ecart {
+    PlacementTrou placement;
+    double ecart = 0;
+};
+
+// The setback of the grid at which the charged part of `essai` is in the rock with its least
+// burden at the admitted minimum or more and deviates least from B, no more than `borne`; the
+// smaller of two that tie. The deviation changes no faster than the setback, as the least
+// burden does (ReculSansMieux): from a setback deviating by e, none nearer than e - borne
+// deviates by borne or less, and past the best setback the deviation grows with the burden,
+// so the setbacks tried grow apart.
+std::optional<Ecart> ReculLePlusPres(TProfil &essai, const Grille &g, double borne,
+                                     Constats &constats)
+{
+    const LimitesConception &l = g.l;
+    std::optional<Ecart> meilleur;
+    for (int k = g.kMin; k <= g.kMax;) {
+        const double recul = k / DixiemesParMetre;
+        // Past the best so far, a tie keeps the smaller setback.
+        const double plafond = meilleur ? meilleur->ecart - Egalite : borne;
+        essai.TeteTrou = g.actuel.TeteTrou;
+        essai.Recul = g.actuel.Recul;
+        DeplaceTeteRecul(essai, recul);
+        const TraceTrou partie = PartieChargee(essai, nullptr, l.bourrage);
+        std::optional<double> ecart;
+        // Against a bound, the deviation alone most often rules a setback out, without its
+        // least burden; the first depth past the bound is enough, the two ends most often
+        // giving the largest deviation, hence the longest step.
+        if (std::isfinite(plafond) && partie.points.size() >= 2) {
+            ecart = EcartMaximal(partie, g.surface, l.banquette, plafond);
+            if (!(*ecart <= plafond)) {
+                const double saut = std::isfinite(*ecart) ? *ecart - plafond : 0;
+                k = DixiemeSuivant(k, recul, saut);
+                continue;
+            }
+        }
+        const auto minimum = CalculBanquetteMinimale3D(partie, g.surface);
+        if (!minimum || !std::isfinite(minimum->banquette)) {
+            ++k;
+            continue;
+        }
+        constats.calcule = true;
+        constats.dansMassif = constats.dansMassif || !minimum->sortieMassif;
+        if (minimum->sortieMassif || minimum->banquette < l.banquetteMinimale) {
+            const double saut = ReculSansMieux(*minimum, partie, g.surface, l.banquetteMinimale);
+            k = DixiemeSuivant(k, recul, saut);
+            continue;
+        }
+        if (!ecart)
+            ecart = EcartMaximal(partie, g.surface, l.banquette,
+                                 std::numeric_limits<double>::infinity());
+        if (*ecart <= plafond)
+            meilleur = Ecart{{recul, essai.Inclinaison, essai.LongueurForee, minimum->banquette,
+                              BanquetteMaximale(partie, g.surface)},
+                             *ecart};
+        ++k;
+    }
+    return meilleur;
+}
+
+// The hole at inclination `i`, its drilled length keeping the subdrilling; none when that
+// length is out of reach.
+std::optional<TProfil> Essai(const TProfil &actuel, int i, double surforation)
+{
+    TProfil essai = actuel;
+    essai.Inclinaison = i;
+    // Rounded up, the hole keeps at least its subdrilling.
+    essai.LongueurForee =
+        DixiemesAuDessus(LongueurPourSurforation(essai, surforation)) / DixiemesParMetre;
+    if (!(essai.LongueurForee > 0 && essai.LongueurForee <= LongueurForeeMaximale))
+        return std::nullopt;
+    return essai;
+}
+
+std::optional<PlacementTrou> ParBanquette(const Grille &g, Constats &constats)
+{
+    const double surforation = CalculSurforation(g.actuel);
+    std::vector<Candidat> candidats;
+    for (int i = g.l.inclinaisonMinimale; i <= g.l.inclinaisonMaximale; ++i)
+        if (auto essai = Essai(g.actuel, i, surforation))
+            if (auto candidat =
+                    PremierRecul(*essai, g.actuel, g.l, g.kMin, g.kMax, g.surface, constats))
+                candidats.push_back(std::move(*candidat));
+    return Meilleur(std::move(candidats), g.actuel.Inclinaison, g.surface);
+}
+
+// Each inclination is searched only for a deviation that could tie the best one found.
+std::optional<PlacementTrou> ParEcart(const Grille &g, Constats &constats)
+{
+    const double surforation = CalculSurforation(g.actuel);
+    std::optional<Ecart> meilleur;
+    for (int i = g.l.inclinaisonMinimale; i <= g.l.inclinaisonMaximale; ++i) {
+        auto essai = Essai(g.actuel, i, surforation);
+        if (!essai)
+            continue;
+        const double borne =
+            meilleur ? meilleur->ecart + Egalite : std::numeric_limits<double>::infinity();
+        const auto ecart = ReculLePlusPres(*essai, g, borne, constats);
+        if (ecart && (!meilleur || Prefere(ecart->ecart, i, meilleur->ecart,
+                                           meilleur->placement.inclinaison, g.actuel.Inclinaison)))
+            meilleur = ecart;
+    }
+    return meilleur ? std::optional(meilleur->placement) : std::nullopt;
+}
+
 void Propose(ConceptionTrou &c, const TProfil &actuel, const LimitesConception &l,
              const SurfaceFront &surface)
 {
@@ -198,8 +342,6 @@ void Propose(ConceptionTrou &c, const TProfil &actuel, const LimitesConception &
         c.raison = RaisonSansProposition::SansBanquettePrevue;
         return;
     }
-    const int kMin = DixiemesBornes(DixiemesAuDessus(l.reculMinimal));
-    const int kMax = DixiemesBornes(DixiemesAuDessous(l.reculMaximal));
     if (!ReculsAEssayer(l) || l.inclinaisonMinimale > l.inclinaisonMaximale) {
         c.raison = RaisonSansProposition::LimitesVides;
         return;
@@ -209,25 +351,16 @@ void Propose(ConceptionTrou &c, const TProfil &actuel, const LimitesConception &
         c.raison = RaisonSansProposition::NonCalculable;
         return;
     }
-    const double surforation = CalculSurforation(actuel);
+    const Grille g{actuel, l, surface, DixiemesBornes(DixiemesAuDessus(l.reculMinimal)),
+                   DixiemesBornes(DixiemesAuDessous(l.reculMaximal))};
+    const bool ecart = l.critere == ChoixCritereConception::Ecart;
     Constats constats;
-    std::vector<Candidat> candidats;
-    for (int i = l.inclinaisonMinimale; i <= l.inclinaisonMaximale; ++i) {
-        TProfil essai = actuel;
-        essai.Inclinaison = i;
-        // Rounded up, the hole keeps at least its subdrilling.
-        essai.LongueurForee =
-            DixiemesAuDessus(LongueurPourSurforation(essai, surforation)) / DixiemesParMetre;
-        if (!(essai.LongueurForee > 0 && essai.LongueurForee <= LongueurForeeMaximale))
-            continue;
-        if (auto candidat = PremierRecul(essai, actuel, l, kMin, kMax, surface, constats))
-            candidats.push_back(std::move(*candidat));
-    }
-    c.proposition = Meilleur(std::move(candidats), actuel.Inclinaison, surface);
+    c.proposition = ecart ? ParEcart(g, constats) : ParBanquette(g, constats);
     if (c.proposition)
         return;
     c.raison = !constats.calcule      ? RaisonSansProposition::NonCalculable
                : !constats.dansMassif ? RaisonSansProposition::HorsMassif
+               : ecart                ? RaisonSansProposition::SeuilNonAtteint
                                       : RaisonSansProposition::BanquetteNonAtteinte;
 }
 
@@ -235,9 +368,14 @@ void Propose(ConceptionTrou &c, const TProfil &actuel, const LimitesConception &
 
 LimitesConception LimitesConceptionDe(const ParametresTir &p)
 {
-    return {p.banquettePrevueEffective(),     p.bourrageEffectif(),
-            p.reculMinimalEffectif(),         p.reculMaximalEffectif(),
-            p.inclinaisonMinimaleEffective(), p.inclinaisonMaximaleEffective()};
+    return {p.banquettePrevueEffective(),
+            p.bourrageEffectif(),
+            p.reculMinimalEffectif(),
+            p.reculMaximalEffectif(),
+            p.inclinaisonMinimaleEffective(),
+            p.inclinaisonMaximaleEffective(),
+            p.critereEcart() ? ChoixCritereConception::Ecart : ChoixCritereConception::Banquette,
+            p.seuilEffectif()};
 }
 
 bool ReculsAEssayer(const LimitesConception &l)

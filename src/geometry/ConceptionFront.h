@@ -25,6 +25,8 @@ struct LimitesConception {
     double reculMaximal = 0;
     int inclinaisonMinimale = 0; // whole degrees from the vertical
     int inclinaisonMaximale = 0;
+    ChoixCritereConception critere = ChoixCritereConception::Banquette;
+    double banquetteMinimale = 0; // admitted by the check: the least the deviation allows, m
 };
 
 LimitesConception LimitesConceptionDe(const ParametresTir &p);
@@ -54,6 +56,7 @@ enum class RaisonSansProposition {
     LimitesVides,         // no setback or no inclination within the limits
     BanquetteNonAtteinte, // in the rock, but short of the planned burden up to the largest setback
     HorsMassif,           // out of the rock at every inclination and setback
+    SeuilNonAtteint,      // in the rock, but short of the admitted minimum burden everywhere
     NonCalculable,        // no face, no charged part, or figures that give no finite burden
 };
 
@@ -67,11 +70,15 @@ struct ConceptionTrou {
 };
 
 // One hole against the face surface of its front. For each inclination allowed, the drilled
-// length keeps the hole's subdrilling (rounded up to 0.1 m) and the setback is the least
-// multiple of 0.1 m within the limits at which the charged part is in the rock with its least
-// burden at B or more; of those, the inclination whose largest burden is least, then the
-// nearest to the hole's own, then the smaller. A hole longer than LongueurForeeMaximale
-// throws ErreurConversion.
+// length keeps the hole's subdrilling (rounded up to 0.1 m). By the burden criterion, the
+// setback is the least multiple of 0.1 m within the limits at which the charged part is in
+// the rock with its least burden at B or more; of those, the inclination whose largest burden
+// is least. By the deviation criterion, of the multiples of 0.1 m at which the charged part
+// is in the rock with its least burden at the admitted minimum or more, the one whose largest
+// |burden - B| at the depths of the largest burden is least (the smaller setback of a tie);
+// of those, the inclination whose deviation is least. Then the inclination nearest to the
+// hole's own, then the smaller. A hole longer than LongueurForeeMaximale throws
+// ErreurConversion.
 ConceptionTrou ConceptionDuTrou(const TReleve &releve, int indexProfil, const LimitesConception &l,
                                 const SurfaceFront &surface, const Forages &forages);
 

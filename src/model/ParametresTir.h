@@ -36,6 +36,7 @@ struct ParametresTir {
     std::optional<double> reculMaximal;        // m; unset: 3 planned burdens
     std::optional<double> inclinaisonMinimale; // degrees; unset: 0
     std::optional<double> inclinaisonMaximale; // degrees; unset: 20
+    std::optional<double> critereConception;   // a ChoixCritereConception; unset: the burden
     // Ground vibration by the site law PPV = K (D / sqrt(Q))^-beta.
     std::optional<double> loiK;
     std::optional<double> loiBeta;
@@ -82,6 +83,7 @@ struct ParametresTir {
     double reculMaximalEffectif() const;
     int inclinaisonMinimaleEffective() const;
     int inclinaisonMaximaleEffective() const;
+    bool critereEcart() const { return critereConception.value_or(0) == 1; }
     int rangeesEffectives() const { return static_cast<int>(rangees.value_or(1)); }
     double banquetteRangeesEffective() const;
     bool mailleCarree() const { return maille.value_or(0) == 1; }
@@ -98,6 +100,9 @@ struct ParametresTir {
 // The texts a choice parameter takes, in the order of the values it holds (0, 1).
 enum class ChoixMaille { Quinconce, Carree };
 enum class ChoixAmorcage { Debut, Fin };
+// What the front design aims at: at least the planned burden everywhere, or the least
+// deviation from it with at least the admitted minimum burden.
+enum class ChoixCritereConception { Banquette, Ecart };
 
 // What values a parameter accepts: a plausible range, so that no figure computed from it
 // overflows or vanishes (a diameter of 1e-308 mm, a coordinate of 1e306 m).
@@ -111,8 +116,9 @@ struct DomaineParametre {
 };
 
 // Where a parameter belongs: the summary of the report lists the whole-blast ones only when
-// they are set, since the page "Séquence de tir" gives them in full.
-enum class GroupeParametre { Front, Sequence };
+// they are set, since the page "Séquence de tir" gives them in full, and the design's
+// criterion only when it is set, since it changes no figure of the blast.
+enum class GroupeParametre { Front, Sequence, Conception };
 
 // One parameter: its place in ParametresTir, its key in the parameters file, its companion
 // option, its French name and unit. One table for the file, the windows, the companion and

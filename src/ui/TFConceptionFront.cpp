@@ -5,6 +5,7 @@
 #include "painter/PainterCanvas.h"
 #include "ui/ChampParametre.h"
 #include "ui/ChampsCharge.h"
+#include "ui/ChoixParametre.h"
 #include "ui/TableLignes.h"
 
 #include <QFormLayout>
@@ -43,6 +44,10 @@ const ChampCharge Champs[] = {
     {"EdtInclinaisonMinimale", &ParametresTir::inclinaisonMinimale},
     {"EdtInclinaisonMaximale", &ParametresTir::inclinaisonMaximale},
 };
+
+// What each criterion aims at, in the order of ChoixCritereConception.
+const QStringList TextesCriteres{QStringLiteral("au moins la banquette prévue"),
+                                 QStringLiteral("au plus près de la banquette prévue")};
 
 } // namespace
 
@@ -104,6 +109,11 @@ QWidget *TFConceptionFront::creeChamps()
                        new ChampParametre(c.nom, c.valeur, session_, dialogs_, cadre));
         lignes->addLayout(grille);
     }
+    auto *grille = new QFormLayout;
+    grille->addRow(DescriptionDe(&ParametresTir::critereConception).libelle,
+                   new ChoixParametre("CBoxCritere", &ParametresTir::critereConception,
+                                      TextesCriteres, session_, dialogs_, cadre));
+    lignes->addLayout(grille);
     lignes->addStretch();
     return cadre;
 }

@@ -22,7 +22,8 @@ class Dialogs;
 class SessionReleve;
 
 // "Conception du front": where to drill each hole of the front chosen in the main window so
-// that its charge has the planned burden against the face in space. One row per hole, as it
+// that its charge has at least the planned burden against the face in space, or the burden
+// nearest it with at least the admitted minimum, as the criterion chosen. One row per hole, as it
 // stands and as proposed, checked when there is a proposal and the user left it so; "Appliquer"
 // gives the checked holes their proposals as one step. While shown, the profile view draws the
 // checked proposal of the profile shown, dashed. Modeless; it follows the survey, the front and the

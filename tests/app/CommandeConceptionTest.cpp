@@ -73,6 +73,51 @@ TEST(TalvexCli, ConceptionPuisControle)
     EXPECT_EQ(DuFront(controle(sortie), 2), DuFront(controle(sample), 2));
 }
 
+// By the deviation, from the option or from the parameters file: every proposal keeps the
+// admitted minimum (3 m, B - 0.5 by default), and its largest burden is no more than the
+// burden criterion's, whose proposal is one the deviation also weighs (all its burdens at B
+// or more, its deviation is its largest burden less B).
+TEST(TalvexCli, ConceptionParEcart)
+{
+    QTemporaryDir dossier;
+    const QString releve = dossier.filePath(QStringLiteral("ecart.rel"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVEX_SAMPLES "/sample.rel"), releve));
+    const auto concoit = [&](const QStringList &options) {
+        const Sortie s =
+            lancer(QStringList{QStringLiteral("conception"), releve, QStringLiteral("--front"),
+                               QStringLiteral("1"), QStringLiteral("--banquette"),
+                               QStringLiteral("3.5"), QStringLiteral("--bourrage"),
+                               QStringLiteral("2.5"), QStringLiteral("--json")}
+                   << options);
+        EXPECT_EQ(s.code, 0) << s.erreur.toStdString();
+        return Trous(s);
+    };
+    const QJsonArray prevue = concoit({});
+    EXPECT_EQ(concoit({QStringLiteral("--critere"), QStringLiteral("prevue")}), prevue);
+    const QJsonArray ecart = concoit({QStringLiteral("--critere"), QStringLiteral("ecart")});
+    ASSERT_EQ(ecart.size(), prevue.size());
+    bool autre = false;
+    for (qsizetype i = 0; i < ecart.size(); ++i) {
+        const QJsonObject e = ecart[i][QStringLiteral("proposition")].toObject();
+        const QJsonObject b = prevue[i][QStringLiteral("proposition")].toObject();
+        ASSERT_FALSE(e.isEmpty() || b.isEmpty());
+        EXPECT_GE(e[QStringLiteral("banquette_min_3d")].toDouble(), 3);
+        EXPECT_LE(e[QStringLiteral("banquette_max")].toDouble(),
+                  b[QStringLiteral("banquette_max")].toDouble() + 1e-9);
+        autre = autre || e != b;
+    }
+    EXPECT_TRUE(autre);
+
+    QFile tir(dossier.filePath(QStringLiteral("ecart.tir")));
+    ASSERT_TRUE(tir.open(QIODevice::WriteOnly));
+    tir.write(
+        R"({"format": "talvex-tir", "version": 1, "parametres": {"critere_conception": "ecart"}})");
+    tir.close();
+    EXPECT_EQ(concoit({}), ecart);
+    // The option still rules over the file.
+    EXPECT_EQ(concoit({QStringLiteral("--critere"), QStringLiteral("prevue")}), prevue);
+}
+
 // The table, the reason where there is no proposal, and the options of the limits.
 TEST(TalvexCli, ConceptionTableRaisonsEtLimites)
 {
@@ -143,6 +188,9 @@ TEST(TalvexCli, ConceptionTableRaisonsEtLimites)
         {{QStringLiteral("--front"), QStringLiteral("1"), QStringLiteral("--banquette"),
           QStringLiteral("0,0001")},
          "--banquette : '0,0001' doit être 0 (aucune) ou compris entre 0,5 et 20 m"},
+        {{QStringLiteral("--front"), QStringLiteral("1"), QStringLiteral("--critere"),
+          QStringLiteral("large")},
+         "--critere : 'large' n'est pas l'un de « prevue », « ecart »"},
         {{}, "il faut --front et sa valeur"},
         {{QStringLiteral("--front"), QStringLiteral("7")},
          "Aucun profil du relevé ne porte le numéro de front 7 : rien n'est calculé."},

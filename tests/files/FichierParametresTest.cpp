@@ -233,12 +233,15 @@ TEST(FichierParametres, ChoixEcritsEnTexte)
     ParametresTir p;
     p.maille = static_cast<double>(ChoixMaille::Carree);
     p.amorcage = static_cast<double>(ChoixAmorcage::Fin);
+    p.critereConception = static_cast<double>(ChoixCritereConception::Ecart);
     p.rangees = 3;
     const QByteArray texte = TexteParametres(p);
     EXPECT_TRUE(texte.contains("\"maille\": \"carree\"")) << texte.constData();
     EXPECT_TRUE(texte.contains("\"amorcage\": \"fin\""));
+    EXPECT_TRUE(texte.contains("\"critere_conception\": \"ecart\""));
     EXPECT_EQ(LectureParametres(texte), p);
     EXPECT_TRUE(LectureParametres(texte).mailleCarree());
+    EXPECT_TRUE(LectureParametres(texte).critereEcart());
     const DescriptionParametre &maille = DescriptionDe(&ParametresTir::maille);
     const FormatSettings fr = FormatSettings::francais();
     EXPECT_EQ(LectureParametre(maille, QStringLiteral(" Quinconce "), fr, QStringLiteral("x")), 0);

@@ -148,6 +148,80 @@ TEST(ConceptionFront, FacePlaneEnFormeClose)
     }
 }
 
+// The deviation criterion on the same face, by hand. Along the charged part [St, L'] the
+// burden D(R, s) is linear in s, so over the depths St, St + 0.5, ..., L' (and along the whole
+// part) it is least and largest at the two ends; with m = (St + L') / 2 and the half-spread
+// h = |n.u| (L' - St) / 2, the largest deviation is
+//     E(R) = max(|D(R, St) - B|, |D(R, L') - B|) = |D(R, m) - B| + h,
+// and the least burden D(R, m) - h. D(R, m) = B at the centre Rc = R0 + (B - D(T) - m n.u) / n.e
+// and the least burden reaches the admitted minimum Bm from Rm = R0 + (Bm + h - D(T) - m n.u)
+// / n.e on. E grows with |R - Rc|, so the best tenth is the one of floor(Rc), ceil(Rc) and
+// ceil(Rm) that is at or past Rm and nearest Rc. Then the inclination of least E: the spread is
+// least near the parallel inclination, but the tenth's rounding moves E by up to 0.05 n.e.
+TEST(ConceptionFront, FacePlaneAuPlusPres)
+{
+    const auto r = FacePlane();
+    LimitesConception l = Limites;
+    l.critere = ChoixCritereConception::Ecart;
+    l.banquetteMinimale = 3.2;
+    const auto trous = ConceptionFront(*r, 1, l);
+    ASSERT_EQ(trous.size(), 5u);
+    const double surforation = 12 * std::cos(Rad(5)) - 12;
+    // Clear of a tie with the grid or between two tenths.
+    const auto loinDuPas = [](double recul) {
+        const double dixiemes = recul * 10 - std::floor(recul * 10);
+        return std::min({dixiemes, 1 - dixiemes, std::abs(dixiemes - 0.5)}) > 1e-4;
+    };
+    for (int i = 2; i <= 4; ++i) {
+        const TProfil &p = r->ProfilTrous[i];
+        const double h = Rad(p.AngleHorizontal);
+        const double nE = Pente(h) / Norme();
+        const double dTete = DistancePlan(VersVecteur(p.TeteTrou));
+        std::optional<PlacementTrou> attendu;
+        double ecartAttendu = std::numeric_limits<double>::infinity();
+        double suivant = ecartAttendu; // the second best inclination's deviation
+        for (int inclinaison = 0; inclinaison <= 20; ++inclinaison) {
+            const double incl = Rad(inclinaison);
+            const Vecteur3 u{-std::sin(incl) * std::cos(h), std::sin(incl) * std::sin(h),
+                             -std::cos(incl)};
+            const double nU = Scalaire(Normale, u) / Norme();
+            const double longueur = DixiemeAuDessus((surforation + 12) / std::cos(incl));
+            const double milieu = (l.bourrage + longueur) / 2;
+            const double demi = std::abs(nU) * (longueur - l.bourrage) / 2;
+            const double centre = p.Recul + (l.banquette - dTete - milieu * nU) / nE;
+            const double seuil = p.Recul + (l.banquetteMinimale + demi - dTete - milieu * nU) / nE;
+            ASSERT_TRUE(loinDuPas(centre) && loinDuPas(seuil)) << i << " " << inclinaison;
+            std::optional<double> recul;
+            for (const double essai : {std::floor(centre * 10) / 10, std::ceil(centre * 10) / 10,
+                                       DixiemeAuDessus(seuil)})
+                if (essai >= seuil &&
+                    (!recul || std::abs(essai - centre) < std::abs(*recul - centre)))
+                    recul = essai;
+            ASSERT_TRUE(recul && *recul >= l.reculMinimal && *recul <= l.reculMaximal);
+            const double dMilieu = dTete + (*recul - p.Recul) * nE + milieu * nU;
+            const double ecart = std::abs(dMilieu - l.banquette) + demi;
+            if (ecart < ecartAttendu) {
+                suivant = ecartAttendu;
+                ecartAttendu = ecart;
+                attendu = {*recul, inclinaison, longueur, dMilieu - demi, dMilieu + demi};
+            } else {
+                suivant = std::min(suivant, ecart);
+            }
+        }
+        ASSERT_GT(suivant - ecartAttendu, 1e-6) << i;
+        // Centred on B, the deviation stays within the green band, where the burden criterion
+        // leaves the largest burden more than 0.5 m above B.
+        EXPECT_LT(ecartAttendu, 0.5) << i;
+        const ConceptionTrou &c = trous[static_cast<size_t>(i - 1)];
+        ASSERT_TRUE(c.proposition) << i;
+        EXPECT_EQ(c.proposition->inclinaison, attendu->inclinaison) << i;
+        EXPECT_DOUBLE_EQ(c.proposition->recul, attendu->recul) << i;
+        EXPECT_DOUBLE_EQ(c.proposition->longueurForee, attendu->longueurForee) << i;
+        EXPECT_NEAR(*c.proposition->banquetteMin3D, *attendu->banquetteMin3D, 1e-9) << i;
+        EXPECT_NEAR(*c.proposition->banquetteMax, *attendu->banquetteMax, 1e-9) << i;
+    }
+}
+
 namespace
 {
 
@@ -226,6 +300,9 @@ TEST(ConceptionFront, SansProposition)
     LimitesConception inclinaisons = Limites;
     inclinaisons.inclinaisonMinimale = 12;
     inclinaisons.inclinaisonMaximale = 11;
+    LimitesConception seuil = Limites;
+    seuil.critere = ChoixCritereConception::Ecart;
+    seuil.banquetteMinimale = Limites.banquette;
     struct Cas {
         const char *nom;
         const TReleve &releve;
@@ -237,6 +314,7 @@ TEST(ConceptionFront, SansProposition)
     // 8 m, and 3.5 m from the toe only from 11.5 m on; an inclined hole's bottom comes nearer.
     const Cas cas[] = {
         {"surplomb", *surplomb, Limites, {}, Raison::BanquetteNonAtteinte},
+        {"seuil", *surplomb, seuil, {}, Raison::SeuilNonAtteint},
         {"sous le surplomb", *surplomb, courts, {}, Raison::HorsMassif},
         {"déjà foré", *droite, Limites, trace, Raison::DejaFore},
         {"sans banquette", *droite, sansBanquette, {}, Raison::SansBanquettePrevue},
@@ -263,73 +341,123 @@ TEST(ConceptionFront, SansProposition)
     EXPECT_NEAR(*trou.proposition->banquetteMin3D, 3.5, 1e-9);
 }
 
-// Rough faces: the skipping of setbacks and the shortcuts over largest burdens give what
-// trying every setback of every inclination and every depth gives.
+namespace
+{
+
+// Five holes 3 degrees apart before a face leaning back 1 in 4, every face point and head
+// moved at random by up to 0.8 m and 1 m.
+std::unique_ptr<TReleve> FaceRugueuse(std::mt19937 &alea)
+{
+    std::uniform_real_distribution<double> u(-1, 1);
+    auto r = std::make_unique<TReleve>();
+    for (int i = 1; i <= 5; ++i) {
+        TProfil &p = r->ProfilTrous[i];
+        p.NumeroFront = 1;
+        p.NumeroTrou = i;
+        p.Inclinaison = 8;
+        p.LongueurForee = 13;
+        p.AngleHorizontal = 3.0 * i;
+        const double h = Rad(p.AngleHorizontal);
+        auto place = [h](double d, double z) {
+            return TPoint{d * std::cos(h), -d * std::sin(h), z};
+        };
+        p.TeteTrou = place(31 + u(alea), 10);
+        for (int k = 1; k <= 12; ++k)
+            p.PointsFront[k] = place(30 - 0.25 * (k - 1) + 0.8 * u(alea), 11.0 - k);
+        CalculPointTrou(p.AngleHorizontal, p);
+    }
+    return r;
+}
+
+// Every setback of every inclination at every depth: by the burden, the least setback at
+// which the charged part is in the rock at B or more, then the least largest burden; by the
+// deviation, the setback in the rock at the admitted minimum or more with the least largest
+// |burden - B|, then the least of those. A tie keeps the inclination nearer 8, then the
+// smaller (ascending), and the smaller setback.
+std::optional<PlacementTrou> BalayageComplet(const TProfil &p, const SurfaceFront &surface,
+                                             const LimitesConception &l)
+{
+    const bool parEcart = l.critere == ChoixCritereConception::Ecart;
+    std::optional<PlacementTrou> attendu;
+    double mesureAttendue = std::numeric_limits<double>::infinity();
+    for (int inclinaison = l.inclinaisonMinimale; inclinaison <= l.inclinaisonMaximale;
+         ++inclinaison) {
+        TProfil essaiProfil = p;
+        essaiProfil.Inclinaison = inclinaison;
+        essaiProfil.LongueurForee =
+            DixiemeAuDessus(LongueurPourSurforation(essaiProfil, CalculSurforation(p)));
+        std::optional<PlacementTrou> choisi;
+        double mesure = std::numeric_limits<double>::infinity();
+        for (int k = static_cast<int>(std::lround(l.reculMinimal * 10));
+             k <= std::lround(l.reculMaximal * 10); ++k) {
+            TProfil place = essaiProfil;
+            DeplaceTeteRecul(place, k / 10.0);
+            const TraceTrou partie = PartieChargee(place, nullptr, l.bourrage);
+            const auto m = CalculBanquetteMinimale3D(partie, surface);
+            if (m->sortieMassif || m->banquette < (parEcart ? l.banquetteMinimale : l.banquette))
+                continue;
+            double plus = 0;
+            double ecart = 0;
+            std::vector<double> profondeurs;
+            for (double s = l.bourrage; s < place.LongueurForee; s += 0.5)
+                profondeurs.push_back(s);
+            profondeurs.push_back(place.LongueurForee);
+            for (const double s : profondeurs) {
+                const double b = DistanceALaFace(partie.point(s), surface);
+                plus = std::max(plus, b);
+                ecart = std::max(ecart, std::abs(b - l.banquette));
+            }
+            if ((parEcart ? ecart : plus) < mesure - 1e-9) {
+                mesure = parEcart ? ecart : plus;
+                choisi =
+                    PlacementTrou{k / 10.0, inclinaison, place.LongueurForee, m->banquette, plus};
+            }
+            if (!parEcart)
+                break;
+        }
+        if (choisi && (mesure < mesureAttendue - 1e-9 ||
+                       (mesure <= mesureAttendue + 1e-9 &&
+                        std::abs(inclinaison - 8) < std::abs(attendu->inclinaison - 8)))) {
+            attendu = choisi;
+            mesureAttendue = mesure;
+        }
+    }
+    return attendu;
+}
+
+} // namespace
+
+// Rough faces: the skipping of setbacks and the shortcuts over largest burdens and deviations
+// give what trying every setback of every inclination and every depth gives.
 TEST(ConceptionFront, CommeUnBalayageComplet)
 {
     // The usual limits, then wide ones where steep holes leave the rock through the face over
-    // metres of setback, which the search skips.
+    // metres of setback, which the search skips; by the burden, then by the deviation with an
+    // admitted minimum, then with none (the rock alone).
+    constexpr auto Ecart = ChoixCritereConception::Ecart;
     struct Cas {
         LimitesConception limites;
         int essais;
     };
-    for (const Cas &cas : {Cas{{4.5, 1.5, 1.5, 12, 0, 20}, 6}, Cas{{4.5, 1.5, 0, 25, 0, 45}, 1}}) {
+    const Cas tous[] = {
+        {{4.5, 1.5, 1.5, 12, 0, 20}, 6},           {{4.5, 1.5, 0, 25, 0, 45}, 1},
+        {{4.5, 1.5, 1.5, 12, 0, 20, Ecart, 4}, 3}, {{4.5, 1.5, 0, 25, 0, 45, Ecart, 4}, 1},
+        {{4.5, 1.5, 1.5, 12, 0, 20, Ecart, 0}, 1},
+    };
+    for (const Cas &cas : tous) {
         const LimitesConception &l = cas.limites;
         std::mt19937 alea(3);
-        std::uniform_real_distribution<double> u(-1, 1);
         for (int essai = 0; essai < cas.essais; ++essai) {
-            auto r = std::make_unique<TReleve>();
-            for (int i = 1; i <= 5; ++i) {
-                TProfil &p = r->ProfilTrous[i];
-                p.NumeroFront = 1;
-                p.NumeroTrou = i;
-                p.Inclinaison = 8;
-                p.LongueurForee = 13;
-                p.AngleHorizontal = 3.0 * i;
-                const double h = Rad(p.AngleHorizontal);
-                auto place = [h](double d, double z) {
-                    return TPoint{d * std::cos(h), -d * std::sin(h), z};
-                };
-                p.TeteTrou = place(31 + u(alea), 10);
-                for (int k = 1; k <= 12; ++k)
-                    p.PointsFront[k] = place(30 - 0.25 * (k - 1) + 0.8 * u(alea), 11.0 - k);
-                CalculPointTrou(p.AngleHorizontal, p);
-            }
+            const auto r = FaceRugueuse(alea);
             const SurfaceFront surface = SurfaceDuFront(*r, 1);
             for (int i = 1; i <= 5; ++i) {
-                const TProfil &p = r->ProfilTrous[i];
-                std::optional<PlacementTrou> attendu;
-                for (int inclinaison = l.inclinaisonMinimale; inclinaison <= l.inclinaisonMaximale;
-                     ++inclinaison) {
-                    TProfil essaiProfil = p;
-                    essaiProfil.Inclinaison = inclinaison;
-                    essaiProfil.LongueurForee =
-                        DixiemeAuDessus(LongueurPourSurforation(essaiProfil, CalculSurforation(p)));
-                    for (int k = static_cast<int>(std::lround(l.reculMinimal * 10));
-                         k <= std::lround(l.reculMaximal * 10); ++k) {
-                        TProfil place = essaiProfil;
-                        DeplaceTeteRecul(place, k / 10.0);
-                        const TraceTrou partie = PartieChargee(place, nullptr, l.bourrage);
-                        const auto m = CalculBanquetteMinimale3D(partie, surface);
-                        if (m->sortieMassif || m->banquette < l.banquette)
-                            continue;
-                        double plus = 0;
-                        for (double s = l.bourrage; s < place.LongueurForee; s += 0.5)
-                            plus = std::max(plus, DistanceALaFace(partie.point(s), surface));
-                        plus = std::max(plus, DistanceALaFace(partie.points.back(), surface));
-                        // Ascending inclinations: a tie keeps the one nearer 8, the smaller first.
-                        if (!attendu || plus < *attendu->banquetteMax - 1e-9 ||
-                            (plus <= *attendu->banquetteMax + 1e-9 &&
-                             std::abs(inclinaison - 8) < std::abs(attendu->inclinaison - 8)))
-                            attendu = PlacementTrou{k / 10.0, inclinaison, place.LongueurForee,
-                                                    m->banquette, plus};
-                        break;
-                    }
-                }
+                const std::optional<PlacementTrou> attendu =
+                    BalayageComplet(r->ProfilTrous[i], surface, l);
                 const ConceptionTrou c = ConceptionDuTrou(*r, i, l, surface, {});
                 ASSERT_EQ(c.proposition.has_value(), attendu.has_value()) << essai << " " << i;
                 if (attendu) {
-                    EXPECT_EQ(*c.proposition, *attendu) << essai << " " << i;
+                    EXPECT_EQ(*c.proposition, *attendu)
+                        << static_cast<int>(l.critere) << " " << essai << " " << i;
                 }
             }
         }

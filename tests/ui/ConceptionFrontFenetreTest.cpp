@@ -3,6 +3,7 @@
 #include "format/NombreTexte.h"
 #include "ui/TFConceptionFront.h"
 
+#include <QComboBox>
 #include <QTableWidget>
 
 namespace talvex
@@ -167,6 +168,42 @@ TEST_F(ConceptionFrontFenetre, AppliquerEnUneEtape)
     EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Banquette prévue"));
     action("Retablir1")->trigger();
     EXPECT_EQ(profil(3).Recul, trous[2].proposition->recul);
+}
+
+// The criterion chosen in the window is one step kept with the blast, and the design is made
+// again by it.
+TEST_F(ConceptionFrontFenetre, CritereChoisiDansLaFenetre)
+{
+    ouvreConception();
+    auto *critere = conception->findChild<QComboBox *>(QStringLiteral("CBoxCritere"));
+    ASSERT_NE(critere, nullptr);
+    EXPECT_EQ(critere->currentText(), QStringLiteral("au moins la banquette prévue"));
+    const auto propositions = [this] {
+        std::vector<std::optional<PlacementTrou>> p;
+        for (const ConceptionTrou &t : conception->trous())
+            p.push_back(t.proposition);
+        return p;
+    };
+    const auto attendues = [this] {
+        std::vector<std::optional<PlacementTrou>> p;
+        const DocumentTir &d = session().document();
+        for (const ConceptionTrou &t :
+             ConceptionFront(*d.Releve(), 1, LimitesConceptionDe(d.parametres())))
+            p.push_back(t.proposition);
+        return p;
+    };
+    const auto parBanquette = propositions();
+    critere->setFocus();
+    QTest::keyClick(critere, Qt::Key_Down);
+    EXPECT_EQ(critere->currentText(), QStringLiteral("au plus près de la banquette prévue"));
+    EXPECT_TRUE(session().document().parametres().critereEcart());
+    EXPECT_EQ(action("Annuler1")->text(), QStringLiteral("&Annuler Critère de conception"));
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(propositions(), attendues());
+    EXPECT_NE(propositions(), parBanquette);
+    action("Annuler1")->trigger();
+    EXPECT_EQ(critere->currentIndex(), 0);
+    EXPECT_EQ(propositions(), parBanquette);
 }
 
 // The keys undo and redo the blast's steps from the design window too; a field there first
