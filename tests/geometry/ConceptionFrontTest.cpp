@@ -164,7 +164,7 @@ TEST(ConceptionFront, FacePlaneAuPlusPres)
     LimitesConception l = Limites;
     l.critere = ChoixCritereConception::Ecart;
     l.banquetteMinimale = 3.2;
-    const auto trous = ConceptionFront(*r, 1, l);
+    const auto trous = ConceptionFront(ContexteTir(*r), 1, l);
     ASSERT_EQ(trous.size(), 5u);
     const double surforation = 12 * std::cos(Rad(5)) - 12;
     // Clear of a tie with the grid or between two tenths.

@@ -188,7 +188,7 @@ TEST_F(ConceptionFrontFenetre, CritereChoisiDansLaFenetre)
         std::vector<std::optional<PlacementTrou>> p;
         const DocumentTir &d = session().document();
         for (const ConceptionTrou &t :
-             ConceptionFront(*d.Releve(), 1, LimitesConceptionDe(d.parametres())))
+             ConceptionFront(d.contexte(), 1, LimitesConceptionDe(d.parametres())))
             p.push_back(t.proposition);
         return p;
     };
