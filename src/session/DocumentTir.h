@@ -89,10 +89,9 @@ public:
     const Forages &forages() const { return forages_; }
     // The per-hole firing times of NAME.sequence.csv beside the survey file, when it has one.
     const std::vector<RetardImpose> &retards() const { return retards_; }
-    // The scan associated with the blast, saved beside it as FILE.scan, and the faces read
-    // from it: none until they are read (in the background), or when the scan is gone.
+    // The scan associated with the blast, saved beside it as FILE.scan; its faces, once read
+    // (in the background), are those of the context.
     const std::optional<AssociationScan> &scan() const { return scan_.association; }
-    const FacesScannees &faces() const { return scan_.faces; }
     // The scan associated but not yet read, and still there to read.
     bool scanALire() const;
     const FormatSettings &format() const { return format_; }

@@ -80,7 +80,7 @@ TEST_F(ScanSession, AssocieAnnuleEnregistreRouvreRetire)
     attendLecture();
     ASSERT_TRUE(document.scan());
     EXPECT_EQ(document.scan()->repere, RepereScan::Station);
-    EXPECT_FALSE(document.faces().vide());
+    EXPECT_TRUE(document.contexte().faceScannee(1));
     EXPECT_TRUE(ecartsMesures());
     EXPECT_FALSE(document.ReleveEnregistre());
     EXPECT_EQ(document.pile().undoText(), QStringLiteral("Associer un scan"));
