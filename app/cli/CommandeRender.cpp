@@ -24,6 +24,7 @@
 #include "views/DessinForages.h"
 #include "views/DessinSequenceDessus.h"
 #include "views/DetailsProfil.h"
+#include "views/TableVues.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
 
@@ -31,6 +32,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 namespace talvex
@@ -38,10 +40,6 @@ namespace talvex
 
 namespace
 {
-
-// The paint box's designed size.
-constexpr int largeur = 772;
-constexpr int hauteur = 718;
 
 // What the window shows after choosing a profile: the view, the details' red hole, the hole's
 // track.
@@ -110,29 +108,36 @@ void DessineVue3D(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arg
     DessineScene3D(canvas, scene, CameraCli(scene, arguments, f), f);
 }
 
+// Each drawing, taking the survey as the profile view does (it computes the hole chosen).
+template <auto Dessine>
+void DessinVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
+               const FormatSettings &f)
+{
+    Dessine(canvas, releve, arguments, f);
+}
+
+// The companion's drawing of each row of the view table, in its order.
+constexpr void (*Dessins[])(Canvas &, TReleve &, const ArgumentsCli &, const FormatSettings &) = {
+    DessinVue<DessineProfil>, DessinVue<DessineDessus>, DessinVue<DessineCarte>,
+    DessinVue<DessineVue3D>};
+static_assert(std::size(Dessins) == static_cast<std::size_t>(Vue::Vue3D) + 1);
+
 void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
                 const FormatSettings &f)
 {
-    const QString vue = arguments.option(QStringLiteral("--view"));
-    if (vue == QStringLiteral("profil"))
-        return DessineProfil(canvas, releve, arguments, f);
-    if (vue == QStringLiteral("dessus"))
-        return DessineDessus(canvas, releve, arguments, f);
-    if (vue == QStringLiteral("carte"))
-        return DessineCarte(canvas, releve, arguments, f);
-    if (vue == QStringLiteral("3d"))
-        return DessineVue3D(canvas, releve, arguments, f);
-    throw ErreurConversion(
-        QStringLiteral("--view profil, --view dessus, --view carte ou --view 3d est attendu"));
+    const DescriptionVue *vue = VueNommee(arguments.option(QStringLiteral("--view")));
+    if (!vue)
+        throw ErreurConversion(NomsVues(QStringLiteral("--view")) + QStringLiteral(" est attendu"));
+    Dessins[static_cast<std::size_t>(vue->vue)](canvas, releve, arguments, f);
 }
 
 void EcritPng(const RecordingCanvas &dessin, const QString &nomFichier)
 {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    QImage image(LargeurDessin, HauteurDessin, QImage::Format_RGB32);
     image.fill(EnQColor(clWhite));
     {
         QPainter painter(&image);
-        PainterCanvas canvas(painter, largeur, hauteur);
+        PainterCanvas canvas(painter, LargeurDessin, HauteurDessin);
         dessin.rejoue(canvas);
     }
     QByteArray octets;
@@ -161,7 +166,7 @@ int CommandeRender(const QStringList &mots)
     const FormatSettings f = ReglagesFormat(arguments);
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, f);
-    RecordingCanvas dessin(largeur, hauteur);
+    RecordingCanvas dessin(LargeurDessin, HauteurDessin);
     DessineVue(dessin, *releve, arguments, f);
     if (png.isEmpty())
         std::fputs(dessin.texte().toUtf8().constData(), stdout);
