@@ -21,12 +21,8 @@
 #include "scene3d/DessinScene3D.h"
 #include "tir/TrousDuTir.h"
 #include "views/CarteBanquettes.h"
-#include "views/DessinForages.h"
-#include "views/DessinSequenceDessus.h"
-#include "views/DetailsProfil.h"
+#include "views/ImageVue.h"
 #include "views/TableVues.h"
-#include "views/VueDessus.h"
-#include "views/VueProfil.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -48,11 +44,8 @@ void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &argument
 {
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
     TProfil &profil = ProfilDemande(releve, arguments);
-    afficheprofil(canvas, profil, parametres.banquettePrevueEffective(), f);
-    Affichedonnee(canvas, profil, f);
-    const Forages forages = ForagesCli(arguments, releve, f);
-    if (const ForageMesure *forage = forages.du(profil))
-        DessineForageProfil(canvas, profil, *forage);
+    DessineImageProfil(canvas, profil, parametres.banquettePrevueEffective(),
+                       ForagesCli(arguments, releve, f), f);
 }
 
 // The top view or the map of a front no profile belongs to would be a blank drawing.
@@ -82,11 +75,7 @@ void DessineDessus(Canvas &canvas, const TReleve &releve, const ArgumentsCli &ar
             ? TrousDessus(TrousDuFront(releve, front, p), p,
                           retards ? RetardsCli(arguments, f) : std::vector<RetardImpose>{}, retards)
             : std::vector<TrouDessus>{};
-    const RepereDessus r(releve, front, PointsDerriere(trous));
-    DessineVuededessus(canvas, releve, front, r);
-    if (const Forages forages = ForagesCli(arguments, releve, f); !forages.vide())
-        DessineForagesDessus(canvas, releve, front, forages, r);
-    DessineSequenceDessus(canvas, r, trous, f);
+    DessineImageDessus(canvas, releve, front, ForagesCli(arguments, releve, f), trous, f);
 }
 
 // The burden map with the planned burden, the stemming and the imported tracks.
