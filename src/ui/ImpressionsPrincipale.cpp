@@ -98,8 +98,9 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailPageProfil() const
     const MesuresAffichees mesures = CalculMesuresAffichees(*profil);
     return [this, mesures](QPrinter &imprimante) {
         ImprimeTravail(imprimante, [&](Page &page) {
-            ImprimePageProfil(page, *session_.document().Releve(), mesures,
-                              session_.document().BanquettePrevue(), format_);
+            const DocumentTir &d = session_.document();
+            ImprimePageProfil(page, *d.Releve(), mesures, d.BanquettePrevue(), format_,
+                              d.forages());
         });
     };
 }
@@ -111,7 +112,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailPageDessus() const
         ImprimeTravail(imprimante, [&](Page &page) {
             const DocumentTir &d = session_.document();
             ImprimePageDessus(page, *d.Releve(), front, format_,
-                              TrousDerriere(*d.Releve(), front, d.parametres()));
+                              TrousDerriere(*d.Releve(), front, d.parametres()), d.forages());
         });
     };
 }
