@@ -5,6 +5,7 @@
 #include "ProfilDemande.h"
 #include "canvas/RecordingCanvas.h"
 #include "views/DetailsProfil.h"
+#include "views/TableVues.h"
 
 #include <cstdio>
 #include <memory>
@@ -20,7 +21,8 @@ int CommandeDetails(const QStringList &mots)
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, f);
     TProfil &profil = ProfilDemande(*releve, arguments);
-    RecordingCanvas dessin(772, 718); // the hole drawn over the view is not shown here
+    RecordingCanvas dessin(LargeurDessin,
+                           HauteurDessin); // the hole drawn over the view is not shown here
     const DonneesProfil donnees = Affichedonnee(dessin, profil, f);
     QString sortie;
     for (const auto &[champ, texte] : donnees.champs())

@@ -40,7 +40,7 @@ struct Demande {
     TProfil *profil = nullptr; // the profile page's
     ParametresTir parametres;
     ParametresCharge charge; // the plan page's
-    ContexteTir contexte;    // the plan, map, report and sequence pages'
+    ContexteTir contexte;    // the pages drawn from the tracks or the plan'
     QString fichier;         // the survey file, named on the report
     FormatSettings format;
 };
@@ -53,7 +53,8 @@ bool AvecCharge(const QString &page)
 }
 bool AvecForages(const QString &page)
 {
-    return AvecCharge(page) || page == QStringLiteral("carte");
+    return AvecCharge(page) || page == QStringLiteral("carte") ||
+           page == QStringLiteral("profil") || page == QStringLiteral("dessus");
 }
 
 int EntierOption(const ArgumentsCli &arguments, const QString &nom, int defaut)
@@ -67,7 +68,7 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
     const double banquettePrevue = d.parametres.banquettePrevueEffective();
     if (d.page == QStringLiteral("profil"))
         return [&releve, d, banquettePrevue, m = CalculMesuresAffichees(*d.profil)](Page &page) {
-            ImprimePageProfil(page, releve, m, banquettePrevue, d.format);
+            ImprimePageProfil(page, releve, m, banquettePrevue, d.format, d.contexte.forages());
         };
     const QStringList pagesDeFront = {QStringLiteral("dessus"),  QStringLiteral("tableau"),
                                       QStringLiteral("profils"), QStringLiteral("plan"),
@@ -87,7 +88,7 @@ std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
     if (d.page == QStringLiteral("dessus"))
         return [&releve, d](Page &page) {
             ImprimePageDessus(page, releve, d.front, d.format,
-                              TrousDerriere(releve, d.front, d.parametres));
+                              TrousDerriere(releve, d.front, d.parametres), d.contexte.forages());
         };
     if (d.page == QStringLiteral("tableau"))
         return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };

@@ -21,16 +21,14 @@
 #include "scene3d/DessinScene3D.h"
 #include "tir/TrousDuTir.h"
 #include "views/CarteBanquettes.h"
-#include "views/DessinForages.h"
-#include "views/DessinSequenceDessus.h"
-#include "views/DetailsProfil.h"
-#include "views/VueDessus.h"
-#include "views/VueProfil.h"
+#include "views/ImageVue.h"
+#include "views/TableVues.h"
 
 #include <QBuffer>
 #include <QImage>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 namespace talvex
@@ -39,10 +37,6 @@ namespace talvex
 namespace
 {
 
-// The paint box's designed size.
-constexpr int largeur = 772;
-constexpr int hauteur = 718;
-
 // What the window shows after choosing a profile: the view, the details' red hole, the hole's
 // track.
 void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
@@ -50,11 +44,8 @@ void DessineProfil(Canvas &canvas, TReleve &releve, const ArgumentsCli &argument
 {
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
     TProfil &profil = ProfilDemande(releve, arguments);
-    afficheprofil(canvas, profil, parametres.banquettePrevueEffective(), f);
-    Affichedonnee(canvas, profil, f);
-    const Forages forages = ForagesCli(arguments, releve, f);
-    if (const ForageMesure *forage = forages.du(profil))
-        DessineForageProfil(canvas, profil, *forage);
+    DessineImageProfil(canvas, profil, parametres.banquettePrevueEffective(),
+                       ForagesCli(arguments, releve, f), f);
 }
 
 // The top view or the map of a front no profile belongs to would be a blank drawing.
@@ -84,11 +75,7 @@ void DessineDessus(Canvas &canvas, const TReleve &releve, const ArgumentsCli &ar
             ? TrousDessus(TrousDuFront(releve, front, p), p,
                           retards ? RetardsCli(arguments, f) : std::vector<RetardImpose>{}, retards)
             : std::vector<TrouDessus>{};
-    const RepereDessus r(releve, front, PointsDerriere(trous));
-    DessineVuededessus(canvas, releve, front, r);
-    if (const Forages forages = ForagesCli(arguments, releve, f); !forages.vide())
-        DessineForagesDessus(canvas, releve, front, forages, r);
-    DessineSequenceDessus(canvas, r, trous, f);
+    DessineImageDessus(canvas, releve, front, ForagesCli(arguments, releve, f), trous, f);
 }
 
 // The burden map with the planned burden, the stemming and the imported tracks.
@@ -110,29 +97,36 @@ void DessineVue3D(Canvas &canvas, const TReleve &releve, const ArgumentsCli &arg
     DessineScene3D(canvas, scene, CameraCli(scene, arguments, f), f);
 }
 
+// Each drawing, taking the survey as the profile view does (it computes the hole chosen).
+template <auto Dessine>
+void DessinVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
+               const FormatSettings &f)
+{
+    Dessine(canvas, releve, arguments, f);
+}
+
+// The companion's drawing of each row of the view table, in its order.
+constexpr void (*Dessins[])(Canvas &, TReleve &, const ArgumentsCli &, const FormatSettings &) = {
+    DessinVue<DessineProfil>, DessinVue<DessineDessus>, DessinVue<DessineCarte>,
+    DessinVue<DessineVue3D>};
+static_assert(std::size(Dessins) == static_cast<std::size_t>(Vue::Vue3D) + 1);
+
 void DessineVue(Canvas &canvas, TReleve &releve, const ArgumentsCli &arguments,
                 const FormatSettings &f)
 {
-    const QString vue = arguments.option(QStringLiteral("--view"));
-    if (vue == QStringLiteral("profil"))
-        return DessineProfil(canvas, releve, arguments, f);
-    if (vue == QStringLiteral("dessus"))
-        return DessineDessus(canvas, releve, arguments, f);
-    if (vue == QStringLiteral("carte"))
-        return DessineCarte(canvas, releve, arguments, f);
-    if (vue == QStringLiteral("3d"))
-        return DessineVue3D(canvas, releve, arguments, f);
-    throw ErreurConversion(
-        QStringLiteral("--view profil, --view dessus, --view carte ou --view 3d est attendu"));
+    const DescriptionVue *vue = VueNommee(arguments.option(QStringLiteral("--view")));
+    if (!vue)
+        throw ErreurConversion(NomsVues(QStringLiteral("--view")) + QStringLiteral(" est attendu"));
+    Dessins[static_cast<std::size_t>(vue->vue)](canvas, releve, arguments, f);
 }
 
 void EcritPng(const RecordingCanvas &dessin, const QString &nomFichier)
 {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    QImage image(LargeurDessin, HauteurDessin, QImage::Format_RGB32);
     image.fill(EnQColor(clWhite));
     {
         QPainter painter(&image);
-        PainterCanvas canvas(painter, largeur, hauteur);
+        PainterCanvas canvas(painter, LargeurDessin, HauteurDessin);
         dessin.rejoue(canvas);
     }
     QByteArray octets;
@@ -161,7 +155,7 @@ int CommandeRender(const QStringList &mots)
     const FormatSettings f = ReglagesFormat(arguments);
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, f);
-    RecordingCanvas dessin(largeur, hauteur);
+    RecordingCanvas dessin(LargeurDessin, HauteurDessin);
     DessineVue(dessin, *releve, arguments, f);
     if (png.isEmpty())
         std::fputs(dessin.texte().toUtf8().constData(), stdout);

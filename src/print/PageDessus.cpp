@@ -4,8 +4,11 @@
 #include "model/Parcours.h"
 #include "print/PageProfil.h"
 #include "print/TexteImprime.h"
+#include "views/DessinForages.h"
 #include "views/FrontDessus.h"
 #include "views/TexteLongueurForee.h"
+
+#include <QPoint>
 
 #include <algorithm>
 
@@ -87,7 +90,7 @@ void TraceTete(Page &page, const RepereDessusImprime &r, const TPoint &tete, int
     canvas.MoveTo(xs, ys);
 }
 
-void TraceTrou(Page &page, const RepereDessusImprime &r, const TProfil &profil)
+void TraceTrouImprime(Page &page, const RepereDessusImprime &r, const TProfil &profil)
 {
     Canvas &canvas = page.canvas();
     TraceTete(page, r, profil.TeteTrou, profil.NumeroTrou);
@@ -143,7 +146,7 @@ void ImprimeInfosVuedeDessus(Page &page, const TReleve &releve, int numfront,
 }
 
 void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront,
-                        const std::vector<TrouDessus> &derriere)
+                        const std::vector<TrouDessus> &derriere, const Forages &forages)
 {
     Canvas &canvas = page.canvas();
     const RepereDessusImprime r(page, releve, numfront, PointsDerriere(derriere));
@@ -151,7 +154,7 @@ void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront,
     canvas.PenColor(clRed);
     page.PenWidthX(0.025);
     for (const int j : index)
-        TraceTrou(page, r, releve.ProfilTrous[j]);
+        TraceTrouImprime(page, r, releve.ProfilTrous[j]);
     canvas.PenColor(clBlue);
     page.PenWidthX(0.025);
     for (const int j : index)
@@ -159,6 +162,12 @@ void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront,
     canvas.PenColor(clGreen);
     canvas.PenWidth(1);
     TraceTetes(canvas, r, releve, index);
+    if (!forages.vide()) {
+        canvas.PenColor(clMagenta);
+        page.PenWidthX(0.025);
+        DessineForagesDessus(canvas, releve, numfront, forages,
+                             [&r](const TPoint &p) { return QPoint(r.x(p), r.y(p)); });
+    }
     if (derriere.empty())
         return;
     canvas.PenColor(clOrange);
@@ -168,11 +177,11 @@ void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront,
 }
 
 void ImprimePageDessus(Page &page, const TReleve &releve, int numfront, const FormatSettings &f,
-                       const std::vector<TrouDessus> &derriere)
+                       const std::vector<TrouDessus> &derriere, const Forages &forages)
 {
     imprimecadre(page);
     ImprimeInfosVuedeDessus(page, releve, numfront, f);
-    imprimeVuedeDessus(page, releve, numfront, derriere);
+    imprimeVuedeDessus(page, releve, numfront, derriere, forages);
 }
 
 } // namespace talvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/FormatSettings.h"
+#include "geometry/Forages.h"
 #include "model/Releve.h"
 #include "print/Page.h"
 #include "views/DessinSequenceDessus.h"
@@ -15,13 +16,14 @@ namespace talvex
 void ImprimeInfosVuedeDessus(Page &page, const TReleve &releve, int numfront,
                              const FormatSettings &f);
 
-// The front from above in a 13 x 20 cm box at (6, 6) cm, in the font the texts left; the holes
-// `derriere` the front, when there are, in orange over it, the box's scale taking them in.
+// The front from above in a 13 x 20 cm box at (6, 6) cm, in the font the texts left; the
+// tracks of its holes in `forages` over it as the screen draws them; the holes `derriere` the
+// front, when there are, in orange over it, the box's scale taking them in.
 void imprimeVuedeDessus(Page &page, const TReleve &releve, int numfront,
-                        const std::vector<TrouDessus> &derriere = {});
+                        const std::vector<TrouDessus> &derriere = {}, const Forages &forages = {});
 
 // The whole page: frame, texts, drawing.
 void ImprimePageDessus(Page &page, const TReleve &releve, int numfront, const FormatSettings &f,
-                       const std::vector<TrouDessus> &derriere = {});
+                       const std::vector<TrouDessus> &derriere = {}, const Forages &forages = {});
 
 } // namespace talvex

@@ -3,6 +3,7 @@
 #include "format/DateTexte.h"
 #include "print/RepereProfilImprime.h"
 #include "print/TexteImprime.h"
+#include "views/DessinForages.h"
 #include "views/TexteLongueurForee.h"
 
 namespace talvex
@@ -66,7 +67,7 @@ void ImprimeInfosVuedeProfil(Page &page, const TReleve &releve, const MesuresAff
 }
 
 void ImprimeTrouVuedeProfil(Page &page, const TProfil &profil, double banquettePrevue,
-                            const FormatSettings &f)
+                            const FormatSettings &f, const Forages &forages)
 {
     StyleDessinProfil style = StyleImprime(page);
     style.largeurFace = page.x(0.025);
@@ -77,14 +78,19 @@ void ImprimeTrouVuedeProfil(Page &page, const TProfil &profil, double banquetteP
     style.faceParPremierPoint = false;
     const RepereProfilImprime r(page, profil, {7, 6, 12, 20});
     DessineProfil(page.canvas(), r, profil, banquettePrevue, style, f);
+    if (const ForageMesure *forage = forages.du(profil)) {
+        page.canvas().PenColor(clMagenta);
+        page.canvas().PenWidth(style.largeurTrou);
+        DessineTraceProfil(page.canvas(), r, profil, TraceDuTrou(profil, forage));
+    }
 }
 
 void ImprimePageProfil(Page &page, const TReleve &releve, const MesuresAffichees &mesures,
-                       double banquettePrevue, const FormatSettings &f)
+                       double banquettePrevue, const FormatSettings &f, const Forages &forages)
 {
     imprimecadre(page);
     ImprimeInfosVuedeProfil(page, releve, mesures, banquettePrevue, f);
-    ImprimeTrouVuedeProfil(page, mesures.Profil, banquettePrevue, f);
+    ImprimeTrouVuedeProfil(page, mesures.Profil, banquettePrevue, f, forages);
 }
 
 } // namespace talvex

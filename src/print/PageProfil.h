@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/FormatSettings.h"
+#include "geometry/Forages.h"
 #include "geometry/MesuresAffichees.h"
 #include "model/Releve.h"
 #include "print/Page.h"
@@ -16,12 +17,14 @@ void imprimecadre(Page &page);
 void ImprimeInfosVuedeProfil(Page &page, const TReleve &releve, const MesuresAffichees &mesures,
                              double banquettePrevue, const FormatSettings &f);
 
-// The profile to scale in a 12 x 20 cm box at (7, 6) cm, in the font the text block left.
+// The profile to scale in a 12 x 20 cm box at (7, 6) cm, in the font the text block left, with
+// its hole's track over it as the screen draws it, when `forages` holds one.
 void ImprimeTrouVuedeProfil(Page &page, const TProfil &profil, double banquettePrevue,
-                            const FormatSettings &f);
+                            const FormatSettings &f, const Forages &forages = {});
 
 // The whole page: frame, texts, drawing of the profile as shown.
 void ImprimePageProfil(Page &page, const TReleve &releve, const MesuresAffichees &mesures,
-                       double banquettePrevue, const FormatSettings &f);
+                       double banquettePrevue, const FormatSettings &f,
+                       const Forages &forages = {});
 
 } // namespace talvex

@@ -7,6 +7,7 @@
 #include "views/CarteBanquettes.h"
 #include "views/ChampAffiche.h"
 #include "views/DessinSequenceDessus.h"
+#include "views/TableVues.h"
 
 #include <QObject>
 #include <QPoint>
@@ -44,6 +45,8 @@ public:
     bool VueProfilActive() const { return vue_ == VueActive::Profil; }
     bool VueDessusActive() const { return vue_ == VueActive::Dessus; }
     bool VueCarteActive() const { return vue_ == VueActive::Carte; }
+    // The row of the view table the paint box shows, or none.
+    std::optional<Vue> vueMontree() const;
     int IndexProfilCourant() const { return IndexProfilCourant_; }
     // The profile shown, or none before a survey is loaded or while the front chosen has none.
     const TProfil *profilCourant() const;

@@ -6,6 +6,7 @@
 #include "tir/TrousDuTir.h"
 #include "views/DessinForages.h"
 #include "views/DetailsProfil.h"
+#include "views/ImageVue.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
 
@@ -21,10 +22,9 @@ void PresentationReleve::montreVueProfil()
 void PresentationReleve::afficheProfilCourant()
 {
     // A hole without drilled length is shown with its default one; the survey keeps none.
-    const TProfil &p = *profilCourant();
-    afficheprofil(dessin_, p, document_.BanquettePrevue(), document_.format());
-    const DonneesProfil donnees = Affichedonnee(dessin_, p, document_.format());
-    dessineForageCourant();
+    const DonneesProfil donnees =
+        DessineImageProfil(dessin_, *profilCourant(), document_.BanquettePrevue(),
+                           document_.forages(), document_.format());
     dessinePropositionCourante();
     TextesChamps champs = donnees.champs();
     champs.emplace_back(ChampAffiche::Details, donnees.MemoProfil.join(QLatin1Char('\n')));
@@ -71,12 +71,8 @@ void PresentationReleve::montreVueDessus()
 void PresentationReleve::dessineDessus()
 {
     const int front = frontChoisi();
-    const std::vector<TrouDessus> trous = trousDessus(front);
-    const RepereDessus r(releve(), front, PointsDerriere(trous));
-    DessineVuededessus(dessin_, releve(), front, r);
-    if (!document_.forages().vide())
-        DessineForagesDessus(dessin_, releve(), front, document_.forages(), r);
-    DessineSequenceDessus(dessin_, r, trous, document_.format());
+    DessineImageDessus(dessin_, releve(), front, document_.forages(), trousDessus(front),
+                       document_.format());
     montreDetailsFront(front);
 }
 

@@ -20,6 +20,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <iterator>
+#include <optional>
+
 namespace talvex
 {
 
@@ -69,55 +72,68 @@ ImpressionsPrincipale::travailFront(const std::function<void(Page &, int)> &page
     };
 }
 
-// The profile page or the top-view page of the chosen front. The measures and the front are
-// read before any job opens, so that a bad number leaves no job behind.
+// The page of the view shown, from the view table's order; the 3-D view prints from its own
+// window. The measures and the front are read before any job opens, so that a bad number
+// leaves no job behind.
 ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
 {
-    const SessionReleve &s = session_;
-    if (!s.document().Releve())
+    using TravailPage = Travail (ImpressionsPrincipale::*)() const;
+    static constexpr TravailPage Pages[] = {&ImpressionsPrincipale::travailPageProfil,
+                                            &ImpressionsPrincipale::travailPageDessus,
+                                            &ImpressionsPrincipale::travailPageCarte, nullptr};
+    static_assert(std::size(Pages) == static_cast<std::size_t>(Vue::Vue3D) + 1);
+    const std::optional<Vue> vue = session_.presentation().vueMontree();
+    if (!session_.document().Releve() || !vue || !Pages[static_cast<std::size_t>(*vue)])
         return {};
-    if (s.presentation().VueProfilActive()) {
-        const TProfil *profil = s.presentation().profilCourant();
-        if (!profil) {
-            dialogs_.message(MessageFrontSansProfil(s.presentation().frontChoisi()));
-            return {};
-        }
-        const MesuresAffichees mesures = CalculMesuresAffichees(*profil);
-        return [this, mesures](QPrinter &imprimante) {
-            ImprimeTravail(imprimante, [&](Page &page) {
-                ImprimePageProfil(page, *session_.document().Releve(), mesures,
-                                  session_.document().BanquettePrevue(), format_);
-            });
-        };
+    return (this->*Pages[static_cast<std::size_t>(*vue)])();
+}
+
+ImpressionsPrincipale::Travail ImpressionsPrincipale::travailPageProfil() const
+{
+    const TProfil *profil = session_.presentation().profilCourant();
+    if (!profil) {
+        dialogs_.message(MessageFrontSansProfil(session_.presentation().frontChoisi()));
+        return {};
     }
-    if (s.presentation().VueDessusActive()) {
-        const int front = s.presentation().frontChoisi();
-        return [this, front](QPrinter &imprimante) {
-            ImprimeTravail(imprimante, [&](Page &page) {
-                const DocumentTir &d = session_.document();
-                ImprimePageDessus(page, *d.Releve(), front, format_,
-                                  TrousDerriere(*d.Releve(), front, d.parametres()));
-            });
-        };
+    const MesuresAffichees mesures = CalculMesuresAffichees(*profil);
+    return [this, mesures](QPrinter &imprimante) {
+        ImprimeTravail(imprimante, [&](Page &page) {
+            const DocumentTir &d = session_.document();
+            ImprimePageProfil(page, *d.Releve(), mesures, d.BanquettePrevue(), format_,
+                              d.forages());
+        });
+    };
+}
+
+ImpressionsPrincipale::Travail ImpressionsPrincipale::travailPageDessus() const
+{
+    const int front = session_.presentation().frontChoisi();
+    return [this, front](QPrinter &imprimante) {
+        ImprimeTravail(imprimante, [&](Page &page) {
+            const DocumentTir &d = session_.document();
+            ImprimePageDessus(page, *d.Releve(), front, format_,
+                              TrousDerriere(*d.Releve(), front, d.parametres()), d.forages());
+        });
+    };
+}
+
+ImpressionsPrincipale::Travail ImpressionsPrincipale::travailPageCarte() const
+{
+    const int front = session_.presentation().frontChoisi();
+    if (PremierProfilDuFront(*session_.document().Releve(), front) == 0) {
+        dialogs_.message(MessageFrontSansProfil(front));
+        return {};
     }
-    if (s.presentation().VueCarteActive()) {
-        const int front = s.presentation().frontChoisi();
-        if (PremierProfilDuFront(*s.document().Releve(), front) == 0) {
-            dialogs_.message(MessageFrontSansProfil(front));
-            return {};
-        }
-        return [this, front](QPrinter &imprimante) {
-            const SessionReleve &s = session_;
-            ImprimeTravail(
-                imprimante,
-                [&](Page &page) {
-                    ImprimePageCarte(page, s.document().contexte(), front,
-                                     ParametresCarteDe(s.document().parametres()), format_);
-                },
-                Orientation::Landscape);
-        };
-    }
-    return {};
+    return [this, front](QPrinter &imprimante) {
+        const SessionReleve &s = session_;
+        ImprimeTravail(
+            imprimante,
+            [&](Page &page) {
+                ImprimePageCarte(page, s.document().contexte(), front,
+                                 ParametresCarteDe(s.document().parametres()), format_);
+            },
+            Orientation::Landscape);
+    };
 }
 
 ImpressionsPrincipale::Travail ImpressionsPrincipale::travailTableau() const

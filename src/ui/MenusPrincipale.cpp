@@ -6,6 +6,7 @@
 #include "ui/DialogueGeoreference.h"
 #include "ui/ImpressionsPrincipale.h"
 #include "ui/PanneauPrincipal.h"
+#include "views/TableVues.h"
 
 #include <QAction>
 #include <QDir>
@@ -44,13 +45,8 @@ void TFPrincipale::creeMenu()
     creeMenuFichier();
     creeMenuEdition();
     TransfertKorvane1 = commande(barre, "TransfertKorvane1", QStringLiteral("&Transfert Korvane"));
-    Profildestrous1 = commande(barre, "Profildestrous1", QStringLiteral("&Profil des trous"));
-    Vuededessus1 = commande(barre, "Vuededessus1", QStringLiteral("&Vue de dessus"));
-    // After "Vue de dessus", the other picture of a whole front.
-    Cartedesbanquettes1 =
-        commande(barre, "Cartedesbanquettes1", QStringLiteral("Ca&rte des banquettes"));
-    // The same face, in space.
-    Vue3D1 = commande(barre, "Vue3D1", QStringLiteral("Vue &3D"));
+    for (const DescriptionVue &vue : TableVues())
+        ActionsVues[static_cast<std::size_t>(vue.vue)] = commande(barre, vue.action, vue.texteMenu);
     Controledesbanquettes1 =
         commande(barre, "Controledesbanquettes1", QStringLiteral("&Contrôle des banquettes"));
     // Beside the check, whose burdens the plan charges against.
@@ -172,10 +168,6 @@ void TFPrincipale::relieMenus()
         {Annuler1, [&s, &d] { s.Annuler(d); }},
         {Retablir1, [&s, &d] { s.Retablir(d); }},
         {TransfertKorvane1, [this] { TransfertKorvane1Click(); }},
-        {Profildestrous1, [&s, &d, this] { s.ProfilDesTrous(d, panneau_->hauteurMire()); }},
-        {Vuededessus1, [&s, &d] { s.VueDeDessus(d); }},
-        {Cartedesbanquettes1, [&s, &d] { s.CarteDesBanquettes(d); }},
-        {Vue3D1, [this] { Vue3D1Click(); }},
         {Controledesbanquettes1, [this] { Controledesbanquettes1Click(); }},
         {Plandechargement1, [this] { Plandechargement1Click(); }},
         {Conceptiondufront1, [this] { Conceptiondufront1Click(); }},
@@ -187,12 +179,17 @@ void TFPrincipale::relieMenus()
     };
     // A value being typed is committed first, as leaving its field would (a menu or a
     // shortcut leaves the focus where it is). Undo and redo act on the field's own history.
-    for (const auto &[action, commande] : commandes)
+    const auto relie = [this](QAction *action, const std::function<void()> &commande) {
         connect(action, &QAction::triggered, this, [this, action, commande] {
             if (action != Annuler1 && action != Retablir1)
                 panneau_->valideChampEnCours();
             commande();
         });
+    };
+    for (const auto &[action, commande] : commandes)
+        relie(action, commande);
+    for (const DescriptionVue &vue : TableVues())
+        relie(ActionsVues[static_cast<std::size_t>(vue.vue)], commandeVue(vue.vue));
     connect(&s.document(), &DocumentTir::fichierReleveUtilise, this, [this](const QString &chemin) {
         recents_.ajoute(chemin);
         montreRecents();
@@ -234,6 +231,23 @@ void TFPrincipale::APropos1Click()
                                    "Licence : logiciel propriétaire, tous droits réservés.\n"
                                    "Qt %2")
                         .arg(QStringLiteral(TALVEX_VERSION), QString::fromLatin1(qVersion())));
+}
+
+std::function<void()> TFPrincipale::commandeVue(Vue vue)
+{
+    SessionReleve &s = *session_;
+    Dialogs &d = *dialogs_;
+    switch (vue) {
+    case Vue::Profil:
+        return [&s, &d, this] { s.ProfilDesTrous(d, panneau_->hauteurMire()); };
+    case Vue::Dessus:
+        return [&s, &d] { s.VueDeDessus(d); };
+    case Vue::Carte:
+        return [&s, &d] { s.CarteDesBanquettes(d); };
+    case Vue::Vue3D:
+        return [this] { Vue3D1Click(); };
+    }
+    return {};
 }
 
 } // namespace talvex

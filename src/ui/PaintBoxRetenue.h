@@ -2,6 +2,7 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/RecordingCanvas.h"
+#include "views/TableVues.h"
 
 #include <QFont>
 #include <QTransform>
@@ -22,8 +23,8 @@ class PaintBoxRetenue : public QWidget, public Canvas
 {
     Q_OBJECT
 public:
-    static constexpr int LargeurDessin = 772;
-    static constexpr int HauteurDessin = 718;
+    static constexpr int LargeurDessin = talvex::LargeurDessin;
+    static constexpr int HauteurDessin = talvex::HauteurDessin;
 
     explicit PaintBoxRetenue(QWidget *parent = nullptr);
 

@@ -4,9 +4,11 @@
 #include "session/Dialogs.h"
 #include "session/SessionReleve.h"
 #include "ui/FichiersRecents.h"
+#include "views/TableVues.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -57,6 +59,8 @@ private:
     void creeMenuEdition();
     void creeMenuAide();
     void relieMenus();
+    // What the menu command of `vue` does.
+    std::function<void()> commandeVue(Vue vue);
     void montreRecents();
     void ouvreRecent(const QString &chemin);
     void APropos1Click();
@@ -130,12 +134,10 @@ private:
     QAction *Annuler1 = nullptr;
     QAction *Retablir1 = nullptr;
     QAction *TransfertKorvane1 = nullptr;
-    QAction *Profildestrous1 = nullptr;
-    QAction *Vuededessus1 = nullptr;
+    // The commands showing each view, in the order of the view table.
+    std::array<QAction *, 4> ActionsVues{};
     QAction *Controledesbanquettes1 = nullptr;
-    QAction *Cartedesbanquettes1 = nullptr;
     QAction *Plandechargement1 = nullptr;
-    QAction *Vue3D1 = nullptr;
     QAction *Conceptiondufront1 = nullptr;
     QAction *Sequencedetir1 = nullptr;
     QMenu *ExportationFichierVantrel1 = nullptr;

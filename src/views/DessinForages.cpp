@@ -31,7 +31,12 @@ void DessineForageProfil(Canvas &canvas, const TProfil &profil, const ForageMesu
 
 void DessineTraceProfil(Canvas &canvas, const TProfil &profil, const TraceTrou &trace)
 {
-    const RepereProfil r(profil);
+    DessineTraceProfil(canvas, RepereProfil(profil), profil, trace);
+}
+
+void DessineTraceProfil(Canvas &canvas, const RepereVue &r, const TProfil &profil,
+                        const TraceTrou &trace)
+{
     // Away from the instrument along the profile's horizontal angle, the way setback grows.
     const double a = EnRadians(profil.AngleHorizontal);
     const Vecteur3 sens{std::cos(a), -std::sin(a), 0};
@@ -59,6 +64,15 @@ void DessineForagesDessus(Canvas &canvas, const TReleve &releve, int numfront,
 {
     canvas.PenColor(clMagenta);
     canvas.PenWidth(1);
+    DessineForagesDessus(canvas, releve, numfront, forages, [&r](const TPoint &p) {
+        return QPoint(r.x(p, RepereDessus::ColonneTrous), r.y(p));
+    });
+}
+
+void DessineForagesDessus(Canvas &canvas, const TReleve &releve, int numfront,
+                          const Forages &forages,
+                          const std::function<QPoint(const TPoint &)> &place)
+{
     for (const int j : IndexDuFront(releve, numfront)) {
         const TProfil &profil = releve.ProfilTrous[j];
         const ForageMesure *forage = forages.du(profil);
@@ -66,12 +80,11 @@ void DessineForagesDessus(Canvas &canvas, const TReleve &releve, int numfront,
             continue;
         const TraceTrou trace = TraceDuTrou(profil, forage);
         for (size_t k = 0; k < trace.points.size(); ++k) {
-            const TPoint p = EnPoint(trace.points[k]);
-            const int x = r.x(p, RepereDessus::ColonneTrous);
+            const QPoint p = place(EnPoint(trace.points[k]));
             if (k == 0)
-                canvas.MoveTo(x, r.y(p));
+                canvas.MoveTo(p.x(), p.y());
             else
-                canvas.LineTo(x, r.y(p));
+                canvas.LineTo(p.x(), p.y());
         }
     }
 }

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointF>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <cmath>
 
 namespace
 {
@@ -118,4 +121,92 @@ TEST(TalvexCli, FrontAbsentRienNEstEcrit)
     EXPECT_EQ(page.code, 1);
     EXPECT_EQ(QString::fromUtf8(page.erreur), racine.arg(QStringLiteral("imprimé")));
     EXPECT_EQ(octets(sortie), "ancien");
+}
+
+namespace
+{
+
+// The operations of the sample's page or view of hole 3 (front 1), which has a track beside
+// the survey, at 100 dpi; `sans` leaves the tracks out.
+QStringList OperationsEchantillon(const QString &commande, const QString &quoi, bool sans)
+{
+    QStringList options = {commande,
+                           QStringLiteral(TALVEX_SAMPLES "/sample.rel"),
+                           commande == QStringLiteral("print") ? QStringLiteral("--page")
+                                                               : QStringLiteral("--view"),
+                           quoi,
+                           QStringLiteral("--profil"),
+                           QStringLiteral("3"),
+                           QStringLiteral("--front"),
+                           QStringLiteral("1"),
+                           QStringLiteral("--ops")};
+    if (commande == QStringLiteral("print"))
+        options << QStringLiteral("--dpi") << QStringLiteral("100");
+    if (sans)
+        options << QStringLiteral("--sans-forages");
+    const Sortie s = lancer(options);
+    EXPECT_EQ(s.code, 0) << s.erreur.toStdString();
+    return QString::fromUtf8(s.standard).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The track's lines: from the magenta pen to the next pen colour.
+QStringList Trace(const QStringList &operations)
+{
+    const qsizetype debut = operations.indexOf(QStringLiteral("PenColor FF00FF"));
+    QStringList trace;
+    for (qsizetype i = debut + 1; debut >= 0 && i < operations.size(); ++i) {
+        if (operations[i].startsWith(QStringLiteral("PenColor")))
+            break;
+        if (operations[i].startsWith(QStringLiteral("MoveTo")) ||
+            operations[i].startsWith(QStringLiteral("LineTo")))
+            trace << operations[i];
+    }
+    return trace;
+}
+
+// From the track's first point to its last, in pixels.
+QPointF Deplacement(const QStringList &trace)
+{
+    const QStringList debut = trace.front().split(QLatin1Char(' '));
+    const QStringList fin = trace.back().split(QLatin1Char(' '));
+    return {fin[1].toDouble() - debut[1].toDouble(), fin[2].toDouble() - debut[2].toDouble()};
+}
+
+} // namespace
+
+// The printed profile and top view draw the hole's track as the screen does, over the page
+// otherwise unchanged, inside the drawing's box (7 or 6 cm from the left, 6 cm from the top,
+// 12 or 13 cm wide, 20 cm high; 100 dpi).
+TEST(TalvexCli, PrintProfilEtDessusAvecLesForages)
+{
+    struct Cas {
+        const char *page;
+        double gauche, largeur;
+    };
+    for (const Cas &c : {Cas{"profil", 7, 12}, Cas{"dessus", 6, 13}}) {
+        const QString page = QLatin1String(c.page);
+        const QStringList avec = OperationsEchantillon(QStringLiteral("print"), page, false);
+        const QStringList sans = OperationsEchantillon(QStringLiteral("print"), page, true);
+        EXPECT_TRUE(Trace(sans).isEmpty()) << c.page;
+        EXPECT_EQ(avec.mid(0, sans.size()), sans) << c.page;
+        const QStringList trace = Trace(avec);
+        const QStringList ecran =
+            Trace(OperationsEchantillon(QStringLiteral("render"), page, false));
+        ASSERT_GE(trace.size(), 2) << c.page;
+        EXPECT_EQ(trace.size(), ecran.size()) << c.page;
+        EXPECT_TRUE(trace.front().startsWith(QStringLiteral("MoveTo"))) << c.page;
+        // Turned as on the screen: the same direction from the head, on its own scale.
+        const QPointF papier = Deplacement(trace), vu = Deplacement(ecran);
+        const double cosinus = QPointF::dotProduct(papier, vu) /
+                               std::hypot(papier.x(), papier.y()) / std::hypot(vu.x(), vu.y());
+        EXPECT_GT(cosinus, 0.97) << c.page;
+        const double pixelsParCm = 100 / 2.54;
+        for (const QString &ligne : trace) {
+            const QStringList mots = ligne.split(QLatin1Char(' '));
+            const double x = mots[1].toInt() / pixelsParCm, y = mots[2].toInt() / pixelsParCm;
+            EXPECT_TRUE(x >= c.gauche - 0.05 && x <= c.gauche + c.largeur + 0.05)
+                << c.page << " " << ligne.toStdString();
+            EXPECT_TRUE(y >= 5.95 && y <= 26.05) << c.page << " " << ligne.toStdString();
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "LancementCli.h"
+#include "views/TableVues.h"
 
 namespace
 {
@@ -225,4 +226,29 @@ TEST(TalvexCli, RenderRefuseUnProfilAbsent)
     EXPECT_TRUE(s.standard.isEmpty());
     EXPECT_EQ(QString::fromUtf8(s.erreur),
               QStringLiteral("talvex-cli : profil 13 absent du relevé (1 à 12)\n"));
+}
+
+// Every row of the view table renders from the companion, and its page prints.
+TEST(TalvexCli, ChaqueVueDeLaTableSeDessineEtSImprime)
+{
+    const QStringList choix = {QStringLiteral(TALVEX_SAMPLES "/sample.rel"),
+                               QStringLiteral("--front"),
+                               QStringLiteral("1"),
+                               QStringLiteral("--profil"),
+                               QStringLiteral("1"),
+                               QStringLiteral("--ops")};
+    for (const talvex::DescriptionVue &vue : talvex::TableVues()) {
+        const Sortie rendu = lancer(QStringList{QStringLiteral("render"), QStringLiteral("--view"),
+                                                QLatin1String(vue.nom)} +
+                                    choix);
+        EXPECT_EQ(rendu.code, 0) << vue.nom << rendu.erreur.toStdString();
+        EXPECT_TRUE(rendu.standard.contains("LineTo")) << vue.nom;
+        if (*vue.page == '\0')
+            continue;
+        const Sortie page = lancer(QStringList{QStringLiteral("print"), QStringLiteral("--page"),
+                                               QLatin1String(vue.page)} +
+                                   choix);
+        EXPECT_EQ(page.code, 0) << vue.page << page.erreur.toStdString();
+        EXPECT_TRUE(page.standard.contains("TextOut")) << vue.page;
+    }
 }

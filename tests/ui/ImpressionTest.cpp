@@ -1,7 +1,9 @@
 #include "FenetreEssai.h"
 #include "PdfLu.h"
+#include "views/TableVues.h"
 
 #include <QFile>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -79,6 +81,26 @@ TEST_F(Impression, ImprimerLaVueAfficheeEnPortrait)
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_TRUE(mot(pdf, QStringLiteral("Prof"), 1, 1.3, 5.5));
     EXPECT_TRUE(mot(pdf, QStringLiteral("Longueur"), 1, 1.3, 5.5 + 0.8 * 4));
+}
+
+// Each row of the view table is a command of the menu bar, with its text; showing its view
+// and "Imprimer" prints the view's page (the 3-D view prints from its own window).
+TEST_F(Impression, ChaqueVueDeLaTableAuMenuEtALImpression)
+{
+    ouvreEssai({{1, 1}, {1, 2}, {2, 3}});
+    for (const DescriptionVue &vue : TableVues()) {
+        QAction *commande = action(vue.action);
+        ASSERT_NE(commande, nullptr);
+        EXPECT_EQ(commande->text(), vue.texteMenu);
+        EXPECT_TRUE(fenetre->menuBar()->actions().contains(commande)) << vue.action;
+        if (*vue.page == '\0')
+            continue;
+        commande->trigger();
+        dialogs.pris();
+        EXPECT_EQ(session().presentation().vueMontree(), vue.vue) << vue.nom;
+        EXPECT_EQ(imprime(bouton("Btnimprimer")).pages, 1) << vue.nom;
+        EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")}) << vue.nom;
+    }
 }
 
 TEST_F(Impression, TableauEtProfilsDuFrontChoisi)
