@@ -80,22 +80,7 @@ QString PresentationReleve::pourquoiNonModifiable(ChampAffiche champ) const
     }
 }
 
-std::optional<Vue> PresentationReleve::vueMontree() const
-{
-    switch (vue_) {
-    case VueActive::Profil:
-        return Vue::Profil;
-    case VueActive::Dessus:
-        return Vue::Dessus;
-    case VueActive::Carte:
-        return Vue::Carte;
-    case VueActive::Aucune:
-        break;
-    }
-    return std::nullopt;
-}
-
-void PresentationReleve::setVue(VueActive vue)
+void PresentationReleve::setVue(std::optional<Vue> vue)
 {
     if (vue_ == vue)
         return;

@@ -21,9 +21,6 @@
 namespace talvex
 {
 
-// Which view the paint box shows.
-enum class VueActive { Aucune, Profil, Dessus, Carte };
-
 // Holes placed by the front design, by (front, hole) number.
 using PlacementsProposes = std::map<std::pair<int, int>, PlacementTrou>;
 
@@ -41,12 +38,11 @@ class PresentationReleve : public QObject
 public:
     PresentationReleve(const DocumentTir &document, Canvas &dessin, QObject *parent = nullptr);
 
-    VueActive vue() const { return vue_; }
-    bool VueProfilActive() const { return vue_ == VueActive::Profil; }
-    bool VueDessusActive() const { return vue_ == VueActive::Dessus; }
-    bool VueCarteActive() const { return vue_ == VueActive::Carte; }
     // The row of the view table the paint box shows, or none.
-    std::optional<Vue> vueMontree() const;
+    std::optional<Vue> vue() const { return vue_; }
+    bool VueProfilActive() const { return vue_ == Vue::Profil; }
+    bool VueDessusActive() const { return vue_ == Vue::Dessus; }
+    bool VueCarteActive() const { return vue_ == Vue::Carte; }
     int IndexProfilCourant() const { return IndexProfilCourant_; }
     // The profile shown, or none before a survey is loaded or while the front chosen has none.
     const TProfil *profilCourant() const;
@@ -69,7 +65,7 @@ public:
     // Where the field can act, told beside a field that cannot; empty when it can.
     QString pourquoiNonModifiable(ChampAffiche champ) const;
 
-    void setVue(VueActive vue);
+    void setVue(std::optional<Vue> vue);
     void setIndexProfilCourant(int index);
     // Shows the texts; the selectors' texts are also kept as the front and profile chosen.
     void montre(const TextesChamps &champs);
@@ -130,7 +126,7 @@ public:
 signals:
     void champsChange(const talvex::TextesChamps &champs);
     void listeChange(talvex::ChampAffiche selecteur, const QStringList &entrees);
-    void vueChange(talvex::VueActive vue);
+    void vueChange(std::optional<talvex::Vue> vue);
     void frontChange(const QString &texteFront);
 
 private:
@@ -154,7 +150,7 @@ private:
 
     const DocumentTir &document_;
     Canvas &dessin_;
-    VueActive vue_ = VueActive::Aucune;
+    std::optional<Vue> vue_;
     int IndexProfilCourant_ = 0;
     QString texteFront_;
     // The profile selector's text as last picked, typed or shown.

@@ -65,7 +65,7 @@ void SessionReleve::choisitReleve(const QString &nomFichier, Dialogs &d,
                                   const QString &texteHauteurMire)
 {
     document_.choisit(SourceReleve::FichierReleve, nomFichier);
-    presentation_.setVue(VueActive::Aucune);
+    presentation_.setVue(std::nullopt);
     profilDesTrous(d, texteHauteurMire);
 }
 
@@ -98,23 +98,23 @@ void SessionReleve::profilDesTrous(Dialogs &d, const QString &texteHauteurMire)
 
 void SessionReleve::VueDeDessus(Dialogs &d)
 {
-    ExecuteCommande(d, [&] { vueDuFront(VueActive::Dessus, d); });
+    ExecuteCommande(d, [&] { vueDuFront(Vue::Dessus, d); });
 }
 
 void SessionReleve::CarteDesBanquettes(Dialogs &d)
 {
-    ExecuteCommande(d, [&] { vueDuFront(VueActive::Carte, d); });
+    ExecuteCommande(d, [&] { vueDuFront(Vue::Carte, d); });
 }
 
 // The view changes even without a survey to show in it.
-void SessionReleve::vueDuFront(VueActive vue, Dialogs &d)
+void SessionReleve::vueDuFront(Vue vue, Dialogs &d)
 {
     presentation_.setVue(vue);
     if (!document_.ReleveCharge()) {
         d.message(M4);
         return;
     }
-    if (vue == VueActive::Dessus)
+    if (vue == Vue::Dessus)
         presentation_.montreVueDessus();
     else
         presentation_.montreCarte();
@@ -194,7 +194,7 @@ void SessionReleve::ChargerFichierVantrel(Dialogs &d)
         if (!nom)
             return;
         document_.choisit(SourceReleve::FichierVantrel, *nom);
-        presentation_.setVue(VueActive::Aucune);
+        presentation_.setVue(std::nullopt);
     });
 }
 

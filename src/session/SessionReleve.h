@@ -102,7 +102,7 @@ private:
     void choisitReleve(const QString &nomFichier, Dialogs &d, const QString &texteHauteurMire);
     void profilDesTrous(Dialogs &d, const QString &texteHauteurMire);
     // The top view or the map of the front chosen.
-    void vueDuFront(VueActive vue, Dialogs &d);
+    void vueDuFront(Vue vue, Dialogs &d);
     bool fermer(Dialogs &d);
 
     const FormatSettings &format() const { return document_.format(); }

@@ -15,7 +15,7 @@ namespace talvex
 
 void PresentationReleve::montreVueProfil()
 {
-    setVue(VueActive::Profil);
+    setVue(Vue::Profil);
     montre({{ChampAffiche::TitreDetails, QStringLiteral("Détail Profil")}});
 }
 

@@ -52,7 +52,7 @@ void PanneauPrincipal::relie(SessionReleve &session, Dialogs &dialogs)
     connect(&session.document(), &DocumentTir::etatChange, this,
             &PanneauPrincipal::montreModifiables);
     connect(&presentation, &PresentationReleve::vueChange, this,
-            [this](VueActive vue) { LabelLegende->setText(LegendeCouleurs(vue)); });
+            [this](std::optional<Vue> vue) { LabelLegende->setText(LegendeCouleurs(vue)); });
     montreModifiables();
 }
 

@@ -82,7 +82,7 @@ ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
                                             &ImpressionsPrincipale::travailPageDessus,
                                             &ImpressionsPrincipale::travailPageCarte, nullptr};
     static_assert(std::size(Pages) == static_cast<std::size_t>(Vue::Vue3D) + 1);
-    const std::optional<Vue> vue = session_.presentation().vueMontree();
+    const std::optional<Vue> vue = session_.presentation().vue();
     if (!session_.document().Releve() || !vue || !Pages[static_cast<std::size_t>(*vue)])
         return {};
     return (this->*Pages[static_cast<std::size_t>(*vue)])();

@@ -30,10 +30,12 @@ QString Lignes(const std::vector<Entree> &entrees)
 
 } // namespace
 
-QString LegendeCouleurs(VueActive vue)
+QString LegendeCouleurs(std::optional<Vue> vue)
 {
-    switch (vue) {
-    case VueActive::Profil:
+    if (!vue)
+        return {};
+    switch (*vue) {
+    case Vue::Profil:
         return Lignes({
             {clBlue, false, QStringLiteral("front ; banquette au-dessus de la bande prévue")},
             {clGreen, false, QStringLiteral("niveaux ; banquette dans la bande (prévue ± 0,5 m)")},
@@ -43,15 +45,15 @@ QString LegendeCouleurs(VueActive vue)
             {clMagenta, false, QStringLiteral("forage mesuré")},
             {clTeal, true, QStringLiteral("trou proposé par la conception")},
         });
-    case VueActive::Dessus:
+    case Vue::Dessus:
         return Lignes({
             {clRed, false, QStringLiteral("trous, numérotés")},
             {clBlue, false, QStringLiteral("front de chaque profil")},
             {clGreen, false, QStringLiteral("premiers points du front")},
             {clMagenta, false, QStringLiteral("forages mesurés")},
         });
-    case VueActive::Carte:
-    case VueActive::Aucune:
+    case Vue::Carte:
+    case Vue::Vue3D:
         break;
     }
     return {};

@@ -57,7 +57,7 @@ TEST_F(CarteFenetre, MenuEtVueRetenue)
     EXPECT_EQ(dialogs.pris(), QStringList({"message: " + MessagesPrincipale::M4}));
 
     ouvreCarte();
-    EXPECT_EQ(session().presentation().vue(), VueActive::Carte);
+    EXPECT_EQ(session().presentation().vue(), Vue::Carte);
     EXPECT_EQ(controle<QLabel>("Label11")->text(), QStringLiteral("Détail relevé"));
     // Two strips of two face points a side: four triangles each, and the legend's squares.
     EXPECT_EQ(nombre(Type::Polygon), 8 + 3);
@@ -73,7 +73,7 @@ TEST_F(CarteFenetre, MenuEtVueRetenue)
     EXPECT_TRUE(numero(4).has_value());
     tape(edit("EdtBanquettePrevue"), QStringLiteral("3"));
     EXPECT_TRUE(contient(QStringLiteral("TextOut 58 692 \"moins de 2,5 m\"")));
-    EXPECT_EQ(session().presentation().vue(), VueActive::Carte);
+    EXPECT_EQ(session().presentation().vue(), Vue::Carte);
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(CarteFenetre, SuitLeBourrageEtLeReleve)
     tape(controleFenetre->EdtBourrage, QStringLiteral("0"));
     EXPECT_EQ(*numero(2), recule);
     action("Annuler1")->trigger();
-    EXPECT_EQ(session().presentation().vue(), VueActive::Carte);
+    EXPECT_EQ(session().presentation().vue(), Vue::Carte);
     EXPECT_NE(*numero(2), recule);
 }
 
@@ -112,10 +112,10 @@ TEST_F(CarteFenetre, ClicSurUnTrouMontreSonProfil)
     ouvreCarte(0);
     const QPoint haut = *numero(2) + QPoint(4, TrouCarte::HautNumero);
     QTest::mouseClick(paintBox(), Qt::LeftButton, {}, QPoint(haut.x() + 40, haut.y() + 30));
-    EXPECT_EQ(session().presentation().vue(), VueActive::Carte);
+    EXPECT_EQ(session().presentation().vue(), Vue::Carte);
 
     QTest::mouseClick(paintBox(), Qt::LeftButton, {}, haut + QPoint(2, 30));
-    EXPECT_EQ(session().presentation().vue(), VueActive::Profil);
+    EXPECT_EQ(session().presentation().vue(), Vue::Profil);
     EXPECT_EQ(courant().NumeroTrou, 2);
     EXPECT_EQ(combo("CBoxProfil")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(combo("CBoxProfil")->count(), 3);

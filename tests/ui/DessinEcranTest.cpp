@@ -131,9 +131,9 @@ TEST_F(DessinEcran, UnClicSurLaCarteAgrandieTrouveSonTrou)
     const QPointF trou = *numero + QPointF(4.5, TrouCarte::HautNumero + 30.5);
     // Where the drawing has it at its designed size: beside every hole once enlarged.
     QTest::mouseClick(paintBox(), Qt::LeftButton, {}, trou.toPoint() + QPoint(0, 40));
-    EXPECT_EQ(session().presentation().vue(), VueActive::Carte);
+    EXPECT_EQ(session().presentation().vue(), Vue::Carte);
     QTest::mouseClick(paintBox(), Qt::LeftButton, {}, paintBox()->echelle().map(trou).toPoint());
-    EXPECT_EQ(session().presentation().vue(), VueActive::Profil);
+    EXPECT_EQ(session().presentation().vue(), Vue::Profil);
     EXPECT_EQ(courant().NumeroTrou, 2);
     EXPECT_TRUE(dialogs.pris().isEmpty());
 }

@@ -97,7 +97,7 @@ TEST_F(Impression, ChaqueVueDeLaTableAuMenuEtALImpression)
             continue;
         commande->trigger();
         dialogs.pris();
-        EXPECT_EQ(session().presentation().vueMontree(), vue.vue) << vue.nom;
+        EXPECT_EQ(session().presentation().vue(), vue.vue) << vue.nom;
         EXPECT_EQ(imprime(bouton("Btnimprimer")).pages, 1) << vue.nom;
         EXPECT_EQ(dialogs.pris(), QStringList{QStringLiteral("print")}) << vue.nom;
     }
