@@ -24,7 +24,7 @@ void SessionReleve::etapeProfil(const QString &nom,
     affiche();
 }
 
-void SessionReleve::EdtReculKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitRecul(const QString &texte, Dialogs &d)
 {
     presentation_.saisit(ChampAffiche::Recul, texte, true, d, [&] {
         const double recul = LongueurSaisie(texte, QStringLiteral("Recul"), format());
@@ -34,7 +34,7 @@ void SessionReleve::EdtReculKeyPress(const QString &texte, Dialogs &d)
     });
 }
 
-void SessionReleve::EdtInclinaisonKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitInclinaison(const QString &texte, Dialogs &d)
 {
     presentation_.saisit(ChampAffiche::Inclinaison, texte, true, d, [&] {
         const int inclinaison = InclinaisonSaisie(texte);
@@ -45,7 +45,7 @@ void SessionReleve::EdtInclinaisonKeyPress(const QString &texte, Dialogs &d)
     });
 }
 
-void SessionReleve::EdtHauteurMireKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitHauteurMire(const QString &texte, Dialogs &d)
 {
     const bool garde = indexCourant() != 0 && !document_.MemoireLibre();
     presentation_.saisit(ChampAffiche::HauteurMire, texte, garde, d, [&] {
@@ -61,7 +61,7 @@ void SessionReleve::EdtHauteurMireKeyPress(const QString &texte, Dialogs &d)
     });
 }
 
-void SessionReleve::EdtLongueurForationKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitLongueurForee(const QString &texte, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
     p.saisit(ChampAffiche::LongueurForation, texte, true, d, [&] {
@@ -81,7 +81,7 @@ void SessionReleve::EdtLongueurForationKeyPress(const QString &texte, Dialogs &d
     });
 }
 
-void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitSurforation(const QString &texte, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
     p.saisit(ChampAffiche::Surforation, texte, true, d, [&] {
@@ -103,7 +103,7 @@ void SessionReleve::EdtsurforationKeyPress(const QString &texte, Dialogs &d)
     });
 }
 
-void SessionReleve::EdtEspacementKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitEspacement(const QString &texte, Dialogs &d)
 {
     presentation_.saisit(ChampAffiche::Espacement, texte, true, d, [&] {
         const double espacement = LongueurSaisie(texte, QStringLiteral("Espacement"), format());
@@ -114,7 +114,7 @@ void SessionReleve::EdtEspacementKeyPress(const QString &texte, Dialogs &d)
 }
 
 // The planned burden is a blast parameter, kept with the survey: a step of its own.
-void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitBanquettePrevue(const QString &texte, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
     p.saisit(ChampAffiche::BanquettePrevue, texte, true, d, [&] {
@@ -125,7 +125,7 @@ void SessionReleve::EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d)
     });
 }
 
-void SessionReleve::EdtDateKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitDate(const QString &texte, Dialogs &d)
 {
     presentation_.saisit(ChampAffiche::Date, texte, true, d, [&] {
         const double date = StrToDate(texte, format());
@@ -142,24 +142,24 @@ void SessionReleve::stockeTexte(ChampAffiche champ, const QString &nom,
     });
 }
 
-void SessionReleve::EdtChantierKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitChantier(const QString &texte, Dialogs &d)
 {
     stockeTexte(ChampAffiche::Chantier, QStringLiteral("Chantier"), &TReleve::Chantier, texte, d);
 }
 
-void SessionReleve::EdtEmplacementKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitEmplacement(const QString &texte, Dialogs &d)
 {
     stockeTexte(ChampAffiche::Emplacement, QStringLiteral("Emplacement"), &TReleve::Emplacement,
                 texte, d);
 }
 
-void SessionReleve::EdtOrientationKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitOrientation(const QString &texte, Dialogs &d)
 {
     stockeTexte(ChampAffiche::Orientation, QStringLiteral("Orientation"), &TReleve::Orientation,
                 texte, d);
 }
 
-void SessionReleve::EdtPalierKeyPress(const QString &texte, Dialogs &d)
+void SessionReleve::saisitPalier(const QString &texte, Dialogs &d)
 {
     stockeTexte(ChampAffiche::Palier, QStringLiteral("Palier"), &TReleve::Palier, texte, d);
 }

@@ -271,7 +271,7 @@ void SessionReleve::modifieReleve(const QString &nom,
     ExecuteCommande(d, [&] { document_.modifieReleve(nom, changement); });
 }
 
-void SessionReleve::CBoxFrontChange(const QString &texteFront, Dialogs &d)
+void SessionReleve::selectionneFront(const QString &texteFront, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
     p.montreFront(texteFront);
@@ -280,7 +280,7 @@ void SessionReleve::CBoxFrontChange(const QString &texteFront, Dialogs &d)
     ExecuteCommande(d, [&] { p.choisitFront(p.frontChoisi()); });
 }
 
-void SessionReleve::CBoxProfilChange(const QString &texteProfil, Dialogs &d)
+void SessionReleve::selectionneProfil(const QString &texteProfil, Dialogs &d)
 {
     PresentationReleve &p = presentation_;
     p.setTexteProfil(texteProfil);
@@ -304,9 +304,9 @@ void SessionReleve::CBoxProfilChange(const QString &texteProfil, Dialogs &d)
 void SessionReleve::ChoisitProfil(int front, int trou, Dialogs &d)
 {
     presentation_.montre({{ChampAffiche::Front, IntToStr(front)}});
-    CBoxFrontChange(IntToStr(front), d);
+    selectionneFront(IntToStr(front), d);
     presentation_.montre({{ChampAffiche::Profil, IntToStr(trou)}});
-    CBoxProfilChange(IntToStr(trou), d);
+    selectionneProfil(IntToStr(trou), d);
 }
 
 } // namespace talvex

@@ -65,26 +65,26 @@ public:
     void modifieReleve(const QString &nom, const std::function<void(TReleve &)> &changement,
                        Dialogs &d);
 
-    // Selectors; the texts are the selectors' as the user left them.
-    void CBoxFrontChange(const QString &texteFront, Dialogs &d);
-    void CBoxProfilChange(const QString &texteProfil, Dialogs &d);
+    // The front or profile picked in a selector; the texts are the selectors' as the user left
+    // them.
+    void selectionneFront(const QString &texteFront, Dialogs &d);
+    void selectionneProfil(const QString &texteProfil, Dialogs &d);
     // As if the user had picked this front, then this hole.
     void ChoisitProfil(int front, int trou, Dialogs &d);
 
     // Fields committed, with the text typed (SaisiesSession.cpp).
-    void EdtReculKeyPress(const QString &texte, Dialogs &d);
-    void EdtInclinaisonKeyPress(const QString &texte, Dialogs &d);
-    void EdtHauteurMireKeyPress(const QString &texte, Dialogs &d);
-    void EdtLongueurForationKeyPress(const QString &texte, Dialogs &d);
-    void EdtsurforationKeyPress(const QString &texte, Dialogs &d);
-    // The volume reads the subdrilling field as it stands.
-    void EdtEspacementKeyPress(const QString &texte, Dialogs &d);
-    void EdtBanquettePrevueKeyPress(const QString &texte, Dialogs &d);
-    void EdtDateKeyPress(const QString &texte, Dialogs &d);
-    void EdtChantierKeyPress(const QString &texte, Dialogs &d);
-    void EdtEmplacementKeyPress(const QString &texte, Dialogs &d);
-    void EdtOrientationKeyPress(const QString &texte, Dialogs &d);
-    void EdtPalierKeyPress(const QString &texte, Dialogs &d);
+    void saisitRecul(const QString &texte, Dialogs &d);
+    void saisitInclinaison(const QString &texte, Dialogs &d);
+    void saisitHauteurMire(const QString &texte, Dialogs &d);
+    void saisitLongueurForee(const QString &texte, Dialogs &d);
+    void saisitSurforation(const QString &texte, Dialogs &d);
+    void saisitEspacement(const QString &texte, Dialogs &d);
+    void saisitBanquettePrevue(const QString &texte, Dialogs &d);
+    void saisitDate(const QString &texte, Dialogs &d);
+    void saisitChantier(const QString &texte, Dialogs &d);
+    void saisitEmplacement(const QString &texte, Dialogs &d);
+    void saisitOrientation(const QString &texte, Dialogs &d);
+    void saisitPalier(const QString &texte, Dialogs &d);
     void AlignementDuPied(Dialogs &d);
 
 signals:

@@ -134,8 +134,8 @@ void PanneauPrincipal::relieCommandes()
 
     // The selectors answer the user only: picking an entry or typing, never the program
     // setting their text.
-    for (auto [combo, changement] : {std::pair{CBoxFront, &SessionReleve::CBoxFrontChange},
-                                     std::pair{CBoxProfil, &SessionReleve::CBoxProfilChange}}) {
+    for (auto [combo, changement] : {std::pair{CBoxFront, &SessionReleve::selectionneFront},
+                                     std::pair{CBoxProfil, &SessionReleve::selectionneProfil}}) {
         const auto choix = [this, &s, &d, combo, changement] {
             valideChampEnCours();
             (s.*changement)(combo->currentText(), d);
@@ -152,24 +152,24 @@ void PanneauPrincipal::relieChamps()
 {
     using Saisie = void (SessionReleve::*)(const QString &, Dialogs &);
     const std::pair<QLineEdit *, Saisie> saisies[] = {
-        {EdtRecul, &SessionReleve::EdtReculKeyPress},
-        {EdtInclinaison, &SessionReleve::EdtInclinaisonKeyPress},
-        {EdtHauteurMire, &SessionReleve::EdtHauteurMireKeyPress},
-        {EdtLongueurForation, &SessionReleve::EdtLongueurForationKeyPress},
-        {Edtsurforation, &SessionReleve::EdtsurforationKeyPress},
-        {EdtBanquettePrevue, &SessionReleve::EdtBanquettePrevueKeyPress},
-        {EdtDate, &SessionReleve::EdtDateKeyPress},
-        {EdtChantier, &SessionReleve::EdtChantierKeyPress},
-        {EdtEmplacement, &SessionReleve::EdtEmplacementKeyPress},
-        {EdtOrientation, &SessionReleve::EdtOrientationKeyPress},
-        {EdtPalier, &SessionReleve::EdtPalierKeyPress},
+        {EdtRecul, &SessionReleve::saisitRecul},
+        {EdtInclinaison, &SessionReleve::saisitInclinaison},
+        {EdtHauteurMire, &SessionReleve::saisitHauteurMire},
+        {EdtLongueurForation, &SessionReleve::saisitLongueurForee},
+        {Edtsurforation, &SessionReleve::saisitSurforation},
+        {EdtBanquettePrevue, &SessionReleve::saisitBanquettePrevue},
+        {EdtDate, &SessionReleve::saisitDate},
+        {EdtChantier, &SessionReleve::saisitChantier},
+        {EdtEmplacement, &SessionReleve::saisitEmplacement},
+        {EdtOrientation, &SessionReleve::saisitOrientation},
+        {EdtPalier, &SessionReleve::saisitPalier},
     };
     SessionReleve &s = *session_;
     Dialogs &d = *dialogs_;
     for (const auto &[edit, saisie] : saisies)
         validations_.insert(edit, [&s, &d, edit, saisie] { (s.*saisie)(edit->text(), d); });
     validations_.insert(EdtEspacement,
-                        [this, &s, &d] { s.EdtEspacementKeyPress(EdtEspacement->text(), d); });
+                        [this, &s, &d] { s.saisitEspacement(EdtEspacement->text(), d); });
     for (QLineEdit *edit : validations_.keys())
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { valideChamp(edit); });
     for (auto [calcule, lu] :

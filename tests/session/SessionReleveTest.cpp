@@ -149,20 +149,20 @@ TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
         QString refus; // empty: taken
     };
     const Cas cas[] = {
-        {&SessionReleve::EdtReculKeyPress, "-0,1", positif.arg("Recul")},
-        {&SessionReleve::EdtReculKeyPress, "0", {}},
-        {&SessionReleve::EdtInclinaisonKeyPress, "90", inclinaison},
-        {&SessionReleve::EdtInclinaisonKeyPress, "-1", inclinaison},
-        {&SessionReleve::EdtInclinaisonKeyPress, "89", {}},
-        {&SessionReleve::EdtInclinaisonKeyPress, "0", {}},
-        {&SessionReleve::EdtHauteurMireKeyPress, "-1", positif.arg("Hauteur Mire")},
-        {&SessionReleve::EdtLongueurForationKeyPress, "-2", longueur},
-        {&SessionReleve::EdtLongueurForationKeyPress, "1000,5", longueur},
-        {&SessionReleve::EdtBanquettePrevueKeyPress, "-1.5",
+        {&SessionReleve::saisitRecul, "-0,1", positif.arg("Recul")},
+        {&SessionReleve::saisitRecul, "0", {}},
+        {&SessionReleve::saisitInclinaison, "90", inclinaison},
+        {&SessionReleve::saisitInclinaison, "-1", inclinaison},
+        {&SessionReleve::saisitInclinaison, "89", {}},
+        {&SessionReleve::saisitInclinaison, "0", {}},
+        {&SessionReleve::saisitHauteurMire, "-1", positif.arg("Hauteur Mire")},
+        {&SessionReleve::saisitLongueurForee, "-2", longueur},
+        {&SessionReleve::saisitLongueurForee, "1000,5", longueur},
+        {&SessionReleve::saisitBanquettePrevue, "-1.5",
          QStringLiteral("error: Banquette prévue (m) : '-1.5' doit être 0 (aucune) ou compris "
                         "entre 0,5 et 20 m")},
-        {&SessionReleve::EdtsurforationKeyPress, "-0,5", {}},
-        {&SessionReleve::EdtsurforationKeyPress, "2000",
+        {&SessionReleve::saisitSurforation, "-0,5", {}},
+        {&SessionReleve::saisitSurforation, "2000",
          QStringLiteral("error: Valeur refusée pour Surforation : la longueur forée qui en "
                         "résulte doit être comprise entre 0 et 1000 m.")},
     };
@@ -182,7 +182,7 @@ TEST_F(Session, LesValeursImpossiblesSontRefuseesAvecLeurDomaine)
         EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&courant().TeteTrou), sizeof(TPoint)),
                   avant);
     }
-    session.EdtEspacementKeyPress(QStringLiteral("-3"), dialogs);
+    session.saisitEspacement(QStringLiteral("-3"), dialogs);
     EXPECT_EQ(dialogs.pris(), QStringList({positif.arg("Espacement")}));
 }
 
@@ -195,7 +195,7 @@ TEST_F(Session, RegarderNEstPasModifier)
     for (int i = 1; r.ProfilTrous[i].NumeroFront != 0; ++i)
         session.ChoisitProfil(r.ProfilTrous[i].NumeroFront, r.ProfilTrous[i].NumeroTrou, dialogs);
     session.VueDeDessus(dialogs);
-    session.CBoxFrontChange(QStringLiteral("2"), dialogs);
+    session.selectionneFront(QStringLiteral("2"), dialogs);
     session.ProfilDesTrous(dialogs, QString());
     EXPECT_EQ(session.document().pile().count(), 0);
     EXPECT_TRUE(session.document().ReleveEnregistre());
@@ -238,7 +238,7 @@ TEST_F(Session, LeContexteSuitChaqueChangement)
     TProfil attendu = courant();
     const TPoint avant = trou(3);
     EXPECT_EQ(session.document().contexte().forages().trous.size(), 3u);
-    session.EdtInclinaisonKeyPress(QStringLiteral("12"), dialogs);
+    session.saisitInclinaison(QStringLiteral("12"), dialogs);
     attendu.Inclinaison = 12;
     CalculPointTrou(attendu.AngleHorizontal, attendu);
     EXPECT_EQ(trou(3).X, attendu.PointsTrou[3].X);
@@ -255,10 +255,10 @@ TEST_F(Session, LeContexteSuitChaqueChangement)
 TEST_F(Session, LeVolumePrendLaSurforationArrondie)
 {
     ouvreEchantillon();
-    session.EdtEspacementKeyPress(QStringLiteral("9"), dialogs);
-    session.EdtsurforationKeyPress(QStringLiteral("1,249"), dialogs);
+    session.saisitEspacement(QStringLiteral("9"), dialogs);
+    session.saisitSurforation(QStringLiteral("1,249"), dialogs);
     EXPECT_EQ(champs[ChampAffiche::Volume], F3(CalculVolume(courant(), 1.2), f));
-    session.EdtEspacementKeyPress(QStringLiteral("8"), dialogs);
+    session.saisitEspacement(QStringLiteral("8"), dialogs);
     EXPECT_EQ(champs[ChampAffiche::Volume], F3(CalculVolume(courant(), 1.2), f));
     EXPECT_NE(F3(CalculVolume(courant(), 1.249), f), F3(CalculVolume(courant(), 1.2), f));
 }
