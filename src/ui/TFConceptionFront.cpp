@@ -202,7 +202,7 @@ void TFConceptionFront::annule()
 void TFConceptionFront::remplitTable()
 {
     const QSignalBlocker silence(TableConception);
-    TableConception->setRowCount(static_cast<int>(trous_.size()));
+    const RemplissageTable remplissage(TableConception, static_cast<int>(trous_.size()));
     for (int rang = 0; rang < TableConception->rowCount(); ++rang) {
         const ConceptionTrou &t = trous_[static_cast<size_t>(rang)];
         RemplitLigne(TableConception, rang,

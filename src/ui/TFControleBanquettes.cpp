@@ -121,11 +121,14 @@ void TFControleBanquettes::remplitTable(int numeroFront)
     for (int c = 0; c < colonnesScan; ++c)
         TableControle->setColumnHidden(TableControle->columnCount() - colonnesScan + c,
                                        !session_.document().scan());
-    TableControle->setRowCount(static_cast<int>(lignes_.size()));
-    for (int rang = 0; rang < static_cast<int>(lignes_.size()); ++rang) {
-        const LigneControle &ligne = lignes_[static_cast<size_t>(rang)];
-        RemplitLigne(TableControle, rang, CellulesControle(ligne, f) << CellulesEcartScan(ligne, f),
-                     CouleurEtat(ligne.etat));
+    {
+        const RemplissageTable remplissage(TableControle, static_cast<int>(lignes_.size()));
+        for (int rang = 0; rang < static_cast<int>(lignes_.size()); ++rang) {
+            const LigneControle &ligne = lignes_[static_cast<size_t>(rang)];
+            RemplitLigne(TableControle, rang,
+                         CellulesControle(ligne, f) << CellulesEcartScan(ligne, f),
+                         CouleurEtat(ligne.etat));
+        }
     }
     AgranditPourTable(this, TableControle);
 }

@@ -146,11 +146,13 @@ void TFPlanChargement::remplitTable()
     LabelFront->setText(!erreur.isEmpty() ? erreur
                         : front_          ? QStringLiteral("Front %1").arg(front_)
                                           : QStringLiteral("Aucun front"));
-    TablePlan->setRowCount(static_cast<int>(plan_.trous.size()));
-    for (int rang = 0; rang < TablePlan->rowCount(); ++rang) {
-        const LigneCharge &ligne = plan_.trous[static_cast<size_t>(rang)];
-        RemplitLigne(TablePlan, rang, Cellules(ligne, f),
-                     ligne.calcul.alertes.empty() ? QColor(Qt::black) : QColor(Qt::red));
+    {
+        const RemplissageTable remplissage(TablePlan, static_cast<int>(plan_.trous.size()));
+        for (int rang = 0; rang < TablePlan->rowCount(); ++rang) {
+            const LigneCharge &ligne = plan_.trous[static_cast<size_t>(rang)];
+            RemplitLigne(TablePlan, rang, Cellules(ligne, f),
+                         ligne.calcul.alertes.empty() ? QColor(Qt::black) : QColor(Qt::red));
+        }
     }
     LabelTotaux->setText(plan_.fronts.empty() ? QString()
                                               : (TextesTotaux(plan_.fronts.front(), f)
