@@ -147,14 +147,28 @@ void Mesure(benchmark::State &etat, Banc &banc, const std::function<void()> &ava
         etat.SkipWithError("a dialog reported an error");
 }
 
-void ChoisirUnAutreFront(benchmark::State &etat)
+// In the view named by the menu command `vue`.
+void ChoisirUnAutreFront(benchmark::State &etat, const char *vue)
 {
     Banc banc;
+    banc.action(vue)->trigger();
+    banc.attendFigures();
     // A change first: the front chosen has not been designed yet, as on first choosing it.
     Mesure(
         etat, banc, [&] { banc.change(); }, [&] { banc.choisitFrontSuivant(); }, [] {});
 }
-BENCHMARK(ChoisirUnAutreFront)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK_CAPTURE(ChoisirUnAutreFront, profil, "Profildestrous1")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(6);
+BENCHMARK_CAPTURE(ChoisirUnAutreFront, dessus, "Vuededessus1")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(6);
+BENCHMARK_CAPTURE(ChoisirUnAutreFront, carte, "Cartedesbanquettes1")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(6);
 
 void Appliquer(benchmark::State &etat)
 {
