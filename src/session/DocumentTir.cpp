@@ -15,7 +15,12 @@ namespace talvex
 using namespace MessagesPrincipale;
 
 DocumentTir::DocumentTir(const FormatSettings &format, QObject *parent)
-    : QObject(parent), format_(format)
+    : QObject(parent), format_(format),
+      calculResultats_(*this, [](const ContexteTir &c, int,
+                                 const SuiviConception &) { return std::any(CalculResultats(c)); }),
+      calculConceptions_(*this, [](const ContexteTir &c, int front, const SuiviConception &s) {
+          return std::any(CalculConception(c, front, s));
+      })
 {
     connect(&pile_, &QUndoStack::cleanChanged, this, &DocumentTir::etatChange);
     for (auto signal : {&DocumentTir::releveModifie, &DocumentTir::foragesChange,
@@ -36,31 +41,19 @@ const ContexteTir &DocumentTir::contexte() const
 
 const ResultatsTir &DocumentTir::resultats() const
 {
-    if (!resultats_)
-        resultats_ = ReleveCharge() ? CalculResultats(contexte()) : ResultatsTir{};
-    return *resultats_;
+    static const ResultatsTir aucun;
+    return ReleveCharge() ? std::any_cast<const ResultatsTir &>(calculResultats_.attendu(0))
+                          : aucun;
 }
 
 // The figures are computed anew when next asked for; then whoever reads them is told.
 void DocumentTir::perimeResultats()
 {
     contexte_.reset();
-    resultats_.reset();
-    conceptions_.clear();
     ++version_;
+    calculResultats_.perime();
+    calculConceptions_.perime();
     emit resultatsChange();
-}
-
-const ConceptionDuFront *DocumentTir::conceptionConnue(int numeroFront) const
-{
-    const auto c = conceptions_.find(numeroFront);
-    return c == conceptions_.end() ? nullptr : &c->second;
-}
-
-void DocumentTir::conserveConception(int numeroFront, ConceptionDuFront c, quint64 version)
-{
-    if (version == version_)
-        conceptions_.insert_or_assign(numeroFront, std::move(c));
 }
 
 bool DocumentTir::ReleveEnregistre() const

@@ -9,6 +9,7 @@
 #include "model/Releve.h"
 #include "model/ReleveBrut.h"
 #include "model/RetardImpose.h"
+#include "session/CalculPartage.h"
 #include "session/Dialogs.h"
 #include "session/EtapeScan.h"
 #include "session/EtatDocument.h"
@@ -76,13 +77,13 @@ public:
     const ContexteTir &contexte() const;
     // The burden check and the charging plan of the survey held, with its tracks and
     // parameters: computed once after each change, when first asked for; empty without a survey.
+    // A window asks them of `calculResultats()` (key 0), which makes them away from the interface;
+    // asked here first, they are made in place (or the computation under way is waited for).
     const ResultatsTir &resultats() const;
-    // The front design of `numeroFront` when already made since the last change, else none.
-    // It takes a while on a large front: a window has it made away from the interface, from
-    // copies of the inputs, and hands it back with the version it was made at; a design of an
-    // earlier version is dropped.
-    const ConceptionDuFront *conceptionConnue(int numeroFront) const;
-    void conserveConception(int numeroFront, ConceptionDuFront c, quint64 version);
+    CalculPartage &calculResultats() const { return calculResultats_; }
+    // The front design of each front (key: the front's number), made once after each change away
+    // from the interface when a window asks for it. It takes a while on a large front.
+    CalculPartage &calculConceptions() const { return calculConceptions_; }
     // Grows at each change of what the figures are computed from.
     quint64 version() const { return version_; }
     // The imported hole tracks; a hole without one is taken as designed.
@@ -200,8 +201,9 @@ private:
     ParametresTir parametres_;
     ParametresTir parametresMemorises_;
     mutable std::optional<ContexteTir> contexte_;
-    mutable std::optional<ResultatsTir> resultats_;
-    std::map<int, ConceptionDuFront> conceptions_;
+    // What the windows read, shared by all of them; they change nothing the document holds.
+    mutable CalculPartage calculResultats_;
+    mutable CalculPartage calculConceptions_;
     quint64 version_ = 0;
     Forages forages_;
     std::vector<RetardImpose> retards_;

@@ -11,7 +11,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -70,7 +69,11 @@ TFConceptionFront::TFConceptionFront(SessionReleve &session, Dialogs &dialogs, Q
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(haut);
     colonne->addWidget(creeChamps());
-    colonne->addWidget(creeAttente());
+    attente_ = new AttenteCalcul(
+        session_.document().calculConceptions(),
+        [this](const std::any &c) { montre(std::any_cast<const ConceptionDuFront &>(c)); },
+        [this](AttenteCalcul::SansFigures etat) { sansConception(etat); }, this);
+    colonne->addWidget(attente_);
     colonne->addWidget(TableConception, 1);
     resize(1200, 450);
 
@@ -79,12 +82,6 @@ TFConceptionFront::TFConceptionFront(SessionReleve &session, Dialogs &dialogs, Q
     connect(&session_.presentation(), &PresentationReleve::frontChange, this,
             &TFConceptionFront::MiseAJour);
     connect(BtnAppliquer, &QPushButton::clicked, this, &TFConceptionFront::BtnAppliquerClick);
-    connect(&travail_, &ConceptionEnFond::termine, this, &TFConceptionFront::conceptionTerminee);
-    connect(&travail_, &ConceptionEnFond::avance, this, [this](int faits, int total) {
-        BarreConception->setRange(0, total);
-        BarreConception->setValue(faits);
-    });
-    connect(BtnAnnulerConception, &QPushButton::clicked, this, &TFConceptionFront::annule);
     connect(TableConception, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() != ColonneCoche)
             return;
@@ -118,67 +115,23 @@ QWidget *TFConceptionFront::creeChamps()
     return cadre;
 }
 
-QWidget *TFConceptionFront::creeAttente()
-{
-    auto *cadre = new QWidget(this);
-    cadre->setObjectName(QStringLiteral("CadreAttente"));
-    auto *ligne = new QHBoxLayout(cadre);
-    ligne->setContentsMargins(0, 0, 0, 0);
-    BarreConception = new QProgressBar(cadre);
-    BarreConception->setObjectName(QStringLiteral("BarreConception"));
-    BtnAnnulerConception = new QPushButton(QStringLiteral("Annuler"), cadre);
-    BtnAnnulerConception->setObjectName(QStringLiteral("BtnAnnulerConception"));
-    ligne->addWidget(BarreConception, 1);
-    ligne->addWidget(BtnAnnulerConception);
-    cadre->hide();
-    return cadre;
-}
-
-// What the window waits for a design before showing its progress instead: it must answer.
-constexpr int AttenteMaximaleMs = 100;
-
 // Designing takes a while on a large front: asked for only while the window is shown, made
-// once per change of the blast, away from the interface when it takes long.
+// once per change of the blast, away from the interface.
 void TFConceptionFront::MiseAJour()
 {
     if (!isVisible())
         return;
-    travail_.arrete();
     const int front = session_.presentation().frontSuivi();
-    const DocumentTir &document = session_.document();
-    if (front == 0 || !document.ReleveCharge()) {
+    if (front == 0 || !session_.document().ReleveCharge()) {
+        attente_->oublie();
         montre({});
         return;
     }
-    if (const ConceptionDuFront *connue = document.conceptionConnue(front)) {
-        montre(*connue);
-        return;
-    }
-    const quint64 version = document.version();
-    travail_.lance(document, front);
-    if (auto faite = travail_.attend(AttenteMaximaleMs)) {
-        conceptionTerminee(front, version, *faite);
-        return;
-    }
-    trous_.clear();
-    LabelFront->setText(QStringLiteral("Front %1 : conception en cours…").arg(front));
-    remplitTable();
-    montrePropositions();
-    BarreConception->setRange(0, 0);
-    BtnAppliquer->setEnabled(false);
-    BarreConception->parentWidget()->show();
-}
-
-void TFConceptionFront::conceptionTerminee(int front, quint64 version, const ConceptionDuFront &c)
-{
-    session_.document().conserveConception(front, c, version);
-    if (front == session_.presentation().frontSuivi() && version == session_.document().version())
-        montre(c);
+    attente_->demande(front);
 }
 
 void TFConceptionFront::montre(const ConceptionDuFront &c)
 {
-    BarreConception->parentWidget()->hide();
     BtnAppliquer->setEnabled(true);
     const int front = session_.presentation().frontSuivi();
     trous_ = c.trous;
@@ -190,19 +143,24 @@ void TFConceptionFront::montre(const ConceptionDuFront &c)
     montrePropositions();
 }
 
-// Stopped, the design shows nothing until the blast or the front changes again.
-void TFConceptionFront::annule()
+// Being made, or stopped: nothing to propose until the blast or the front changes again.
+void TFConceptionFront::sansConception(AttenteCalcul::SansFigures etat)
 {
-    travail_.arrete();
-    BarreConception->parentWidget()->hide();
-    LabelFront->setText(
-        QStringLiteral("Front %1 : conception annulée").arg(session_.presentation().frontSuivi()));
+    trous_.clear();
+    LabelFront->setText(QStringLiteral("Front %1 : %2")
+                            .arg(session_.presentation().frontSuivi())
+                            .arg(etat == AttenteCalcul::SansFigures::EnCours
+                                     ? QStringLiteral("conception en cours…")
+                                     : QStringLiteral("conception annulée")));
+    remplitTable();
+    montrePropositions();
+    BtnAppliquer->setEnabled(false);
 }
 
 void TFConceptionFront::remplitTable()
 {
     const QSignalBlocker silence(TableConception);
-    TableConception->setRowCount(static_cast<int>(trous_.size()));
+    const RemplissageTable remplissage(TableConception, static_cast<int>(trous_.size()));
     for (int rang = 0; rang < TableConception->rowCount(); ++rang) {
         const ConceptionTrou &t = trous_[static_cast<size_t>(rang)];
         RemplitLigne(TableConception, rang,
@@ -270,7 +228,7 @@ void TFConceptionFront::showEvent(QShowEvent *event)
 void TFConceptionFront::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    travail_.arrete();
+    attente_->oublie();
     session_.presentation().montrePropositions({});
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "geometry/ConceptionFront.h"
-#include "session/ConceptionEnFond.h"
 #include "session/SessionReleve.h"
+#include "ui/AttenteCalcul.h"
 
 #include <QWidget>
 
@@ -11,7 +11,6 @@
 #include <vector>
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -27,8 +26,8 @@ class SessionReleve;
 // stands and as proposed, checked when there is a proposal and the user left it so; "Appliquer"
 // gives the checked holes their proposals as one step. While shown, the profile view draws the
 // checked proposal of the profile shown, dashed. Modeless; it follows the survey, the front and the
-// parameters. A design that takes long is made in the background, with its progress and
-// "Annuler".
+// parameters. The design is the document's, made once per change in the background, with its
+// progress and "Annuler" when it takes long.
 class TFConceptionFront : public QWidget
 {
     Q_OBJECT
@@ -38,9 +37,6 @@ public:
     QLabel *LabelFront = nullptr;
     QTableWidget *TableConception = nullptr;
     QPushButton *BtnAppliquer = nullptr;
-    // Shown while a design takes longer than the window may wait.
-    QProgressBar *BarreConception = nullptr;
-    QPushButton *BtnAnnulerConception = nullptr;
 
     // The rows shown, in table order.
     const std::vector<ConceptionTrou> &trous() const { return trous_; }
@@ -56,10 +52,8 @@ protected:
 
 private:
     QWidget *creeChamps();
-    QWidget *creeAttente();
     void montre(const ConceptionDuFront &c);
-    void conceptionTerminee(int front, quint64 version, const ConceptionDuFront &c);
-    void annule();
+    void sansConception(AttenteCalcul::SansFigures etat);
     void remplitTable();
     // The checked rows, each with its proposal.
     std::vector<ConceptionTrou> coches() const;
@@ -72,7 +66,7 @@ private:
     std::vector<ConceptionTrou> trous_;
     // Holes (front, hole) the user unticked; the others are ticked when proposed.
     std::set<std::pair<int, int>> decoches_;
-    ConceptionEnFond travail_;
+    AttenteCalcul *attente_ = nullptr;
 };
 
 } // namespace talvex

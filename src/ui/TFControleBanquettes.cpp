@@ -87,8 +87,14 @@ void TFControleBanquettes::creeControles()
         titres << TitreAvecUnite(titre, QStringLiteral("m"));
     TableControle = CreeTableLignes(this, "TableControle", titres);
 
+    attente_ = new AttenteCalcul(
+        session_.document().calculResultats(),
+        [this](const std::any &r) { remplitTable(std::any_cast<const ResultatsTir &>(r)); },
+        [this](AttenteCalcul::SansFigures etat) { sansControle(etat); }, this);
+
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(haut);
+    colonne->addWidget(attente_);
     colonne->addWidget(TableControle);
     resize(800, 400);
 }
@@ -96,8 +102,23 @@ void TFControleBanquettes::creeControles()
 // Closed, the window is only hidden: it reads the results again when shown.
 void TFControleBanquettes::MiseAJour()
 {
-    if (isVisible())
-        remplitTable(session_.presentation().frontSuivi());
+    if (!isVisible())
+        return;
+    if (session_.document().ReleveCharge())
+        attente_->demande(0);
+    else
+        remplitTable(session_.document().resultats());
+}
+
+void TFControleBanquettes::sansControle(AttenteCalcul::SansFigures etat)
+{
+    ResultatsTir aucun;
+    aucun.erreurControle =
+        QStringLiteral("Front %1 : %2")
+            .arg(session_.presentation().frontSuivi())
+            .arg(etat == AttenteCalcul::SansFigures::EnCours ? QStringLiteral("contrôle en cours…")
+                                                             : QStringLiteral("contrôle annulé"));
+    remplitTable(aucun);
 }
 
 void TFControleBanquettes::showEvent(QShowEvent *event)
@@ -106,9 +127,9 @@ void TFControleBanquettes::showEvent(QShowEvent *event)
     MiseAJour();
 }
 
-void TFControleBanquettes::remplitTable(int numeroFront)
+void TFControleBanquettes::remplitTable(const ResultatsTir &r)
 {
-    const ResultatsTir &r = session_.document().resultats();
+    const int numeroFront = session_.presentation().frontSuivi();
     LabelFront->setText(!r.erreurControle.isEmpty() ? r.erreurControle
                         : numeroFront               ? QStringLiteral("Front %1").arg(numeroFront)
                                                     : QStringLiteral("Aucun front"));
@@ -121,11 +142,14 @@ void TFControleBanquettes::remplitTable(int numeroFront)
     for (int c = 0; c < colonnesScan; ++c)
         TableControle->setColumnHidden(TableControle->columnCount() - colonnesScan + c,
                                        !session_.document().scan());
-    TableControle->setRowCount(static_cast<int>(lignes_.size()));
-    for (int rang = 0; rang < static_cast<int>(lignes_.size()); ++rang) {
-        const LigneControle &ligne = lignes_[static_cast<size_t>(rang)];
-        RemplitLigne(TableControle, rang, CellulesControle(ligne, f) << CellulesEcartScan(ligne, f),
-                     CouleurEtat(ligne.etat));
+    {
+        const RemplissageTable remplissage(TableControle, static_cast<int>(lignes_.size()));
+        for (int rang = 0; rang < static_cast<int>(lignes_.size()); ++rang) {
+            const LigneControle &ligne = lignes_[static_cast<size_t>(rang)];
+            RemplitLigne(TableControle, rang,
+                         CellulesControle(ligne, f) << CellulesEcartScan(ligne, f),
+                         CouleurEtat(ligne.etat));
+        }
     }
     AgranditPourTable(this, TableControle);
 }

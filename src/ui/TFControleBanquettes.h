@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/ControleBanquettes.h"
+#include "ui/AttenteCalcul.h"
 
 #include <QWidget>
 
@@ -15,11 +16,13 @@ namespace talvex
 {
 
 class Dialogs;
+struct ResultatsTir;
 class SessionReleve;
 
 // "Contrôle des banquettes": the minimum burden of every hole of the front chosen in the
 // main window, with the holes below a threshold in red. Modeless; it follows the session's
-// survey and front as they change.
+// survey and front as they change. The check is the document's, made once per change in the
+// background, with its progress and "Annuler" when it takes long.
 class TFControleBanquettes : public QWidget
 {
     Q_OBJECT
@@ -45,12 +48,14 @@ protected:
 
 private:
     void creeControles();
-    void remplitTable(int numeroFront);
+    void remplitTable(const ResultatsTir &r);
+    void sansControle(AttenteCalcul::SansFigures etat);
     void ligneDoubleClic(int rang);
 
     SessionReleve &session_;
     Dialogs &dialogs_;
     std::vector<LigneControle> lignes_;
+    AttenteCalcul *attente_ = nullptr;
 };
 
 } // namespace talvex

@@ -92,8 +92,22 @@ void TFPlanChargement::creeControles()
     boutons->addStretch();
     boutons->addWidget(exporter);
     boutons->addWidget(imprimer);
+    attente_ = new AttenteCalcul(
+        session_.document().calculResultats(),
+        [this](const std::any &r) { montre(std::any_cast<const ResultatsTir &>(r)); },
+        [this](AttenteCalcul::SansFigures etat) {
+            plan_ = {};
+            remplitTable(QStringLiteral("Front %1 : %2")
+                             .arg(front_)
+                             .arg(etat == AttenteCalcul::SansFigures::EnCours
+                                      ? QStringLiteral("plan en cours…")
+                                      : QStringLiteral("plan annulé")));
+        },
+        this);
+
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(boutons);
+    colonne->addWidget(attente_);
     auto *champs = new QHBoxLayout;
     champs->addWidget(creeChamps());
     champs->addWidget(creeChampsVibration(), 0, Qt::AlignTop);
@@ -134,23 +148,32 @@ void TFPlanChargement::MiseAJour()
     if (!isVisible())
         return;
     front_ = session_.presentation().frontSuivi();
-    const ResultatsTir &r = session_.document().resultats();
-    plan_ = front_ != 0 && r.plan ? PlanDuFront(*r.plan, front_) : PlanChargement{};
-    remplitTable();
+    if (session_.document().ReleveCharge())
+        attente_->demande(0);
+    else
+        montre(session_.document().resultats());
 }
 
-void TFPlanChargement::remplitTable()
+void TFPlanChargement::montre(const ResultatsTir &r)
+{
+    plan_ = front_ != 0 && r.plan ? PlanDuFront(*r.plan, front_) : PlanChargement{};
+    remplitTable(r.erreurPlan);
+}
+
+// `erreur`: why there is no plan, or empty.
+void TFPlanChargement::remplitTable(const QString &erreur)
 {
     const FormatSettings &f = session_.document().format();
-    const QString &erreur = session_.document().resultats().erreurPlan;
     LabelFront->setText(!erreur.isEmpty() ? erreur
                         : front_          ? QStringLiteral("Front %1").arg(front_)
                                           : QStringLiteral("Aucun front"));
-    TablePlan->setRowCount(static_cast<int>(plan_.trous.size()));
-    for (int rang = 0; rang < TablePlan->rowCount(); ++rang) {
-        const LigneCharge &ligne = plan_.trous[static_cast<size_t>(rang)];
-        RemplitLigne(TablePlan, rang, Cellules(ligne, f),
-                     ligne.calcul.alertes.empty() ? QColor(Qt::black) : QColor(Qt::red));
+    {
+        const RemplissageTable remplissage(TablePlan, static_cast<int>(plan_.trous.size()));
+        for (int rang = 0; rang < TablePlan->rowCount(); ++rang) {
+            const LigneCharge &ligne = plan_.trous[static_cast<size_t>(rang)];
+            RemplitLigne(TablePlan, rang, Cellules(ligne, f),
+                         ligne.calcul.alertes.empty() ? QColor(Qt::black) : QColor(Qt::red));
+        }
     }
     LabelTotaux->setText(plan_.fronts.empty() ? QString()
                                               : (TextesTotaux(plan_.fronts.front(), f)

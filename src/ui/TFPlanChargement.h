@@ -2,6 +2,7 @@
 
 #include "tir/ParametresCharge.h"
 #include "tir/PlanChargement.h"
+#include "ui/AttenteCalcul.h"
 
 #include <QWidget>
 
@@ -14,11 +15,14 @@ namespace talvex
 
 class Dialogs;
 class SessionReleve;
+struct ResultatsTir;
 
 // "Plan de chargement": the charge of every hole of the front chosen in the main window and
 // the distances its rock may be thrown, rows with an alert in red, the front's totals and
 // the ground-vibration estimate below. Modeless; it follows the session's survey, front,
-// tracks and blast parameters, whose charging and vibration inputs it shows as fields.
+// tracks and blast parameters, whose charging and vibration inputs it shows as fields. The plan
+// is the document's, made once per change in the background, with its progress and "Annuler"
+// when it takes long.
 class TFPlanChargement : public QWidget
 {
     Q_OBJECT
@@ -42,7 +46,8 @@ private:
     QWidget *creeChampsVibration();
     QString texteVibration() const;
     ParametresCharge parametres() const;
-    void remplitTable();
+    void montre(const ResultatsTir &r);
+    void remplitTable(const QString &erreur);
     bool planARetenir();
 
     SessionReleve &session_;
@@ -53,6 +58,7 @@ private:
     QLabel *LabelTotaux = nullptr;
     QLabel *LabelVibration = nullptr;
     QTableWidget *TablePlan = nullptr;
+    AttenteCalcul *attente_ = nullptr;
 };
 
 } // namespace talvex

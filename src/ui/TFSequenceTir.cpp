@@ -110,10 +110,12 @@ void TFSequenceTir::remplitTable()
         const std::vector<QStringList> duFront = LignesSequence(s, f);
         lignes.insert(lignes.end(), duFront.begin(), duFront.end());
     }
-    TableSequence->setRowCount(static_cast<int>(lignes.size()));
-    for (int rang = 0; rang < TableSequence->rowCount(); ++rang)
-        RemplitLigne(TableSequence, rang, lignes[static_cast<std::size_t>(rang)],
-                     QColor(Qt::black));
+    {
+        const RemplissageTable remplissage(TableSequence, static_cast<int>(lignes.size()));
+        for (int rang = 0; rang < TableSequence->rowCount(); ++rang)
+            RemplitLigne(TableSequence, rang, lignes[static_cast<std::size_t>(rang)],
+                         QColor(Qt::black));
+    }
     QStringList textes;
     if (!sequence_.empty()) {
         const ParametresTir &p = d.parametres();

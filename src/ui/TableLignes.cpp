@@ -11,6 +11,17 @@
 namespace talvex
 {
 
+namespace
+{
+
+void AjusteAuContenu(QTableWidget *table, QHeaderView::ResizeMode mode)
+{
+    table->horizontalHeader()->setSectionResizeMode(mode);
+    table->verticalHeader()->setSectionResizeMode(mode);
+}
+
+} // namespace
+
 QTableWidget *CreeTableLignes(QWidget *parent, const char *nom, const QStringList &titres)
 {
     auto *table = new QTableWidget(0, static_cast<int>(titres.size()), parent);
@@ -19,9 +30,19 @@ QTableWidget *CreeTableLignes(QWidget *parent, const char *nom, const QStringLis
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    AjusteAuContenu(table, QHeaderView::ResizeToContents);
     return table;
+}
+
+RemplissageTable::RemplissageTable(QTableWidget *table, int lignes) : table_(table)
+{
+    AjusteAuContenu(table_, QHeaderView::Fixed);
+    table_->setRowCount(lignes);
+}
+
+RemplissageTable::~RemplissageTable()
+{
+    AjusteAuContenu(table_, QHeaderView::ResizeToContents);
 }
 
 void RemplitLigne(QTableWidget *table, int rang, const QStringList &cellules, const QColor &couleur)

@@ -13,6 +13,21 @@ namespace talvex
 // A read-only table of one row per hole, whole rows selected, columns fitting their texts.
 QTableWidget *CreeTableLignes(QWidget *parent, const char *nom, const QStringList &titres);
 
+// A table being filled with `lignes` rows: its columns and rows fit their texts once, when it
+// is filled, rather than at every cell set (each fit measures every cell: on a large front,
+// seconds).
+class RemplissageTable
+{
+public:
+    RemplissageTable(QTableWidget *table, int lignes);
+    ~RemplissageTable();
+    RemplissageTable(const RemplissageTable &) = delete;
+    RemplissageTable &operator=(const RemplissageTable &) = delete;
+
+private:
+    QTableWidget *table_;
+};
+
 // Row `rang` in `couleur`: the figures on the right, the last column, read as text, on the left.
 void RemplitLigne(QTableWidget *table, int rang, const QStringList &cellules,
                   const QColor &couleur);

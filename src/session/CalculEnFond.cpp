@@ -1,7 +1,6 @@
-#include "session/ConceptionEnFond.h"
+#include "session/CalculEnFond.h"
 
-#include "session/DocumentTir.h"
-
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -10,18 +9,19 @@
 namespace talvex
 {
 
-struct ConceptionEnFond::Travail {
-    ContexteTir contexte; // shares the document's, which nothing changes
-    int numeroFront = 0;
+struct CalculEnFond::Travail {
+    ContexteTir contexte; // shares the document's data
     quint64 version = 0;
+    Calcul calcul;
+    QThread *fil = nullptr;
     std::atomic<bool> arret = false;
     // Written by the thread before it ends, read after.
-    std::optional<ConceptionDuFront> resultat;
+    std::optional<std::any> resultat;
 };
 
-ConceptionEnFond::ConceptionEnFond(QObject *parent) : QObject(parent) {}
+CalculEnFond::CalculEnFond(QObject *parent) : QObject(parent) {}
 
-ConceptionEnFond::~ConceptionEnFond()
+CalculEnFond::~CalculEnFond()
 {
     arrete();
     for (QThread *fil : fils_) {
@@ -30,17 +30,15 @@ ConceptionEnFond::~ConceptionEnFond()
     }
 }
 
-void ConceptionEnFond::lance(const DocumentTir &document, int numeroFront)
+void CalculEnFond::lance(const ContexteTir &contexte, quint64 version, Calcul calcul)
 {
     arrete();
-    if (!document.Releve())
-        return;
     auto travail = std::make_shared<Travail>();
-    travail->contexte = document.contexte();
-    travail->numeroFront = numeroFront;
-    travail->version = document.version();
+    travail->contexte = contexte;
+    travail->version = version;
+    travail->calcul = std::move(calcul);
     courant_ = travail;
-    QThread *fil = QThread::create([this, travail] {
+    travail->fil = QThread::create([this, travail] {
         const SuiviConception suivi{[this, travail](int faits, int total) {
                                         QMetaObject::invokeMethod(this,
                                                                   [this, travail, faits, total] {
@@ -50,10 +48,11 @@ void ConceptionEnFond::lance(const DocumentTir &document, int numeroFront)
                                     },
                                     &travail->arret};
         try {
-            travail->resultat = CalculConception(travail->contexte, travail->numeroFront, suivi);
+            travail->resultat = travail->calcul(travail->contexte, suivi);
         } catch (const ConceptionInterrompue &) {
         }
     });
+    QThread *fil = travail->fil;
     connect(fil, &QThread::finished, this, [this, fil, travail] {
         fils_.erase(std::remove(fils_.begin(), fils_.end(), fil), fils_.end());
         fil->deleteLater();
@@ -63,31 +62,35 @@ void ConceptionEnFond::lance(const DocumentTir &document, int numeroFront)
     fil->start();
 }
 
-std::optional<ConceptionDuFront> ConceptionEnFond::attend(int ms)
+std::optional<std::any> CalculEnFond::attend(QDeadlineTimer echeance)
 {
     if (!courant_)
         return std::nullopt;
     const auto travail = courant_;
-    QThread *fil = fils_.back();
-    if (!fil->wait(QDeadlineTimer(ms)))
+    if (!travail->fil->wait(echeance))
         return std::nullopt;
     courant_.reset();
     return travail->resultat;
 }
 
-void ConceptionEnFond::arrete()
+void CalculEnFond::arrete()
 {
     if (courant_)
         courant_->arret = true;
     courant_.reset();
 }
 
-void ConceptionEnFond::finit(const std::shared_ptr<Travail> &travail)
+quint64 CalculEnFond::versionEnCours() const
+{
+    return courant_ ? courant_->version : 0;
+}
+
+void CalculEnFond::finit(const std::shared_ptr<Travail> &travail)
 {
     if (travail != courant_ || !travail->resultat)
         return;
     courant_.reset();
-    emit termine(travail->numeroFront, travail->version, *travail->resultat);
+    emit termine(travail->version, *travail->resultat);
 }
 
 } // namespace talvex
