@@ -57,6 +57,8 @@ protected:
 
 private:
     void charge();
+    // Binds `tampon` as the position and colour attributes.
+    void attributs(QOpenGLBuffer &tampon);
     void libere();
     void dessineEtiquettes();
 

@@ -1,5 +1,6 @@
 #include "ui/VueScene3D.h"
 
+#include "../commun/FaceOndulee.h"
 #include "../commun/FacePlane.h"
 #include "FenetreEssai.h"
 #include "PdfLu.h"
@@ -7,10 +8,7 @@
 #include "scene3d/Selection3D.h"
 #include "ui/TFVue3D.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -56,23 +54,6 @@ void Souris(QWidget *w, QEvent::Type type, QPoint p, Qt::MouseButtons boutons,
 bool Vert(QRgb c)
 {
     return qRed(c) < 20 && qBlue(c) < 20 && qGreen(c) > 100;
-}
-
-// A waved face of 2 (cote - 1)^2 triangles in the three bands.
-Scene3D GrandeFace(int cote)
-{
-    Scene3D s;
-    auto p = [](int a, int b) {
-        return Vecteur3{30 + 0.3 * std::sin(a * 0.1) * std::cos(b * 0.13), a * 0.1, b * 0.05};
-    };
-    for (int i = 0; i < cote - 1; ++i)
-        for (int j = 0; j < cote - 1; ++j) {
-            const Couleur c = (i + j) % 3 == 0 ? clRed : (i + j) % 3 == 1 ? clGreen : clBlue;
-            s.triangles.push_back({p(i, j), p(i + 1, j), p(i + 1, j + 1), c, 3});
-            s.triangles.push_back({p(i, j), p(i + 1, j + 1), p(i, j + 1), c, 3});
-            s.etendue.ajoute(p(i, j));
-        }
-    return s;
 }
 
 } // namespace
@@ -130,7 +111,7 @@ TEST(VueScene3D, GrandeFaceReduiteEnTournant)
 {
     VueScene3D vue(FormatSettings::francais());
     vue.resize(400, 300);
-    vue.montre(GrandeFace(400), true);
+    vue.montre(essai::FaceOndulee(400), true);
     const int total = static_cast<int>(vue.scene().triangles.size());
     ASSERT_GT(total, static_cast<int>(VueScene3D::SeuilReduction));
     vue.show();
@@ -203,36 +184,6 @@ TEST_F(Vue3DFenetre, SuitLeFrontEtMontreLeProfil)
     ASSERT_EQ(lu.pages, 1);
     EXPECT_GT(lu.tailles[0].largeur, lu.tailles[0].hauteur);
     EXPECT_NE(lu.mot(QStringLiteral("Front")), nullptr);
-}
-
-// Frames a second while dragging round a face of `cote`: about 200 000 triangles drawn whole,
-// then a million through the reduced mesh (TALVEX_MESURE_3D=1 to run).
-TEST(VueScene3D, ImagesParSeconde)
-{
-    if (qEnvironmentVariableIsEmpty("TALVEX_MESURE_3D"))
-        GTEST_SKIP() << "TALVEX_MESURE_3D=1 pour mesurer";
-    for (const int cote : {317, 708}) {
-        VueScene3D vue(FormatSettings::francais());
-        vue.resize(1024, 768);
-        vue.montre(GrandeFace(cote), true);
-        vue.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
-        vue.grabFramebuffer();
-        Souris(&vue, QEvent::MouseButtonPress, {500, 400}, Qt::LeftButton);
-        const long long debut = vue.images();
-        QElapsedTimer chrono;
-        chrono.start();
-        for (int x = 500; chrono.elapsed() < 5000; x += 2) {
-            Souris(&vue, QEvent::MouseMove, {x % 1000, 400}, Qt::LeftButton);
-            vue.repaint();
-        }
-        const double ips = (vue.images() - debut) * 1000.0 / chrono.elapsed();
-        vue.makeCurrent();
-        const auto *rendu = vue.context()->functions()->glGetString(GL_RENDERER);
-        std::printf("%s, %zu triangles (%d drawn), %dx%d: %.1f images/s\n",
-                    reinterpret_cast<const char *>(rendu), vue.scene().triangles.size(),
-                    vue.trianglesDessines(), vue.width(), vue.height(), ips);
-    }
 }
 
 } // namespace talvex
