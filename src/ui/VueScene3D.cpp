@@ -3,7 +3,6 @@
 #include "painter/PainterCanvas.h"
 #include "scene3d/DessinScene3D.h"
 #include "scene3d/Eclairage3D.h"
-#include "scene3d/MaillageReduit.h"
 #include "scene3d/Selection3D.h"
 
 #include <QMouseEvent>
@@ -71,6 +70,21 @@ Sommet EnSommet(Vecteur3 p, Couleur c)
     return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), c};
 }
 
+void AjouteFace(std::vector<Sommet> &sommets, const std::vector<Triangle3D> &triangles)
+{
+    sommets.reserve(sommets.size() + triangles.size() * 3);
+    for (const Triangle3D &t : triangles)
+        for (const Vecteur3 p : {t.a, t.b, t.c})
+            sommets.push_back(EnSommet(p, t.couleur));
+}
+
+int Charge(QOpenGLBuffer &tampon, const std::vector<Sommet> &sommets)
+{
+    tampon.bind();
+    tampon.allocate(sommets.data(), static_cast<int>(sommets.size() * sizeof(Sommet)));
+    return static_cast<int>(sommets.size());
+}
+
 QMatrix4x4 EnQMatrix(const Matrice4 &m)
 {
     return QMatrix4x4(m.data()).transposed();
@@ -81,6 +95,7 @@ QMatrix4x4 EnQMatrix(const Matrice4 &m)
 VueScene3D::VueScene3D(const FormatSettings &f, QWidget *parent) : QOpenGLWidget(parent), format_(f)
 {
     setMouseTracking(true);
+    connect(&reduction_, &ReductionEnFond::prete, this, &VueScene3D::recoit);
     setMinimumSize(320, 240);
 }
 
@@ -93,11 +108,29 @@ VueScene3D::~VueScene3D()
 
 void VueScene3D::montre(Scene3D scene, bool cadre)
 {
-    scene_ = std::move(scene);
+    scene_ = std::make_shared<const Scene3D>(std::move(scene));
     if (cadre)
-        camera_ = Camera3D::DepuisStation(scene_);
+        camera_ = Camera3D::DepuisStation(*scene_);
+    reduit_.reset();
+    if (scene_->triangles.size() > SeuilReduction)
+        reduction_.lance(scene_, CibleReduction);
+    else
+        reduction_.arrete();
     aCharger_ = true;
+    reduitACharger_ = true;
     update();
+}
+
+void VueScene3D::recoit(const std::shared_ptr<const Scene3D> &scene,
+                        const std::shared_ptr<const std::vector<Triangle3D>> &triangles)
+{
+    if (scene != scene_)
+        return;
+    reduit_ = triangles;
+    reduitACharger_ = true;
+    if (glisse_)
+        update();
+    emit maillageReduitArrive();
 }
 
 void VueScene3D::setCamera(const Camera3D &camera)
@@ -116,40 +149,42 @@ void VueScene3D::initializeGL()
     programme_.link();
     triangles_.create();
     lignes_.create();
+    reduits_.create();
     aCharger_ = true;
+    reduitACharger_ = true;
 }
 
 void VueScene3D::libere()
 {
     triangles_.destroy();
     lignes_.destroy();
+    reduits_.destroy();
 }
 
-// The scene into the two vertex buffers: the face, then its reduced mesh when it is large;
-// lines grouped by width, drawn one width at a time.
+// The reduced mesh into its buffer once it has come; none meanwhile.
+void VueScene3D::chargeReduit()
+{
+    std::vector<Sommet> t;
+    if (reduit_)
+        AjouteFace(t, *reduit_);
+    sommetsReduits_ = Charge(reduits_, t);
+    reduitACharger_ = false;
+}
+
+// The scene into the face's and the lines' vertex buffers, lines grouped by width, drawn one
+// width at a time.
 void VueScene3D::charge()
 {
     std::vector<Sommet> t;
-    t.reserve(scene_.triangles.size() * 3);
-    auto ajouteFace = [&t](const std::vector<Triangle3D> &triangles) {
-        for (const Triangle3D &tri : triangles)
-            for (const Vecteur3 p : {tri.a, tri.b, tri.c})
-                t.push_back(EnSommet(p, tri.couleur));
-        return static_cast<int>(triangles.size() * 3);
-    };
-    sommetsTriangles_ = ajouteFace(scene_.triangles);
-    sommetsReduits_ = scene_.triangles.size() > SeuilReduction
-                          ? ajouteFace(MaillageReduit(scene_.triangles, CibleReduction))
-                          : 0;
-    triangles_.bind();
-    triangles_.allocate(t.data(), static_cast<int>(t.size() * sizeof(Sommet)));
+    AjouteFace(t, scene_->triangles);
+    sommetsTriangles_ = Charge(triangles_, t);
 
     std::vector<Sommet> l;
     morceauxLignes_.clear();
     largeursLignes_.clear();
     for (const int largeur : {1, 2, 3, 4}) {
         const int premier = static_cast<int>(l.size());
-        for (const Ligne3D &ligne : scene_.lignes)
+        for (const Ligne3D &ligne : scene_->lignes)
             if (std::min(ligne.largeur, 4) == largeur)
                 for (size_t k = 1; k < ligne.points.size(); ++k) {
                     l.push_back(EnSommet(ligne.points[k - 1], ligne.couleur));
@@ -158,8 +193,7 @@ void VueScene3D::charge()
         morceauxLignes_.emplace_back(premier, static_cast<int>(l.size()) - premier);
         largeursLignes_.push_back(largeur);
     }
-    lignes_.bind();
-    lignes_.allocate(l.data(), static_cast<int>(l.size() * sizeof(Sommet)));
+    Charge(lignes_, l);
     aCharger_ = false;
 }
 
@@ -177,12 +211,14 @@ void VueScene3D::paintGL()
 {
     if (aCharger_)
         charge();
+    if (reduitACharger_)
+        chargeReduit();
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     programme_.bind();
     const double aspect = height() > 0 ? double(width()) / height() : 1;
-    programme_.setUniformValue("mvp", EnQMatrix(camera_.projection(aspect, scene_.boite())) *
+    programme_.setUniformValue("mvp", EnQMatrix(camera_.projection(aspect, scene_->boite())) *
                                           EnQMatrix(camera_.vue()));
     const Vecteur3 oeil = camera_.oeil();
     programme_.setUniformValue("oeil", QVector3D(float(oeil.x), float(oeil.y), float(oeil.z)));
@@ -191,12 +227,12 @@ void VueScene3D::paintGL()
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 1);
     programme_.setUniformValue("eclaire", 1.0f);
-    attributs(triangles_);
     // A large face turns through its reduced mesh; at rest it is drawn whole.
     const bool reduite = glisse_ && sommetsReduits_ > 0;
-    glDrawArrays(GL_TRIANGLES, reduite ? sommetsTriangles_ : 0,
-                 reduite ? sommetsReduits_ : sommetsTriangles_);
-    trianglesDessines_ = (reduite ? sommetsReduits_ : sommetsTriangles_) / 3;
+    attributs(reduite ? reduits_ : triangles_);
+    const int sommets = reduite ? sommetsReduits_ : sommetsTriangles_;
+    glDrawArrays(GL_TRIANGLES, 0, sommets);
+    trianglesDessines_ = sommets / 3;
     glDisable(GL_POLYGON_OFFSET_FILL);
     programme_.setUniformValue("eclaire", 0.0f);
     attributs(lignes_);
@@ -217,7 +253,7 @@ void VueScene3D::dessineEtiquettes()
 {
     QPainter painter(this);
     PainterCanvas canvas(painter, width(), height());
-    DessineSurimpression3D(canvas, scene_, camera_, format_);
+    DessineSurimpression3D(canvas, *scene_, camera_, format_);
 }
 
 void VueScene3D::mousePressEvent(QMouseEvent *event)
@@ -244,7 +280,7 @@ void VueScene3D::mouseMoveEvent(QMouseEvent *event)
     else if (event->buttons() & Qt::LeftButton)
         camera_.orbite(-d.x() * DegresParPixel, d.y() * DegresParPixel);
     else {
-        emit trouSurvole(TrouSous(scene_, camera_, width(), height(), souris_), souris_);
+        emit trouSurvole(TrouSous(*scene_, camera_, width(), height(), souris_), souris_);
         return;
     }
     update();
@@ -252,7 +288,7 @@ void VueScene3D::mouseMoveEvent(QMouseEvent *event)
 
 void VueScene3D::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (const int trou = TrouSous(scene_, camera_, width(), height(), event->position()))
+    if (const int trou = TrouSous(*scene_, camera_, width(), height(), event->position()))
         emit trouDoubleClic(trou);
 }
 

@@ -106,26 +106,56 @@ TEST(VueScene3D, DoubleClicSurUnTrou)
     EXPECT_EQ(spy[0][0].toInt(), 4);
 }
 
-// A face above the threshold turns through its reduced mesh and comes back whole at rest.
+// A face above the threshold turns whole until its reduced mesh comes from the background,
+// then through it, and comes back whole at rest.
 TEST(VueScene3D, GrandeFaceReduiteEnTournant)
 {
     VueScene3D vue(FormatSettings::francais());
+    QSignalSpy arrivee(&vue, &VueScene3D::maillageReduitArrive);
     vue.resize(400, 300);
     vue.montre(essai::FaceOndulee(400), true);
+    // Not made on the interface's thread: it comes through the event loop.
+    EXPECT_FALSE(vue.maillageReduitPret());
     const int total = static_cast<int>(vue.scene().triangles.size());
     ASSERT_GT(total, static_cast<int>(VueScene3D::SeuilReduction));
     vue.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
-    vue.grabFramebuffer();
-    EXPECT_EQ(vue.trianglesDessines(), total);
     Souris(&vue, QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton);
     Souris(&vue, QEvent::MouseMove, {230, 150}, Qt::LeftButton);
     vue.grabFramebuffer();
+    if (!vue.maillageReduitPret()) {
+        EXPECT_EQ(vue.trianglesDessines(), total);
+    }
+    ASSERT_TRUE(arrivee.count() == 1 || arrivee.wait(20000));
+    Souris(&vue, QEvent::MouseMove, {260, 150}, Qt::LeftButton);
+    vue.grabFramebuffer();
     EXPECT_LE(vue.trianglesDessines(), static_cast<int>(VueScene3D::CibleReduction));
     EXPECT_GT(vue.trianglesDessines(), 0);
-    Souris(&vue, QEvent::MouseButtonRelease, {230, 150}, Qt::NoButton);
+    Souris(&vue, QEvent::MouseButtonRelease, {260, 150}, Qt::NoButton);
     vue.grabFramebuffer();
     EXPECT_EQ(vue.trianglesDessines(), total);
+}
+
+// A scene shown while the previous one is being reduced stops that work: only the mesh of the
+// scene shown last arrives.
+TEST(VueScene3D, NouvelleSceneArreteLaReduction)
+{
+    ReductionEnFond reduction;
+    QSignalSpy pretes(&reduction, &ReductionEnFond::prete);
+    const auto premiere = std::make_shared<const Scene3D>(essai::FaceOndulee(500));
+    const auto seconde = std::make_shared<const Scene3D>(essai::FaceOndulee(450));
+    reduction.lance(premiere, VueScene3D::CibleReduction);
+    reduction.lance(seconde, VueScene3D::CibleReduction);
+    ASSERT_TRUE(pretes.wait(20000));
+    QTest::qWait(50);
+    ASSERT_EQ(pretes.count(), 1);
+    EXPECT_EQ(pretes[0][0].value<std::shared_ptr<const Scene3D>>(), seconde);
+    EXPECT_FALSE(reduction.enCours());
+
+    // Stopped, the one under way announces nothing.
+    reduction.lance(premiere, VueScene3D::CibleReduction);
+    reduction.arrete();
+    EXPECT_FALSE(pretes.wait(300));
 }
 
 class Vue3DFenetre : public FenetreEssai

@@ -80,10 +80,17 @@ int main(int argc, char **argv)
 
     VueScene3D vue(f);
     vue.resize(1024, 768);
+    QElapsedTimer reduction;
+    qint64 reductionMs = -1;
+    QObject::connect(&vue, &VueScene3D::maillageReduitArrive,
+                     [&] { reductionMs = reduction.elapsed(); });
+    reduction.start();
     vue.montre(releve.isEmpty() ? essai::FaceOndulee(cote) : SceneDuReleve(releve, f), true);
     vue.show();
-    // The first frame, and a reduced mesh built in the background, before timing.
-    ImagesParSeconde(vue, 2, [&vue] { vue.update(); });
+    // The first frame, and a reduced mesh made in the background, before timing.
+    ImagesParSeconde(vue, 1, [&vue] { vue.update(); });
+    while (vue.scene().triangles.size() > VueScene3D::SeuilReduction && reductionMs < 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     const double repos = ImagesParSeconde(vue, secondes, [&vue] { vue.update(); });
     const int dessinesRepos = vue.trianglesDessines();
@@ -101,6 +108,8 @@ int main(int argc, char **argv)
         reinterpret_cast<const char *>(vue.context()->functions()->glGetString(GL_RENDERER));
     std::printf("%s, %dx%d, %zu triangles\n", rendu, vue.width(), vue.height(),
                 vue.scene().triangles.size());
+    if (reductionMs >= 0)
+        std::printf("maillage réduit prêt en %lld ms\n", static_cast<long long>(reductionMs));
     std::printf("au repos : %.1f images/s (%d triangles dessinés)\n", repos, dessinesRepos);
     std::printf("en tournant : %.1f images/s (%d triangles dessinés)\n", tournant,
                 dessinesTournant);
