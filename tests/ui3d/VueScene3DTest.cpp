@@ -216,4 +216,43 @@ TEST_F(Vue3DFenetre, SuitLeFrontEtMontreLeProfil)
     EXPECT_NE(lu.mot(QStringLiteral("Front")), nullptr);
 }
 
+// "Couleurs des retards": without a diameter the window says why and keeps the bands; with
+// one the charges take their times' colours and the camera stays where the user turned it.
+TEST_F(Vue3DFenetre, CouleursDesRetards)
+{
+    ouvreEssai({{1, 1}, {1, 2}, {1, 3}});
+    action("Vue3D1")->trigger();
+    auto *fenetre3D = fenetre->findChild<TFVue3D *>(QStringLiteral("FVue3D"));
+    ASSERT_NE(fenetre3D, nullptr);
+    VueScene3D *vue = fenetre3D->vue();
+    auto *raison = fenetre3D->findChild<QLabel *>(QStringLiteral("LabelCouleurs"));
+    ParametresTir p = session().document().parametres();
+    p.diametre.reset();
+    session().document().modifieParametres(QStringLiteral("Diamètre"), p);
+    vue->setCamera(Camera3D::Dessus(vue->scene()));
+    const Camera3D tournee = vue->camera();
+
+    fenetre3D->findChild<QAction *>(QStringLiteral("CouleursRetards"))->trigger();
+    EXPECT_FALSE(vue->scene().retards);
+    EXPECT_EQ(raison->text(),
+              QStringLiteral("Aucune séquence de tir à montrer (Diamètre (mm) : une valeur est "
+                             "nécessaire)"));
+
+    p.diametre = 100;
+    p.densite = 1.2;
+    session().document().modifieParametres(QStringLiteral("Diamètre"), p);
+    ASSERT_TRUE(vue->scene().retards);
+    EXPECT_TRUE(raison->text().isEmpty());
+    EXPECT_EQ(vue->camera().azimut, tournee.azimut);
+    EXPECT_EQ(vue->camera().site, tournee.site);
+    bool charge = false;
+    for (const Ligne3D &l : vue->scene().lignes)
+        charge = charge || (l.genre == GenreLigne::Charge &&
+                            l.couleur == CouleurRetard(0, *vue->scene().retards));
+    EXPECT_TRUE(charge);
+
+    fenetre3D->findChild<QAction *>(QStringLiteral("CouleursBanquettes"))->trigger();
+    EXPECT_FALSE(vue->scene().retards);
+}
+
 } // namespace talvex
