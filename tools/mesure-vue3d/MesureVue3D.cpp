@@ -1,6 +1,6 @@
-// Frames a second of the 3-D view drawn through the event loop as the window draws them:
-// at rest (the same picture asked again), then while a held mouse button turns it, one move
-// an event-loop pass as a real drag delivers them.
+// Frames a second of the 3-D view in a main window, drawn through the event loop as the window
+// draws them: at rest (the same picture asked again), then while a held mouse button turns it,
+// one move an event-loop pass as a real drag delivers them.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" mesure-vue3d [--triangles N | RELEVE.rel]
 //            [--secondes S]
@@ -14,9 +14,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <cmath>
@@ -78,15 +81,22 @@ int main(int argc, char **argv)
                                ? arguments.last()
                                : QString();
 
-    VueScene3D vue(f);
-    vue.resize(1024, 768);
+    // In a main window with its menu and status bars, as the 3-D window shows it: the window
+    // is composed with the view's picture each frame.
+    QMainWindow fenetre;
+    auto *vue3D = new VueScene3D(f);
+    VueScene3D &vue = *vue3D;
+    fenetre.setCentralWidget(vue3D);
+    fenetre.menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fenetre.statusBar()->showMessage(QStringLiteral("Trou 1 : banquette minimale 3,2 m"));
+    fenetre.resize(1024, 820);
     QElapsedTimer reduction;
     qint64 reductionMs = -1;
     QObject::connect(&vue, &VueScene3D::maillageReduitArrive,
                      [&] { reductionMs = reduction.elapsed(); });
     reduction.start();
     vue.montre(releve.isEmpty() ? essai::FaceOndulee(cote) : SceneDuReleve(releve, f), true);
-    vue.show();
+    fenetre.show();
     // The first frame, and a reduced mesh made in the background, before timing.
     ImagesParSeconde(vue, 1, [&vue] { vue.update(); });
     while (vue.scene().triangles.size() > VueScene3D::SeuilReduction && reductionMs < 0)
