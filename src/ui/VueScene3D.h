@@ -26,12 +26,13 @@ class VueScene3D : public QOpenGLWidget, protected QOpenGLFunctions
 {
     Q_OBJECT
 public:
-    // `f` writes the legend's figures.
     // Above this many triangles the face turns through a mesh reduced to CibleReduction,
-    // so that a large scan keeps up with the mouse on a software OpenGL.
-    static constexpr size_t SeuilReduction = 300000;
+    // so that a large scan keeps up with the mouse on a software OpenGL: llvmpipe turns
+    // 200 000 triangles at about 44 images a second here, 300 000 at 30.
+    static constexpr size_t SeuilReduction = 200000;
     static constexpr size_t CibleReduction = 150000;
 
+    // `f` writes the legend's figures.
     explicit VueScene3D(const FormatSettings &f, QWidget *parent = nullptr);
     ~VueScene3D() override;
 
