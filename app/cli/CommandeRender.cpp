@@ -145,7 +145,8 @@ int CommandeRender(const QStringList &mots)
         OptionsParametres() << QStringLiteral("--view") << QStringLiteral("--profil")
                             << QStringLiteral("--front") << QStringLiteral("--forages")
                             << QStringLiteral("--png") << QStringLiteral("--locale")
-                            << QStringLiteral("--sequence") << OptionsCamera() << OptionsFace(),
+                            << QStringLiteral("--sequence") << OptionsCamera() << OptionCouleurs3D()
+                            << OptionsFace(),
         1,
         DrapeauxParametres() << QStringLiteral("--ops") << QStringLiteral("--retards")
                              << DrapeauxForages() << DrapeauxSequence() << DrapeauxFace());

@@ -19,6 +19,18 @@ namespace
 
 const QString Azimut = QStringLiteral("--azimut");
 const QString Site = QStringLiteral("--site");
+const QString Couleurs = QStringLiteral("--couleurs");
+
+Couleurs3D CouleursDemandees(const ArgumentsCli &arguments)
+{
+    const QString valeur = arguments.option(Couleurs);
+    if (valeur.isEmpty() || valeur == QStringLiteral("banquettes"))
+        return Couleurs3D::Banquettes;
+    if (valeur == QStringLiteral("sequence"))
+        return Couleurs3D::Retards;
+    throw ErreurConversion(QStringLiteral("%1 : '%2' n'est ni banquettes ni sequence")
+                               .arg(Couleurs, CitationEntree(valeur)));
+}
 
 // An angle in degrees within [min, max]; none when not given.
 std::optional<double> Angle(const ArgumentsCli &arguments, const QString &option, int min, int max,
@@ -42,8 +54,11 @@ Scene3D SceneCli(const TReleve &releve, int front, const ArgumentsCli &arguments
                  const FormatSettings &f)
 {
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
-    return SceneDuFront(ContexteCli(arguments, releve, parametres, f, {true, false, false}), front,
-                        ParametresCarteDe(parametres), GeoreferenceDe(parametres), f);
+    const Couleurs3D couleurs = CouleursDemandees(arguments);
+    const bool retards = couleurs == Couleurs3D::Retards;
+    return SceneDuFront(ContexteCli(arguments, releve, parametres, f, {true, retards, false}),
+                        front, ParametresCarteDe(parametres), GeoreferenceDe(parametres), f,
+                        couleurs);
 }
 
 Camera3D CameraCli(const Scene3D &scene, const ArgumentsCli &arguments, const FormatSettings &f)
@@ -55,6 +70,11 @@ Camera3D CameraCli(const Scene3D &scene, const ArgumentsCli &arguments, const Fo
 QStringList OptionsCamera()
 {
     return {Azimut, Site};
+}
+
+QString OptionCouleurs3D()
+{
+    return Couleurs;
 }
 
 } // namespace talvex

@@ -9,7 +9,8 @@
 namespace talvex
 {
 
-// The scene of front `front` with the blast parameters and tracks the command reads.
+// The scene of front `front` with the blast parameters and tracks the command reads; with
+// "--couleurs sequence" coloured by the firing times, the per-hole times read too.
 Scene3D SceneCli(const TReleve &releve, int front, const ArgumentsCli &arguments,
                  const FormatSettings &f);
 
@@ -20,5 +21,8 @@ Camera3D CameraCli(const Scene3D &scene, const ArgumentsCli &arguments, const Fo
 
 // The options CameraCli reads.
 QStringList OptionsCamera();
+
+// "--couleurs banquettes|sequence", which SceneCli reads.
+QString OptionCouleurs3D();
 
 } // namespace talvex

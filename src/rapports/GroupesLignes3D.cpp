@@ -25,6 +25,8 @@ QString NomGenre(GenreLigne genre)
         return QStringLiteral("Station");
     case GenreLigne::Nord:
         return QStringLiteral("Nord");
+    case GenreLigne::Ordre:
+        return QStringLiteral("Ordre");
     case GenreLigne::Echelle:
         break;
     }

@@ -157,8 +157,11 @@ void DessineSurimpression3D(Canvas &canvas, const Scene3D &scene, const Camera3D
 {
     DessineEtiquettes(canvas, scene, Projection(camera, canvas));
     canvas.FontColor(clBlack);
-    DessineLegendeCarte(canvas, scene.bande, f,
-                        QPoint(GaucheLegende, canvas.Height() - HautLegende));
+    const QPoint legende(GaucheLegende, canvas.Height() - HautLegende);
+    if (scene.retards)
+        DessineLegendeRetards(canvas, *scene.retards, f, legende);
+    else
+        DessineLegendeCarte(canvas, scene.bande, f, legende);
 }
 
 Camera3D CameraDemandee(const Scene3D &scene, std::optional<double> azimut,

@@ -13,12 +13,13 @@ namespace talvex
 // The software renderer, for the companion, the printed pages and the tests: clears the
 // surface and draws the scene seen by `camera` on the whole of it, every triangle and line
 // piece projected, then painted from the farthest to the nearest, each triangle in its colour
-// shaded by Eclairement; the labels over it all, and the bands' legend along the bottom.
+// shaded by Eclairement; the labels over it all, and its legend (bands or times) along the
+// bottom.
 void DessineScene3D(Canvas &canvas, const Scene3D &scene, const Camera3D &camera,
                     const FormatSettings &f);
 
-// What is written over the picture, by both renderers: the labels, and the bands' legend
-// along the bottom.
+// What is written over the picture, by both renderers: the labels, and the legend of the bands
+// or of the firing times along the bottom.
 void DessineSurimpression3D(Canvas &canvas, const Scene3D &scene, const Camera3D &camera,
                             const FormatSettings &f);
 

@@ -31,6 +31,14 @@ struct Somme {
 // Each grid pass widens the cells by this much until few enough triangles are left.
 constexpr double Elargissement = 1.4;
 constexpr int PassesMax = 12;
+// How many triangles go by between two looks at the request to stop.
+constexpr size_t PasArret = 4096;
+
+void VerifieArret(const std::atomic<bool> *arret, size_t k)
+{
+    if (arret && k % PasArret == 0 && arret->load(std::memory_order_relaxed))
+        throw ReductionInterrompue{};
+}
 
 Cellule CelluleDe(Vecteur3 p, double cote)
 {
@@ -39,15 +47,19 @@ Cellule CelluleDe(Vecteur3 p, double cote)
             static_cast<long long>(std::floor(p.z / cote))};
 }
 
-std::vector<Triangle3D> Regroupe(const std::vector<Triangle3D> &triangles, double cote)
+std::vector<Triangle3D> Regroupe(const std::vector<Triangle3D> &triangles, double cote,
+                                 const std::atomic<bool> *arret)
 {
     std::unordered_map<Cellule, Somme, HachageCellule> sommes;
-    for (const Triangle3D &t : triangles)
+    for (size_t k = 0; k < triangles.size(); ++k) {
+        VerifieArret(arret, k);
+        const Triangle3D &t = triangles[k];
         for (const Vecteur3 v : {t.a, t.b, t.c}) {
             Somme &s = sommes[CelluleDe(v, cote)];
             s.total = s.total + v;
             ++s.nombre;
         }
+    }
     auto moyenne = [&](const Cellule &c) {
         const Somme &s = sommes.at(c);
         return (1.0 / s.nombre) * s.total;
@@ -61,7 +73,9 @@ std::vector<Triangle3D> Regroupe(const std::vector<Triangle3D> &triangles, doubl
     };
     std::unordered_set<std::array<Cellule, 3>, HachageTriple> vus;
     std::vector<Triangle3D> reduits;
-    for (const Triangle3D &t : triangles) {
+    for (size_t k = 0; k < triangles.size(); ++k) {
+        VerifieArret(arret, k);
+        const Triangle3D &t = triangles[k];
         const std::array<Cellule, 3> c{CelluleDe(t.a, cote), CelluleDe(t.b, cote),
                                        CelluleDe(t.c, cote)};
         if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2] || !vus.insert(c).second)
@@ -81,7 +95,8 @@ double AireTriangles(const std::vector<Triangle3D> &triangles)
     return aire;
 }
 
-std::vector<Triangle3D> MaillageReduit(const std::vector<Triangle3D> &triangles, size_t cible)
+std::vector<Triangle3D> MaillageReduit(const std::vector<Triangle3D> &triangles, size_t cible,
+                                       const std::atomic<bool> *arret)
 {
     if (triangles.size() <= cible || cible == 0)
         return triangles;
@@ -89,10 +104,10 @@ std::vector<Triangle3D> MaillageReduit(const std::vector<Triangle3D> &triangles,
     double cote = std::sqrt(2 * AireTriangles(triangles) / static_cast<double>(cible));
     if (!(cote > 0))
         return triangles;
-    std::vector<Triangle3D> reduits = Regroupe(triangles, cote);
+    std::vector<Triangle3D> reduits = Regroupe(triangles, cote, arret);
     for (int passe = 1; passe < PassesMax && reduits.size() > cible; ++passe) {
         cote *= Elargissement;
-        reduits = Regroupe(triangles, cote);
+        reduits = Regroupe(triangles, cote, arret);
     }
     return reduits;
 }

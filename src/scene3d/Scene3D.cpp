@@ -6,6 +6,7 @@
 #include "geometry/AxeTrou.h"
 #include "geometry/IndexDuFront.h"
 #include "geometry/TraceTrou.h"
+#include "scene3d/SequenceScene3D.h"
 #include "tir/RangeesArriere.h"
 #include "tir/TrousDuTir.h"
 #include "views/CouleurCarte.h"
@@ -21,7 +22,6 @@ namespace
 
 // How high the station's mark stands, and the hole numbers above the heads (m).
 constexpr double HauteurStation = 1.5;
-constexpr double HauteurNumero = 0.8;
 
 bool Confondus(Vecteur3 u, Vecteur3 v)
 {
@@ -32,7 +32,8 @@ void AjouteFace(Scene3D &scene, const std::vector<TriangleCarte> &triangles)
 {
     for (const TriangleCarte &t : triangles) {
         const TriangleFace &f = t.triangle;
-        const Couleur couleur = CouleurDistanceCarte(t.distance, scene.bande);
+        const Couleur couleur =
+            scene.retards ? clSilver : CouleurDistanceCarte(t.distance, scene.bande);
         // A face line without a neighbour comes as segments; it is drawn as a line.
         if (Confondus(f.b, f.c))
             scene.lignes.push_back({GenreLigne::Face, {f.a, f.b}, couleur, 2, 0});
@@ -73,7 +74,7 @@ void AjouteTrous(Scene3D &scene, const TReleve &releve, int numfront, const Fora
                             bourrage, CouleurForage3D, 3, j);
         const Vecteur3 tete = VersVecteur(profil.TeteTrou);
         scene.etiquettes.push_back(
-            {tete + Vecteur3{0, 0, HauteurNumero}, IntToStr(profil.NumeroTrou), clBlack});
+            {tete + Vecteur3{0, 0, HauteurNumero3D}, IntToStr(profil.NumeroTrou), clBlack});
     }
     for (const PartieChargeeProfil &c : charges)
         scene.lignes.push_back(
@@ -99,7 +100,7 @@ void AjouteRangees(Scene3D &scene, const ContexteTir &contexte, int numfront)
         scene.lignes.push_back(
             {GenreLigne::Rangee, {axe.tete, axe.point(t.longueurForee)}, CouleurRangee3D, 2, 0});
         scene.etiquettes.push_back(
-            {axe.tete + Vecteur3{0, 0, HauteurNumero}, IntToStr(t.numeroTrou), clBlack});
+            {axe.tete + Vecteur3{0, 0, HauteurNumero3D}, IntToStr(t.numeroTrou), clBlack});
     }
 }
 
@@ -134,7 +135,7 @@ void AjouteNordEchelle(Scene3D &scene, const FormatSettings &f)
     // From the georeference's formulas: grid north and east in the survey's frame.
     const Vecteur3 nord{std::cos(b), std::sin(b), 0};
     const Vecteur3 est{std::sin(b), -std::cos(b), 0};
-    const Vecteur3 base{e.bas.x, e.bas.y, e.haut.z + 2 * HauteurNumero};
+    const Vecteur3 base{e.bas.x, e.bas.y, e.haut.z + 2 * HauteurNumero3D};
     const Vecteur3 pointe = base + longueur * nord;
     const double fleche = longueur / 5;
     scene.lignes.push_back(
@@ -162,21 +163,30 @@ Boite Scene3D::boite() const
 
 Scene3D SceneDesFronts(const ContexteTir &contexte, const std::vector<int> &fronts,
                        const ParametresCarte &p, const Georeference &georeference,
-                       const FormatSettings &f)
+                       const FormatSettings &f, Couleurs3D couleurs)
 {
     const TReleve &releve = contexte.releve();
     const Forages &forages = contexte.forages();
     Scene3D scene;
     scene.bande = p.bande();
     scene.georeference = georeference;
+    const std::vector<SequenceTir> sequences = couleurs == Couleurs3D::Retards
+                                                   ? SequencesScene(contexte, fronts)
+                                                   : std::vector<SequenceTir>{};
+    if (couleurs == Couleurs3D::Retards)
+        scene.retards = PlageDesRetards(sequences);
     for (const int front : fronts) {
         const std::vector<PartieChargeeProfil> charges =
             PartiesChargeesDuFront(contexte, front, p.bourrage);
         // The face every 3-D figure is computed against: the scan's where there is one.
         AjouteFace(scene, TrianglesCarte(*contexte.surface(front), charges));
+        if (scene.retards)
+            continue;
         AjouteTrous(scene, releve, front, forages, charges, p.bourrage);
         AjouteRangees(scene, contexte, front);
     }
+    for (const SequenceTir &s : sequences)
+        AjouteTrousSequence(scene, contexte, s, *scene.retards, f);
     for (const Triangle3D &t : scene.triangles)
         for (const Vecteur3 v : {t.a, t.b, t.c})
             scene.etendue.ajoute(v);
@@ -190,9 +200,9 @@ Scene3D SceneDesFronts(const ContexteTir &contexte, const std::vector<int> &fron
 }
 
 Scene3D SceneDuFront(const ContexteTir &contexte, int numfront, const ParametresCarte &p,
-                     const Georeference &georeference, const FormatSettings &f)
+                     const Georeference &georeference, const FormatSettings &f, Couleurs3D couleurs)
 {
-    return SceneDesFronts(contexte, {numfront}, p, georeference, f);
+    return SceneDesFronts(contexte, {numfront}, p, georeference, f, couleurs);
 }
 
 } // namespace talvex

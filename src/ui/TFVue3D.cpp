@@ -1,6 +1,7 @@
 #include "ui/TFVue3D.h"
 
 #include "files/EcritureAtomique.h"
+#include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "geometry/IndexDuFront.h"
 #include "print/PageVue3D.h"
@@ -12,6 +13,7 @@
 #include "session/SessionReleve.h"
 #include "ui/VueScene3D.h"
 
+#include <QActionGroup>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -63,6 +65,9 @@ TFVue3D::TFVue3D(SessionReleve &session, Dialogs &dialogs, QWidget *parent)
     LabelEtat = new QLabel(this);
     LabelEtat->setObjectName(QStringLiteral("LabelEtat"));
     statusBar()->addWidget(LabelEtat, 1);
+    LabelCouleurs = new QLabel(this);
+    LabelCouleurs->setObjectName(QStringLiteral("LabelCouleurs"));
+    statusBar()->addPermanentWidget(LabelCouleurs);
     creeMenus();
     connect(vue_, &VueScene3D::trouSurvole, this, &TFVue3D::survole);
     connect(vue_, &VueScene3D::trouDoubleClic, this, &TFVue3D::doubleClic);
@@ -100,6 +105,40 @@ void TFVue3D::creeMenus()
     ToutLeReleve = Commande(vues, "ToutLeReleve", QStringLiteral("&Tout le relevé"));
     ToutLeReleve->setCheckable(true);
     connect(ToutLeReleve, &QAction::toggled, this, &TFVue3D::MiseAJour);
+    creeChoixCouleurs(vues);
+}
+
+// The face by its burden bands, as the map, or the charges by their firing times.
+void TFVue3D::creeChoixCouleurs(QMenu *vues)
+{
+    vues->addSeparator();
+    auto *choix = new QActionGroup(this);
+    QAction *banquettes =
+        Commande(vues, "CouleursBanquettes", QStringLiteral("Couleurs des &banquettes"));
+    CouleursRetards = Commande(vues, "CouleursRetards", QStringLiteral("Couleurs des &retards"));
+    for (QAction *a : {banquettes, CouleursRetards}) {
+        a->setCheckable(true);
+        choix->addAction(a);
+    }
+    banquettes->setChecked(true);
+    connect(CouleursRetards, &QAction::toggled, this, &TFVue3D::MiseAJour);
+}
+
+Scene3D TFVue3D::scene(const std::vector<int> &fronts)
+{
+    const DocumentTir &d = session_.document();
+    const ParametresTir &p = d.parametres();
+    LabelCouleurs->clear();
+    if (CouleursRetards->isChecked()) {
+        try {
+            return SceneDesFronts(d.contexte(), fronts, ParametresCarteDe(p), GeoreferenceDe(p),
+                                  d.format(), Couleurs3D::Retards);
+        } catch (const ErreurConversion &e) {
+            LabelCouleurs->setText(e.message());
+        }
+    }
+    return SceneDesFronts(d.contexte(), fronts, ParametresCarteDe(p), GeoreferenceDe(p),
+                          d.format());
 }
 
 // The front the selector names, or every front; a new choice starts from the station, a
@@ -109,16 +148,12 @@ void TFVue3D::MiseAJour()
     const DocumentTir &d = session_.document();
     const int front = d.ReleveCharge() ? session_.presentation().frontSuivi() : 0;
     const bool tout = front != 0 && ToutLeReleve->isChecked();
-    const ParametresTir &p = d.parametres();
-    Scene3D scene =
-        front == 0 ? Scene3D{}
-                   : SceneDesFronts(d.contexte(),
-                                    tout ? FrontsDuReleve(*d.Releve()) : std::vector<int>{front},
-                                    ParametresCarteDe(p), GeoreferenceDe(p), d.format());
+    Scene3D vue = front == 0 ? Scene3D{}
+                             : scene(tout ? FrontsDuReleve(*d.Releve()) : std::vector<int>{front});
     setWindowTitle(front == 0 ? QStringLiteral("Vue 3D")
                    : tout     ? QStringLiteral("Vue 3D — Tout le relevé")
                               : QStringLiteral("Vue 3D — Front %1").arg(front));
-    vue_->montre(std::move(scene), front != front_ || tout != tout_);
+    vue_->montre(std::move(vue), front != front_ || tout != tout_);
     front_ = front;
     tout_ = tout;
 }

@@ -3,12 +3,16 @@
 #include <QMainWindow>
 #include <QPointF>
 
+#include <vector>
+
 class QAction;
 class QLabel;
+class QMenu;
 
 namespace talvex
 {
 
+struct Scene3D;
 class Dialogs;
 class SessionReleve;
 class VueScene3D;
@@ -16,7 +20,8 @@ class VueScene3D;
 // "Vue 3D": the front chosen in the main window (or the whole survey) in space, its face coloured
 // as the burden map, its holes, charges and tracks; turned with the mouse, preset views in its
 // menu, the hole under the mouse named in the status bar with its burden, a double-click showing
-// its profile. Modeless; it follows the session's survey, front, tracks and parameters.
+// its profile; coloured by the burden bands or by the firing times. Modeless; it follows the
+// session's survey, front, tracks and parameters.
 class TFVue3D : public QMainWindow
 {
     Q_OBJECT
@@ -32,6 +37,10 @@ public slots:
 
 private:
     void creeMenus();
+    void creeChoixCouleurs(QMenu *vues);
+    // The scene of `fronts` by the colours chosen; by the burden bands, with the reason told,
+    // when the blast has no sequence.
+    Scene3D scene(const std::vector<int> &fronts);
     void survole(int indexProfil, QPointF pixel);
     void doubleClic(int indexProfil);
     // Tells the user when there is nothing to print or export.
@@ -41,7 +50,9 @@ private:
     Dialogs &dialogs_;
     VueScene3D *vue_ = nullptr;
     QLabel *LabelEtat = nullptr;
+    QLabel *LabelCouleurs = nullptr; // why the firing times cannot be shown
     QAction *ToutLeReleve = nullptr;
+    QAction *CouleursRetards = nullptr;
     int front_ = 0;
     bool tout_ = false;
 };

@@ -141,3 +141,37 @@ TEST(TalvexCli, RenderVue3D)
     ASSERT_EQ(ops.code, 0);
     EXPECT_EQ(ops.standard.count("\nPolygon "), 43);
 }
+
+// --couleurs sequence: the same 40 triangles, the times' legend in place of the bands' (16
+// squares and its range), each hole named with its time; refused without a sequence or with a
+// colouring it does not know.
+TEST(TalvexCli, RenderVue3DRetards)
+{
+    const QStringList commun = Rendu(QStringLiteral("3d")) +
+                               QStringList{QStringLiteral("--couleurs"), QStringLiteral("sequence"),
+                                           QStringLiteral("--ops")};
+    const Sortie ops =
+        lancer(commun + QStringList{QStringLiteral("--diametre"), QStringLiteral("100"),
+                                    QStringLiteral("--densite"), QStringLiteral("1,2")});
+    ASSERT_EQ(ops.code, 0) << ops.erreur.toStdString();
+    EXPECT_EQ(ops.standard.count("\nPolygon "), 40 + 16);
+    EXPECT_TRUE(ops.standard.contains("\"tirs de 0 à 100 ms\""));
+    EXPECT_TRUE(ops.standard.contains("\"3 : 50 ms\""));
+    EXPECT_FALSE(ops.standard.contains("moins de"));
+
+    const struct {
+        QStringList options;
+        const char *message;
+    } refus[] = {
+        {{},
+         "talvex-cli : Aucune séquence de tir à montrer (Diamètre (mm) : une valeur est "
+         "nécessaire)\n"},
+        {{QStringLiteral("--couleurs"), QStringLiteral("temps")},
+         "talvex-cli : --couleurs : 'temps' n'est ni banquettes ni sequence\n"},
+    };
+    for (const auto &r : refus) {
+        const Sortie e = lancer(commun + r.options);
+        EXPECT_EQ(e.code, 1);
+        EXPECT_EQ(QString::fromUtf8(e.erreur), QString::fromUtf8(r.message));
+    }
+}

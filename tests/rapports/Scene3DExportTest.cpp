@@ -168,3 +168,26 @@ TEST(SceneObj, SommetsFacesEtMateriaux)
     // Red, green and blue bands, black charges, red holes.
     EXPECT_GE(utilises.size(), 3u);
 }
+
+// Coloured by the sequence, the exports carry each deck in its time's colour, the face silver
+// and the firing order as a group of its own.
+TEST(SceneObj, CouleursDesRetards)
+{
+    static const auto r = essai::FacePlane(false);
+    ParametresTir tir;
+    tir.diametre = 100;
+    tir.densite = 1.2;
+    const Scene3D s = SceneDuFront(ContexteTir(*r, tir), 1, {3, 2.5, 2.5}, {},
+                                   FormatSettings::francais(), Couleurs3D::Retards);
+    const SceneObj o = SceneEnObj(s, QStringLiteral("front.mtl"));
+    EXPECT_TRUE(o.obj.contains("\no Ordre\nusemtl c800080\n"));
+    EXPECT_TRUE(o.obj.contains("\no Face\nusemtl cc0c0c0\n"));
+    std::set<Couleur> charges;
+    for (const GroupeLignes3D &g : GroupesLignes3D(s))
+        if (g.nom == QStringLiteral("Charges"))
+            charges.insert(g.couleur);
+    EXPECT_EQ(charges,
+              (std::set<Couleur>{CouleurRetard(0, *s.retards), CouleurRetard(25, *s.retards),
+                                 CouleurRetard(50, *s.retards), CouleurRetard(75, *s.retards),
+                                 CouleurRetard(100, *s.retards)}));
+}

@@ -51,3 +51,14 @@ TEST(MaillageReduit, PetiteFaceInchangee)
     EXPECT_EQ(MaillageReduit(face, 1000).size(), face.size());
     EXPECT_EQ(MaillageReduit(face, 0).size(), face.size());
 }
+
+// Asked to stop, the reduction gives up rather than hand back a part of its work; left to run,
+// the flag changes nothing.
+TEST(MaillageReduit, Interrompue)
+{
+    const std::vector<Triangle3D> face = Face(600, 150, 0.1);
+    std::atomic<bool> arret = true;
+    EXPECT_THROW(MaillageReduit(face, 20000, &arret), ReductionInterrompue);
+    arret = false;
+    EXPECT_EQ(MaillageReduit(face, 20000, &arret).size(), MaillageReduit(face, 20000).size());
+}

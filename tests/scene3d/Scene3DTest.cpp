@@ -2,6 +2,7 @@
 
 #include "../commun/FacePlane.h"
 #include "canvas/RecordingCanvas.h"
+#include "format/ErreurConversion.h"
 #include "views/CarteBanquettes.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,105 @@ void ExpectPoint(Vecteur3 v, Vecteur3 attendu)
     EXPECT_NEAR(v.z, attendu.z, 1e-9);
 }
 
+double Longueur(const Ligne3D &l)
+{
+    double longueur = 0;
+    for (size_t k = 1; k < l.points.size(); ++k)
+        longueur += std::sqrt(Norme2(l.points[k] - l.points[k - 1]));
+    return longueur;
+}
+
+// Two decks a hole on the planar face: diameter and density given, stemming 2 m, 1 m between
+// the decks of the 10 m holes, holes 25 ms apart and decks 10 ms apart.
+ParametresTir TirEtage()
+{
+    ParametresTir tir;
+    tir.diametre = 100;
+    tir.densite = 1.2;
+    tir.bourrage = 2;
+    tir.chargesParTrou = 2;
+    tir.bourrageIntermediaire = 1;
+    tir.retardCharges = 10;
+    return tir;
+}
+
 } // namespace
+
+// Coloured by the sequence: each hole's two decks, 3,5 m each below the 2 m stemming and 1 m
+// apart, in their own times' colours; the rest of the hole red with nothing drawn twice; the
+// face silver; the holes named with their first time and joined in firing order.
+TEST(Scene3D, CouleursDesRetards)
+{
+    const auto r = essai::FacePlane(false);
+    const ContexteTir contexte(*r, TirEtage());
+    const Scene3D s = SceneDuFront(contexte, 1, {3, 2, 2.5}, {}, f, Couleurs3D::Retards);
+    ASSERT_TRUE(s.retards);
+    EXPECT_EQ(s.retards->premier, 0);
+    EXPECT_EQ(s.retards->dernier, 4 * 25 + 10);
+    for (const Triangle3D &t : s.triangles)
+        EXPECT_EQ(t.couleur, clSilver);
+
+    const auto charges = Lignes(s, GenreLigne::Charge);
+    ASSERT_EQ(charges.size(), 10u);
+    for (const Ligne3D *c : charges) {
+        ASSERT_EQ(c->points.size(), 2u);
+        const int rang = c->indexProfil - 1; // holes in the face's order, 25 ms apart
+        const bool bas = c->points.front().z < 5;
+        // The bottom deck fires first: depths 6,5–10 m, then 2–5,5 m.
+        ExpectPoint(c->points.front(), {33, 2.0 - rang, bas ? 3.5 : 8});
+        ExpectPoint(c->points.back(), {33, 2.0 - rang, bas ? 0 : 4.5});
+        EXPECT_EQ(c->couleur, CouleurRetard(rang * 25 + (bas ? 0 : 10), *s.retards)) << rang;
+    }
+    EXPECT_NE(charges[0]->couleur, charges[1]->couleur);
+    // The stemming above and between the decks: 3 m of red a hole, 10 m with the decks.
+    for (int j = 1; j <= 5; ++j) {
+        double rouge = 0;
+        for (const Ligne3D *t : Lignes(s, GenreLigne::Trou))
+            if (t->indexProfil == j) {
+                EXPECT_EQ(t->couleur, CouleurTrou3D);
+                rouge += Longueur(*t);
+            }
+        EXPECT_NEAR(rouge, 3, 1e-9) << j;
+    }
+
+    QStringList textes;
+    for (const Etiquette3D &e : s.etiquettes)
+        textes << e.texte;
+    for (const char *t : {"11 : 0 ms", "13 : 50 ms", "15 : 100 ms"})
+        EXPECT_TRUE(textes.contains(QString::fromUtf8(t))) << t;
+    const auto ordre = Lignes(s, GenreLigne::Ordre);
+    ASSERT_EQ(ordre.size(), 1u);
+    ASSERT_EQ(ordre[0]->points.size(), 5u);
+    for (int k = 0; k < 5; ++k)
+        ExpectPoint(ordre[0]->points[static_cast<size_t>(k)], {33, 2.0 - k, 10});
+}
+
+// The rows behind the front get their decks and times too, 42 ms a row later; a blast whose
+// sequence cannot be worked out is refused with the reason.
+TEST(Scene3D, RetardsDesRangeesEtSansSequence)
+{
+    const auto r = essai::FacePlane(false);
+    ParametresTir tir = TirEtage();
+    tir.rangees = 2;
+    tir.maille = 1; // square
+    tir.banquetteRangees = 3;
+    const Scene3D s =
+        SceneDuFront(ContexteTir(*r, tir), 1, {3, 2, 2.5}, {}, f, Couleurs3D::Retards);
+    EXPECT_EQ(Lignes(s, GenreLigne::Charge).size(), 20u);
+    EXPECT_EQ(s.retards->dernier, 4 * 25 + 42 + 10);
+    for (const Ligne3D *l : Lignes(s, GenreLigne::Rangee))
+        EXPECT_EQ(l->couleur, CouleurRangee3D);
+    EXPECT_EQ(Lignes(s, GenreLigne::Ordre)[0]->points.size(), 10u);
+
+    tir.diametre.reset();
+    try {
+        SceneDuFront(ContexteTir(*r, tir), 1, {3, 2, 2.5}, {}, f, Couleurs3D::Retards);
+        ADD_FAILURE() << "no sequence without a diameter";
+    } catch (const ErreurConversion &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Aucune séquence de tir à montrer (")))
+            << e.message().toStdString();
+    }
+}
 
 // The face takes the map's colours triangle for triangle, in all three bands.
 TEST(Scene3D, FaceAuxCouleursDeLaCarte)

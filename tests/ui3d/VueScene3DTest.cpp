@@ -1,5 +1,6 @@
 #include "ui/VueScene3D.h"
 
+#include "../commun/FaceOndulee.h"
 #include "../commun/FacePlane.h"
 #include "FenetreEssai.h"
 #include "PdfLu.h"
@@ -7,10 +8,7 @@
 #include "scene3d/Selection3D.h"
 #include "ui/TFVue3D.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -56,23 +54,6 @@ void Souris(QWidget *w, QEvent::Type type, QPoint p, Qt::MouseButtons boutons,
 bool Vert(QRgb c)
 {
     return qRed(c) < 20 && qBlue(c) < 20 && qGreen(c) > 100;
-}
-
-// A waved face of 2 (cote - 1)^2 triangles in the three bands.
-Scene3D GrandeFace(int cote)
-{
-    Scene3D s;
-    auto p = [](int a, int b) {
-        return Vecteur3{30 + 0.3 * std::sin(a * 0.1) * std::cos(b * 0.13), a * 0.1, b * 0.05};
-    };
-    for (int i = 0; i < cote - 1; ++i)
-        for (int j = 0; j < cote - 1; ++j) {
-            const Couleur c = (i + j) % 3 == 0 ? clRed : (i + j) % 3 == 1 ? clGreen : clBlue;
-            s.triangles.push_back({p(i, j), p(i + 1, j), p(i + 1, j + 1), c, 3});
-            s.triangles.push_back({p(i, j), p(i + 1, j + 1), p(i, j + 1), c, 3});
-            s.etendue.ajoute(p(i, j));
-        }
-    return s;
 }
 
 } // namespace
@@ -125,26 +106,56 @@ TEST(VueScene3D, DoubleClicSurUnTrou)
     EXPECT_EQ(spy[0][0].toInt(), 4);
 }
 
-// A face above the threshold turns through its reduced mesh and comes back whole at rest.
+// A face above the threshold turns whole until its reduced mesh comes from the background,
+// then through it, and comes back whole at rest.
 TEST(VueScene3D, GrandeFaceReduiteEnTournant)
 {
     VueScene3D vue(FormatSettings::francais());
+    QSignalSpy arrivee(&vue, &VueScene3D::maillageReduitArrive);
     vue.resize(400, 300);
-    vue.montre(GrandeFace(400), true);
+    vue.montre(essai::FaceOndulee(400), true);
+    // Not made on the interface's thread: it comes through the event loop.
+    EXPECT_FALSE(vue.maillageReduitPret());
     const int total = static_cast<int>(vue.scene().triangles.size());
     ASSERT_GT(total, static_cast<int>(VueScene3D::SeuilReduction));
     vue.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
-    vue.grabFramebuffer();
-    EXPECT_EQ(vue.trianglesDessines(), total);
     Souris(&vue, QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton);
     Souris(&vue, QEvent::MouseMove, {230, 150}, Qt::LeftButton);
     vue.grabFramebuffer();
+    if (!vue.maillageReduitPret()) {
+        EXPECT_EQ(vue.trianglesDessines(), total);
+    }
+    ASSERT_TRUE(arrivee.count() == 1 || arrivee.wait(20000));
+    Souris(&vue, QEvent::MouseMove, {260, 150}, Qt::LeftButton);
+    vue.grabFramebuffer();
     EXPECT_LE(vue.trianglesDessines(), static_cast<int>(VueScene3D::CibleReduction));
     EXPECT_GT(vue.trianglesDessines(), 0);
-    Souris(&vue, QEvent::MouseButtonRelease, {230, 150}, Qt::NoButton);
+    Souris(&vue, QEvent::MouseButtonRelease, {260, 150}, Qt::NoButton);
     vue.grabFramebuffer();
     EXPECT_EQ(vue.trianglesDessines(), total);
+}
+
+// A scene shown while the previous one is being reduced stops that work: only the mesh of the
+// scene shown last arrives.
+TEST(VueScene3D, NouvelleSceneArreteLaReduction)
+{
+    ReductionEnFond reduction;
+    QSignalSpy pretes(&reduction, &ReductionEnFond::prete);
+    const auto premiere = std::make_shared<const Scene3D>(essai::FaceOndulee(500));
+    const auto seconde = std::make_shared<const Scene3D>(essai::FaceOndulee(450));
+    reduction.lance(premiere, VueScene3D::CibleReduction);
+    reduction.lance(seconde, VueScene3D::CibleReduction);
+    ASSERT_TRUE(pretes.wait(20000));
+    QTest::qWait(50);
+    ASSERT_EQ(pretes.count(), 1);
+    EXPECT_EQ(pretes[0][0].value<std::shared_ptr<const Scene3D>>(), seconde);
+    EXPECT_FALSE(reduction.enCours());
+
+    // Stopped, the one under way announces nothing.
+    reduction.lance(premiere, VueScene3D::CibleReduction);
+    reduction.arrete();
+    EXPECT_FALSE(pretes.wait(300));
 }
 
 class Vue3DFenetre : public FenetreEssai
@@ -205,34 +216,43 @@ TEST_F(Vue3DFenetre, SuitLeFrontEtMontreLeProfil)
     EXPECT_NE(lu.mot(QStringLiteral("Front")), nullptr);
 }
 
-// Frames a second while dragging round a face of `cote`: about 200 000 triangles drawn whole,
-// then a million through the reduced mesh (TALVEX_MESURE_3D=1 to run).
-TEST(VueScene3D, ImagesParSeconde)
+// "Couleurs des retards": without a diameter the window says why and keeps the bands; with
+// one the charges take their times' colours and the camera stays where the user turned it.
+TEST_F(Vue3DFenetre, CouleursDesRetards)
 {
-    if (qEnvironmentVariableIsEmpty("TALVEX_MESURE_3D"))
-        GTEST_SKIP() << "TALVEX_MESURE_3D=1 pour mesurer";
-    for (const int cote : {317, 708}) {
-        VueScene3D vue(FormatSettings::francais());
-        vue.resize(1024, 768);
-        vue.montre(GrandeFace(cote), true);
-        vue.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
-        vue.grabFramebuffer();
-        Souris(&vue, QEvent::MouseButtonPress, {500, 400}, Qt::LeftButton);
-        const long long debut = vue.images();
-        QElapsedTimer chrono;
-        chrono.start();
-        for (int x = 500; chrono.elapsed() < 5000; x += 2) {
-            Souris(&vue, QEvent::MouseMove, {x % 1000, 400}, Qt::LeftButton);
-            vue.repaint();
-        }
-        const double ips = (vue.images() - debut) * 1000.0 / chrono.elapsed();
-        vue.makeCurrent();
-        const auto *rendu = vue.context()->functions()->glGetString(GL_RENDERER);
-        std::printf("%s, %zu triangles (%d drawn), %dx%d: %.1f images/s\n",
-                    reinterpret_cast<const char *>(rendu), vue.scene().triangles.size(),
-                    vue.trianglesDessines(), vue.width(), vue.height(), ips);
-    }
+    ouvreEssai({{1, 1}, {1, 2}, {1, 3}});
+    action("Vue3D1")->trigger();
+    auto *fenetre3D = fenetre->findChild<TFVue3D *>(QStringLiteral("FVue3D"));
+    ASSERT_NE(fenetre3D, nullptr);
+    VueScene3D *vue = fenetre3D->vue();
+    auto *raison = fenetre3D->findChild<QLabel *>(QStringLiteral("LabelCouleurs"));
+    ParametresTir p = session().document().parametres();
+    p.diametre.reset();
+    session().document().modifieParametres(QStringLiteral("Diamètre"), p);
+    vue->setCamera(Camera3D::Dessus(vue->scene()));
+    const Camera3D tournee = vue->camera();
+
+    fenetre3D->findChild<QAction *>(QStringLiteral("CouleursRetards"))->trigger();
+    EXPECT_FALSE(vue->scene().retards);
+    EXPECT_EQ(raison->text(),
+              QStringLiteral("Aucune séquence de tir à montrer (Diamètre (mm) : une valeur est "
+                             "nécessaire)"));
+
+    p.diametre = 100;
+    p.densite = 1.2;
+    session().document().modifieParametres(QStringLiteral("Diamètre"), p);
+    ASSERT_TRUE(vue->scene().retards);
+    EXPECT_TRUE(raison->text().isEmpty());
+    EXPECT_EQ(vue->camera().azimut, tournee.azimut);
+    EXPECT_EQ(vue->camera().site, tournee.site);
+    bool charge = false;
+    for (const Ligne3D &l : vue->scene().lignes)
+        charge = charge || (l.genre == GenreLigne::Charge &&
+                            l.couleur == CouleurRetard(0, *vue->scene().retards));
+    EXPECT_TRUE(charge);
+
+    fenetre3D->findChild<QAction *>(QStringLiteral("CouleursBanquettes"))->trigger();
+    EXPECT_FALSE(vue->scene().retards);
 }
 
 } // namespace talvex
