@@ -1,15 +1,10 @@
 #include "Vue3DCli.h"
 
-#include "ContexteCli.h"
-#include "ForagesCli.h"
-#include "ParametresTirCli.h"
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
-#include "scene3d/DessinScene3D.h"
 
 #include <cmath>
-#include <optional>
 
 namespace talvex
 {
@@ -38,18 +33,14 @@ std::optional<double> Angle(const ArgumentsCli &arguments, const QString &option
 
 } // namespace
 
-Scene3D SceneCli(const TReleve &releve, int front, const ArgumentsCli &arguments,
-                 const FormatSettings &f)
+std::optional<double> AzimutCli(const ArgumentsCli &arguments, const FormatSettings &f)
 {
-    const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
-    return SceneDuFront(ContexteCli(arguments, releve, parametres, f, {true, false, false}), front,
-                        ParametresCarteDe(parametres), GeoreferenceDe(parametres), f);
+    return Angle(arguments, Azimut, -360, 360, f);
 }
 
-Camera3D CameraCli(const Scene3D &scene, const ArgumentsCli &arguments, const FormatSettings &f)
+std::optional<double> SiteCli(const ArgumentsCli &arguments, const FormatSettings &f)
 {
-    return CameraDemandee(scene, Angle(arguments, Azimut, -360, 360, f),
-                          Angle(arguments, Site, -90, 90, f));
+    return Angle(arguments, Site, -90, 90, f);
 }
 
 QStringList OptionsCamera()

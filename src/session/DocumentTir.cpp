@@ -185,6 +185,8 @@ void DocumentTir::sauvegarde(const QString &nomFichier)
         throw;
     }
     Releve_->NomReleve = nomFichier;
+    // The report names the file that now holds the survey.
+    contexte_.reset();
     pile_.setClean();
     setEtat(EtatCharge(source(), true));
     emit fichierReleveUtilise(nomFichier);
@@ -198,6 +200,7 @@ void DocumentTir::exporteVantrel(Dialogs &d)
     if (const std::optional<QString> nom = d.saveFile()) {
         SauvegardeReleveVantrel(*Releve_, *nom, format_);
         Releve_->NomReleve = *nom;
+        contexte_.reset();
         emit etatChange(); // the caption names the file
         emit releveEcrit(*nom);
     }

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "affichage/EtatVue.h"
+#include "affichage/TableVues.h"
 #include "canvas/Canvas.h"
 #include "geometry/ConceptionFront.h"
 #include "session/Dialogs.h"
 #include "session/DocumentTir.h"
-#include "views/CarteBanquettes.h"
 #include "views/ChampAffiche.h"
 #include "views/DessinSequenceDessus.h"
-#include "views/TableVues.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -95,7 +96,14 @@ public:
     int profilChoisi() const;
 
     // Views (VuesPresentation.cpp).
-    void montreVueProfil();
+    // What the views draw besides the context: the front and profile chosen, the proposal and
+    // the sequence shown.
+    EtatVue etatVue() const;
+    // The object of the view table's row `vue`, as the window shows it.
+    const VueTir &objetVue(Vue vue) const;
+    // The view chosen in the menu: its details' caption, and the front drawn for a view of a
+    // whole front (a profile's is drawn once the profile is chosen).
+    void montreVue(Vue vue);
     void afficheProfilCourant();
     // The profile's picture alone, without its red hole and fields: what the planned burden,
     // the tracks and the proposals change.
@@ -106,9 +114,6 @@ public:
     void montreSectionVolume(const TProfil &p);
     // The hole shown drawn over in silver, before a new length draws it again.
     void effaceTrou();
-    void montreVueDessus();
-    void montreCarte();
-    void dessineCarte();
     // The view shown, drawn again from the document.
     void redessine();
     // Shown again after the survey was put back: the profile changed becomes the one shown,
@@ -120,8 +125,9 @@ public:
     void montrePropositions(PlacementsProposes propositions);
     // The firing times and order drawn over the top view while the sequence window is shown.
     void montreSequence(bool montree);
-    // The hole of the map under `point`: its profile's index, or 0.
-    int trouCarteSous(QPoint point) const;
+    // The hole under `point` in the view shown (the map's charged parts): its profile's
+    // index, or 0.
+    int trouSous(QPoint point) const;
 
 signals:
     void champsChange(const talvex::TextesChamps &champs);
@@ -133,18 +139,15 @@ private:
     const TReleve &releve() const { return *document_.Releve(); }
     bool releveEnCours() const { return profilCourant() != nullptr; }
     bool NumFrontExiste(int numprofil) const;
-    void dessineDessus();
-    // The holes the top view draws over the front: those behind it, and every hole with its
-    // time while the sequence is shown; none for a blast of one row and no sequence.
-    std::vector<TrouDessus> trousDessus(int front) const;
-    void montreDetailsFront(int front);
-    void dessineForageCourant();
+    // The view shown drawn, the profile's hole in red or not.
+    void dessine(bool trouDetaille);
+    // A view of the whole front chosen, and the front's details beside it.
+    void dessineFront();
     // The fields of the hole named, beside a view of the whole front; emptied when none is.
     void montreChampsTrou();
     // The profile view of a front without holes: nothing drawn, no hole's fields.
     void montreSansTrou();
     std::optional<PlacementTrou> propositionCourante() const;
-    void dessinePropositionCourante();
     // Only the drawings read the parameters: the planned burden's colours, the map's bands.
     void redessineParametres();
 
@@ -159,8 +162,8 @@ private:
     std::map<ChampAffiche, QString> textesMontres_;
     PlacementsProposes propositions_;
     bool sequenceMontree_ = false;
-    // The holes of the map shown, where a click finds them.
-    std::vector<TrouCarte> trousCarte_;
+    // One object for each row of the view table, in its order.
+    std::vector<std::unique_ptr<VueTir>> vues_;
 };
 
 } // namespace talvex

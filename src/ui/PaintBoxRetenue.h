@@ -1,8 +1,8 @@
 #pragma once
 
+#include "affichage/TableVues.h"
 #include "canvas/Canvas.h"
 #include "canvas/RecordingCanvas.h"
-#include "views/TableVues.h"
 
 #include <QFont>
 #include <QTransform>

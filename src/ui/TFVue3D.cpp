@@ -1,9 +1,9 @@
 #include "ui/TFVue3D.h"
 
+#include "affichage/VueEn3D.h"
 #include "files/EcritureAtomique.h"
 #include "format/NombreTexte.h"
 #include "geometry/IndexDuFront.h"
-#include "print/PageVue3D.h"
 #include "printjob/TravailImpression.h"
 #include "rapports/SceneGlb.h"
 #include "rapports/SceneObj.h"
@@ -109,18 +109,20 @@ void TFVue3D::MiseAJour()
     const DocumentTir &d = session_.document();
     const int front = d.ReleveCharge() ? session_.presentation().frontSuivi() : 0;
     const bool tout = front != 0 && ToutLeReleve->isChecked();
-    const ParametresTir &p = d.parametres();
-    Scene3D scene =
-        front == 0 ? Scene3D{}
-                   : SceneDesFronts(d.contexte(),
-                                    tout ? FrontsDuReleve(*d.Releve()) : std::vector<int>{front},
-                                    ParametresCarteDe(p), GeoreferenceDe(p), d.format());
-    setWindowTitle(front == 0 ? QStringLiteral("Vue 3D")
-                   : tout     ? QStringLiteral("Vue 3D — Tout le relevé")
-                              : QStringLiteral("Vue 3D — Front %1").arg(front));
-    vue_->montre(std::move(scene), front != front_ || tout != tout_);
+    const EtatVue etat = etatVue(front, tout);
+    setWindowTitle(VueEn3D::Titre(etat));
+    vue_->montre(VueEn3D::Scene(d.contexte(), etat, d.format()), front != front_ || tout != tout_);
     front_ = front;
     tout_ = tout;
+}
+
+EtatVue TFVue3D::etatVue(int front, bool tout) const
+{
+    EtatVue etat;
+    etat.front = front;
+    etat.toutLeReleve = tout;
+    etat.camera = vue_->camera();
+    return etat;
 }
 
 void TFVue3D::survole(int indexProfil, QPointF pixel)
@@ -158,23 +160,24 @@ void TFVue3D::doubleClic(int indexProfil)
     });
 }
 
-// The picture as shown, on a landscape page with its head and the bands' legend.
+// The picture as shown, as the view table's row prints it: a landscape page with its head and
+// the bands' legend.
 void TFVue3D::ImprimerClick()
 {
     ExecuteCommande(dialogs_, [this] {
         if (!frontMontre())
             return;
-        QPrinter imprimante(QPrinter::HighResolution);
-        if (!dialogs_.printSetup(imprimante))
-            return;
         const DocumentTir &d = session_.document();
-        ImprimeTravail(
-            imprimante,
-            [&](Page &page) {
-                ImprimePageVue3D(page, *d.Releve(), front_, windowTitle(), vue_->scene(),
-                                 vue_->camera(), ParametresCarteDe(d.parametres()), d.format());
-            },
-            Orientation::Landscape);
+        const PageVue page = session_.presentation()
+                                 .objetVue(Vue::Vue3D)
+                                 .page(d.contexte(), etatVue(front_, tout_), d.format());
+        if (!page.refus.isEmpty()) {
+            dialogs_.message(page.refus);
+            return;
+        }
+        QPrinter imprimante(QPrinter::HighResolution);
+        if (dialogs_.printSetup(imprimante))
+            ImprimeTravail(imprimante, page.imprime, page.orientation);
     });
 }
 

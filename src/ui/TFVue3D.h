@@ -1,5 +1,7 @@
 #pragma once
 
+#include "affichage/EtatVue.h"
+
 #include <QMainWindow>
 #include <QPointF>
 
@@ -34,6 +36,8 @@ private:
     void creeMenus();
     void survole(int indexProfil, QPointF pixel);
     void doubleClic(int indexProfil);
+    // The front (or every front) shown, from the camera as turned.
+    EtatVue etatVue(int front, bool tout) const;
     // Tells the user when there is nothing to print or export.
     bool frontMontre();
 

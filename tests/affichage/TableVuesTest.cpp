@@ -1,4 +1,4 @@
-#include "views/TableVues.h"
+#include "affichage/TableVues.h"
 
 #include <gtest/gtest.h>
 
