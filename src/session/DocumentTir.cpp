@@ -27,11 +27,14 @@ DocumentTir::~DocumentTir() = default;
 
 const ContexteTir &DocumentTir::contexte() const
 {
-    if (!contexte_)
-        contexte_ = ReleveCharge()
-                        ? ContexteTir(*Releve_, parametres_, forages_, retards_, scan_.faces)
-                        : ContexteTir();
-    return *contexte_;
+    if (!contexteAJour_) {
+        if (ReleveCharge())
+            contexte_.remplace(*Releve_, parametres_, forages_, retards_, scan_.faces);
+        else
+            contexte_ = ContexteTir();
+        contexteAJour_ = true;
+    }
+    return contexte_;
 }
 
 const ResultatsTir &DocumentTir::resultats() const
@@ -44,7 +47,7 @@ const ResultatsTir &DocumentTir::resultats() const
 // The figures are computed anew when next asked for; then whoever reads them is told.
 void DocumentTir::perimeResultats()
 {
-    contexte_.reset();
+    contexteAJour_ = false;
     resultats_.reset();
     conceptions_.clear();
     ++version_;
@@ -135,7 +138,7 @@ void DocumentTir::dateDuJourSiAbsente()
 {
     if (Releve_->Date < JourDepuisDate(QDate(1900, 1, 1)))
         Releve_->Date = DateDuJour();
-    contexte_.reset();
+    contexteAJour_ = false;
 }
 
 bool DocumentTir::releveARetenir(Dialogs &d) const
@@ -186,7 +189,7 @@ void DocumentTir::sauvegarde(const QString &nomFichier)
     }
     Releve_->NomReleve = nomFichier;
     // The report names the file that now holds the survey.
-    contexte_.reset();
+    contexteAJour_ = false;
     pile_.setClean();
     setEtat(EtatCharge(source(), true));
     emit fichierReleveUtilise(nomFichier);
@@ -200,7 +203,7 @@ void DocumentTir::exporteVantrel(Dialogs &d)
     if (const std::optional<QString> nom = d.saveFile()) {
         SauvegardeReleveVantrel(*Releve_, *nom, format_);
         Releve_->NomReleve = *nom;
-        contexte_.reset();
+        contexteAJour_ = false;
         emit etatChange(); // the caption names the file
         emit releveEcrit(*nom);
     }

@@ -199,7 +199,9 @@ private:
     QString nomSource_;
     ParametresTir parametres_;
     ParametresTir parametresMemorises_;
-    mutable std::optional<ContexteTir> contexte_;
+    // Remade when next asked for after a change (contexteAJour_ false).
+    mutable ContexteTir contexte_;
+    mutable bool contexteAJour_ = false;
     mutable std::optional<ResultatsTir> resultats_;
     std::map<int, ConceptionDuFront> conceptions_;
     quint64 version_ = 0;

@@ -61,7 +61,7 @@ void DocumentTir::restaure(const EtatReleve &etat, bool dejaMontre)
 {
     etat.remet(*Releve_);
     // Those shown the survey put back draw it from the context.
-    contexte_.reset();
+    contexteAJour_ = false;
     if (!dejaMontre)
         emit releveRemplace(etat.profilUnique());
     emit releveModifie();

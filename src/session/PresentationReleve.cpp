@@ -7,8 +7,9 @@
 namespace talvex
 {
 
-PresentationReleve::PresentationReleve(const DocumentTir &document, Canvas &dessin, QObject *parent)
-    : QObject(parent), document_(document), dessin_(dessin)
+PresentationReleve::PresentationReleve(const DocumentTir &document, MesureTexte mesure,
+                                       QObject *parent)
+    : QObject(parent), document_(document), image_(LargeurDessin, HauteurDessin, std::move(mesure))
 {
     for (const DescriptionVue &d : TableVues())
         vues_.push_back(d.fabrique());

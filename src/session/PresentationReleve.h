@@ -2,7 +2,7 @@
 
 #include "affichage/EtatVue.h"
 #include "affichage/TableVues.h"
-#include "canvas/Canvas.h"
+#include "canvas/ImageRetenue.h"
 #include "geometry/ConceptionFront.h"
 #include "session/Dialogs.h"
 #include "session/DocumentTir.h"
@@ -25,19 +25,25 @@ namespace talvex
 // Holes placed by the front design, by (front, hole) number.
 using PlacementsProposes = std::map<std::pair<int, int>, PlacementTrou>;
 
-// What the main window shows of the blast document: the view drawn on the canvas, the front
+// What the main window shows of the blast document: the picture of the view shown, the front
 // and profile chosen, and the texts of its fields as typed values.
 //
 // Signals:
 // - champsChange: texts of some fields; only the fields listed change.
 // - listeChange: the entries of a selector (ChampAffiche::Front or ChampAffiche::Profil).
+// - imageChange: a new picture of the view shown, for the window to paint.
 // - vueChange, frontChange: navigation to another view or front; frontChange carries the
 //   front selector's text, whoever set it.
 class PresentationReleve : public QObject
 {
     Q_OBJECT
 public:
-    PresentationReleve(const DocumentTir &document, Canvas &dessin, QObject *parent = nullptr);
+    // `mesure` lays the picture's texts out as the window will show them.
+    PresentationReleve(const DocumentTir &document, MesureTexte mesure = {},
+                       QObject *parent = nullptr);
+
+    // The picture of the view shown, on the drawing's 772 x 718 pixels.
+    const RecordingCanvas &image() const { return image_; }
 
     // The row of the view table the paint box shows, or none.
     std::optional<Vue> vue() const { return vue_; }
@@ -112,8 +118,6 @@ public:
     // of the two linked fields the user did not type.
     void montreLongueur(ChampAffiche champ, const QString &texte);
     void montreSectionVolume(const TProfil &p);
-    // The hole shown drawn over in silver, before a new length draws it again.
-    void effaceTrou();
     // The view shown, drawn again from the document.
     void redessine();
     // Shown again after the survey was put back: the profile changed becomes the one shown,
@@ -131,6 +135,7 @@ public:
 
 signals:
     void champsChange(const talvex::TextesChamps &champs);
+    void imageChange();
     void listeChange(talvex::ChampAffiche selecteur, const QStringList &entrees);
     void vueChange(std::optional<talvex::Vue> vue);
     void frontChange(const QString &texteFront);
@@ -151,8 +156,11 @@ private:
     // Only the drawings read the parameters: the planned burden's colours, the map's bands.
     void redessineParametres();
 
+    // Nothing drawn: the view of a front without holes, or after the survey is closed.
+    void videImage();
+
     const DocumentTir &document_;
-    Canvas &dessin_;
+    ImageRetenue image_;
     std::optional<Vue> vue_;
     int IndexProfilCourant_ = 0;
     QString texteFront_;

@@ -12,8 +12,8 @@ namespace talvex
 
 using namespace MessagesPrincipale;
 
-SessionReleve::SessionReleve(const FormatSettings &format, Canvas &dessin, QObject *parent)
-    : QObject(parent), document_(format), presentation_(document_, dessin)
+SessionReleve::SessionReleve(const FormatSettings &format, MesureTexte mesure, QObject *parent)
+    : QObject(parent), document_(format), presentation_(document_, std::move(mesure))
 {
     connect(&document_, &DocumentTir::scanChange, this, [this] {
         if (document_.scanALire())

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "canvas/Canvas.h"
 #include "format/FormatSettings.h"
 #include "session/Dialogs.h"
 #include "session/DocumentTir.h"
@@ -22,7 +21,9 @@ class SessionReleve : public QObject
 {
     Q_OBJECT
 public:
-    SessionReleve(const FormatSettings &format, Canvas &dessin, QObject *parent = nullptr);
+    // `mesure` lays the pictures' texts out as the window shows them.
+    explicit SessionReleve(const FormatSettings &format, MesureTexte mesure = {},
+                           QObject *parent = nullptr);
     ~SessionReleve() override;
 
     DocumentTir &document() { return document_; }

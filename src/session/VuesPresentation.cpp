@@ -28,8 +28,15 @@ void PresentationReleve::dessine(bool trouDetaille)
 {
     EtatVue etat = etatVue();
     etat.trouDetaille = trouDetaille;
-    vues_[static_cast<std::size_t>(*vue_)]->dessine(dessin_, document_.contexte(), etat,
+    vues_[static_cast<std::size_t>(*vue_)]->dessine(image_, document_.contexte(), etat,
                                                     document_.format());
+    emit imageChange();
+}
+
+void PresentationReleve::videImage()
+{
+    InitialiseCanvas(image_);
+    emit imageChange();
 }
 
 void PresentationReleve::montreVue(Vue vue)
@@ -72,11 +79,6 @@ void PresentationReleve::montreSectionVolume(const TProfil &p)
             {ChampAffiche::Volume, F3(CalculVolume(p, SurforationAffichee(p)), f)}});
 }
 
-void PresentationReleve::effaceTrou()
-{
-    dessinetrou(dessin_, *profilCourant(), clSilver, document_.format());
-}
-
 // The details beside a whole front are the front's, as the top view gives them.
 void PresentationReleve::dessineFront()
 {
@@ -104,7 +106,7 @@ void PresentationReleve::montreChampsTrou()
 
 void PresentationReleve::montreSansTrou()
 {
-    InitialiseCanvas(dessin_);
+    videImage();
     montreChampsTrou();
     montre({{ChampAffiche::Details, QString()}});
 }
@@ -159,7 +161,7 @@ void PresentationReleve::montreBanquettePrevue()
 
 void PresentationReleve::efface()
 {
-    InitialiseCanvas(dessin_);
+    videImage();
     InitialiseCbox();
 }
 

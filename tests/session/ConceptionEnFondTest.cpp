@@ -33,9 +33,8 @@ protected:
     const DocumentTir &document() { return session.document(); }
 
     FormatSettings f = FormatSettings::francais();
-    RecordingCanvas dessin{772, 718};
     ScriptedDialogs dialogs;
-    SessionReleve session{f, dessin};
+    SessionReleve session{f};
     ConceptionEnFond travail;
     QSignalSpy termines{&travail, &ConceptionEnFond::termine};
 };

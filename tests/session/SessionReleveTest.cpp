@@ -57,9 +57,8 @@ protected:
     }
 
     FormatSettings f = FormatSettings::francais();
-    RecordingCanvas dessin{772, 718};
     ScriptedDialogs dialogs;
-    SessionReleve session{f, dessin};
+    SessionReleve session{f};
     std::map<ChampAffiche, QString> champs;
     QTemporaryDir dossier;
 };
@@ -109,7 +108,8 @@ TEST_F(Session, FermerAvecDesForagesNeRedessineRien)
     for (ChampAffiche champ : {ChampAffiche::Front, ChampAffiche::Recul, ChampAffiche::Details})
         EXPECT_EQ(champs[champ], QString()) << CleChamp(champ).toStdString();
     EXPECT_TRUE(session.document().forages().vide());
-    EXPECT_EQ(dessin.operations().back().type, OperationCanvas::Type::FillRect); // cleared last
+    EXPECT_EQ(session.presentation().image().operations().back().type,
+              OperationCanvas::Type::FillRect); // cleared last
 }
 
 // An instrument's text kept in a file opens as if received: the target height typed is used,
@@ -218,7 +218,7 @@ TEST_F(Session, LEchantillonMontreSesCouleursEtSesVolumes)
 
     session.montreVue(Vue::Carte, dialogs, {});
     std::map<QString, int> triangles;
-    for (const QString &ligne : dessin.lignes())
+    for (const QString &ligne : session.presentation().image().lignes())
         if (ligne.startsWith(QStringLiteral("Polygon ")) && ligne.count(QLatin1Char(' ')) == 7)
             ++triangles[ligne.section(QLatin1Char(' '), 1, 1)];
     for (const char *couleur : {"0000FF", "008000", "FF0000"})
