@@ -23,7 +23,7 @@ int CommandeDetails(const QStringList &mots)
     QString sortie;
     for (const auto &[champ, texte] : donnees.champs())
         sortie += CleChamp(champ) + QStringLiteral(": ") + texte + QLatin1Char('\n');
-    for (const QString &ligne : donnees.MemoProfil)
+    for (const QString &ligne : donnees.LignesDetails)
         sortie += ligne + QLatin1Char('\n');
     std::fputs(sortie.toUtf8().constData(), stdout);
     return 0;

@@ -54,7 +54,7 @@ void PresentationReleve::afficheProfilCourant()
     const DonneesProfil donnees = DonneesAffichees(*profilCourant(), document_.format());
     dessine(true);
     TextesChamps champs = donnees.champs();
-    champs.emplace_back(ChampAffiche::Details, donnees.MemoProfil.join(QLatin1Char('\n')));
+    champs.emplace_back(ChampAffiche::Details, donnees.LignesDetails.join(QLatin1Char('\n')));
     montre(champs);
 }
 
