@@ -123,16 +123,16 @@ PageVue PagesDemandees(const TReleve &releve, Demande &d, const ArgumentsCli &ar
 {
     if (const DescriptionVue *vue = VueDeLaPage(d.page); vue && *vue->page)
         return PageDeVue(*vue, releve, d, arguments);
+    if (AvecCharge(d.page)) {
+        d.charge = ParametresChargeCli(d.parametres);
+        d.contexte = ContexteCli(arguments, releve, d.parametres, d.format, {true, true, true});
+    }
     const auto page = std::find_if(std::begin(PagesDuFront), std::end(PagesDuFront),
                                    [&](const auto &p) { return d.page == QLatin1String(p.first); });
     if (page == std::end(PagesDuFront))
         throw ErreurConversion(QStringLiteral("page inconnue : %1 (%2)").arg(d.page, NomsPages()));
     if (PremierProfilDuFront(releve, d.front) == 0)
         throw ErreurConversion(MessageFrontSansProfil(d.front));
-    if (AvecCharge(d.page)) {
-        d.charge = ParametresChargeCli(d.parametres);
-        d.contexte = ContexteCli(arguments, releve, d.parametres, d.format, {true, true, true});
-    }
     return {page->second(releve, d), Orientation::Portrait, {}};
 }
 

@@ -15,6 +15,7 @@
 #include "model/MessageFrontSansProfil.h"
 #include "painter/PainterCanvas.h"
 #include "print/PageTableau.h"
+#include "tir/RangeesArriere.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -56,6 +57,9 @@ void DessineVue(Canvas &canvas, const TReleve &releve, const ArgumentsCli &argum
     const std::unique_ptr<VueTir> vue = description->fabrique();
     const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
     const int front = FrontDemande(releve, *description, arguments);
+    // Rows asked for on the command line that cannot be placed are refused, not left out.
+    if (vue->placeRangees())
+        MailleRangeesDe(parametres);
     const VueDemandee d =
         VueDemandeeCli(*description, *vue, releve, front, parametres, arguments, f);
     vue->dessine(canvas, d.contexte, d.etat, f);

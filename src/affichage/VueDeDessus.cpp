@@ -15,14 +15,15 @@ namespace talvex
 std::vector<TrouDessus> VueDeDessus::Trous(const ContexteTir &contexte, const EtatVue &etat)
 {
     const ParametresTir &p = contexte.parametres();
-    if (!etat.sequence)
-        return TrousDerriere(contexte.releve(), etat.front, p);
     // Rows without a burden between them cannot be placed: the plan's window says why.
     ParametresTir placees = p;
     if (!(p.banquetteRangeesEffective() > 0))
         placees.rangees.reset();
-    return TrousDessus(TrousDuFront(contexte.releve(), etat.front, placees), p, contexte.retards(),
-                       true);
+    if (!etat.sequence && placees.rangeesEffectives() < 2)
+        return {};
+    return TrousDessus(TrousDuFront(contexte.releve(), etat.front, placees), p,
+                       etat.sequence ? contexte.retards() : std::vector<RetardImpose>{},
+                       etat.sequence);
 }
 
 void VueDeDessus::dessine(Canvas &canvas, const ContexteTir &contexte, const EtatVue &etat,

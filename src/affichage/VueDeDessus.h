@@ -18,9 +18,11 @@ public:
                  const FormatSettings &f) override;
     PageVue page(const ContexteTir &contexte, const EtatVue &etat,
                  const FormatSettings &f) const override;
+    bool placeRangees() const override { return true; }
 
-    // The holes drawn over the front: those behind it, and with the sequence every hole with
-    // its time (the context's imposed times in place of the rule).
+    // The holes of the blast drawn over the front, those behind it in orange; with the
+    // sequence each with its time (the context's imposed times in place of the rule). None for
+    // a blast of one row (or rows without a burden between them) without the sequence.
     static std::vector<TrouDessus> Trous(const ContexteTir &contexte, const EtatVue &etat);
 };
 

@@ -39,6 +39,8 @@ public:
                          const FormatSettings &f) const = 0;
     // Whether the picture reads the fronts' faces: a scan is read only for those.
     virtual bool litFaces() const { return false; }
+    // Whether the picture places the rows behind the front.
+    virtual bool placeRangees() const { return false; }
 };
 
 } // namespace talvex
