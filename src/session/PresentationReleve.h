@@ -144,8 +144,8 @@ private:
     const TReleve &releve() const { return *document_.Releve(); }
     bool releveEnCours() const { return profilCourant() != nullptr; }
     bool NumFrontExiste(int numprofil) const;
-    // The view shown drawn, the profile's hole in red or not.
-    void dessine(bool trouDetaille);
+    // The picture of `vue`, the profile's hole in red or not.
+    void dessine(Vue vue, bool trouDetaille);
     // A view of the whole front chosen, and the front's details beside it.
     void dessineFront();
     // The fields of the hole named, beside a view of the whole front; emptied when none is.
@@ -153,7 +153,8 @@ private:
     // The profile view of a front without holes: nothing drawn, no hole's fields.
     void montreSansTrou();
     std::optional<PlacementTrou> propositionCourante() const;
-    // Only the drawings read the parameters: the planned burden's colours, the map's bands.
+    // Only the drawings read the parameters: the planned burden's colours, the map's bands,
+    // the rows behind the front.
     void redessineParametres();
 
     // Nothing drawn: the view of a front without holes, or after the survey is closed.

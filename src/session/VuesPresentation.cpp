@@ -24,12 +24,12 @@ const VueTir &PresentationReleve::objetVue(Vue vue) const
     return *vues_[static_cast<std::size_t>(vue)];
 }
 
-void PresentationReleve::dessine(bool trouDetaille)
+void PresentationReleve::dessine(Vue vue, bool trouDetaille)
 {
     EtatVue etat = etatVue();
     etat.trouDetaille = trouDetaille;
-    vues_[static_cast<std::size_t>(*vue_)]->dessine(image_, document_.contexte(), etat,
-                                                    document_.format());
+    vues_[static_cast<std::size_t>(vue)]->dessine(image_, document_.contexte(), etat,
+                                                  document_.format());
     emit imageChange();
 }
 
@@ -52,7 +52,7 @@ void PresentationReleve::afficheProfilCourant()
 {
     // A hole without drilled length is shown with its default one; the survey keeps none.
     const DonneesProfil donnees = DonneesAffichees(*profilCourant(), document_.format());
-    dessine(true);
+    dessine(Vue::Profil, true);
     TextesChamps champs = donnees.champs();
     champs.emplace_back(ChampAffiche::Details, donnees.LignesDetails.join(QLatin1Char('\n')));
     montre(champs);
@@ -60,14 +60,14 @@ void PresentationReleve::afficheProfilCourant()
 
 void PresentationReleve::dessineImageProfil()
 {
-    dessine(false);
+    dessine(Vue::Profil, false);
 }
 
 void PresentationReleve::montreLongueur(ChampAffiche champ, const QString &texte)
 {
     const TProfil &p = *profilCourant();
     const FormatSettings &f = document_.format();
-    dessine(true);
+    dessine(Vue::Profil, true);
     montre({{champ, texte}, {ChampAffiche::Banquette, F3(CalculBanquette(p), f)}});
     montreSectionVolume(p);
 }
@@ -83,7 +83,7 @@ void PresentationReleve::montreSectionVolume(const TProfil &p)
 void PresentationReleve::dessineFront()
 {
     const int front = frontChoisi();
-    dessine(true);
+    dessine(*vue_, true);
     const QStringList lignes = AfficheDonneesVuedeDessus(releve(), front, document_.format());
     montre({{ChampAffiche::Details, lignes.join(QLatin1Char('\n'))}});
 }
