@@ -1,6 +1,6 @@
 # The core layers: QtCore only (the serial port aside), so that the command-line companion
 # and the tests run them without a display.
-set(TALVEX_CORE_LAYERS format model files geometry tir rapports canvas views scene3d print transfer)
+set(TALVEX_CORE_LAYERS format model files geometry tir rapports canvas views scene3d print affichage transfer)
 
 # talvex_layer(NAME QT <Qt components> DEPS <talvex layers>)
 # One static library per folder of src/. A layer sees the headers of its own folder and of

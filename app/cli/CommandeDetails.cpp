@@ -3,9 +3,7 @@
 #include "ArgumentsCli.h"
 #include "FormatsFichier.h"
 #include "ProfilDemande.h"
-#include "canvas/RecordingCanvas.h"
 #include "views/DetailsProfil.h"
-#include "views/TableVues.h"
 
 #include <cstdio>
 #include <memory>
@@ -21,13 +19,11 @@ int CommandeDetails(const QStringList &mots)
     auto releve = std::make_unique<TReleve>();
     ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, f);
     TProfil &profil = ProfilDemande(*releve, arguments);
-    RecordingCanvas dessin(LargeurDessin,
-                           HauteurDessin); // the hole drawn over the view is not shown here
-    const DonneesProfil donnees = Affichedonnee(dessin, profil, f);
+    const DonneesProfil donnees = DonneesAffichees(profil, f);
     QString sortie;
     for (const auto &[champ, texte] : donnees.champs())
         sortie += CleChamp(champ) + QStringLiteral(": ") + texte + QLatin1Char('\n');
-    for (const QString &ligne : donnees.MemoProfil)
+    for (const QString &ligne : donnees.LignesDetails)
         sortie += ligne + QLatin1Char('\n');
     std::fputs(sortie.toUtf8().constData(), stdout);
     return 0;

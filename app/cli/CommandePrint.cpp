@@ -6,24 +6,21 @@
 #include "ForagesCli.h"
 #include "FormatsFichier.h"
 #include "ParametresTirCli.h"
-#include "ProfilDemande.h"
 #include "RetardsCli.h"
+#include "Vue3DCli.h"
+#include "VueDemandee.h"
 #include "canvas/RecordingCanvas.h"
 #include "format/Arrondi.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
-#include "geometry/MesuresAffichees.h"
-#include "print/PageCarte.h"
-#include "print/PageDessus.h"
 #include "print/PagePlanTir.h"
-#include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageSequenceTir.h"
 #include "print/PageTableau.h"
 #include "print/RapportTir.h"
-#include "print/TrousDessus.h"
 #include "printjob/TravailImpression.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -37,24 +34,18 @@ namespace
 struct Demande {
     QString page;
     int front = 0;
-    TProfil *profil = nullptr; // the profile page's
     ParametresTir parametres;
-    ParametresCharge charge; // the plan page's
-    ContexteTir contexte;    // the pages drawn from the tracks or the plan'
+    ParametresCharge charge; // the plan's pages'
+    ContexteTir contexte;    // the pages drawn from the tracks or the plan
     QString fichier;         // the survey file, named on the report
     FormatSettings format;
 };
 
-// The pages that need the charging plan's inputs, and those drawn from the hole tracks.
+// The pages drawn from the charging plan, which read the whole context.
 bool AvecCharge(const QString &page)
 {
     return page == QStringLiteral("plan") || page == QStringLiteral("rapport") ||
            page == QStringLiteral("sequence");
-}
-bool AvecForages(const QString &page)
-{
-    return AvecCharge(page) || page == QStringLiteral("carte") ||
-           page == QStringLiteral("profil") || page == QStringLiteral("dessus");
 }
 
 int EntierOption(const ArgumentsCli &arguments, const QString &nom, int defaut)
@@ -63,54 +54,86 @@ int EntierOption(const ArgumentsCli &arguments, const QString &nom, int defaut)
     return texte.isEmpty() ? defaut : StrToInt(texte);
 }
 
-std::function<void(Page &)> Pages(TReleve &releve, const Demande &d)
+using Pages = std::function<void(Page &)>;
+
+// The pages of the front chosen that no view shows, each from what it reads.
+const std::pair<const char *, Pages (*)(const TReleve &, const Demande &)> PagesDuFront[] = {
+    {"tableau",
+     [](const TReleve &releve, const Demande &d) -> Pages {
+         return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
+     }},
+    {"profils",
+     [](const TReleve &releve, const Demande &d) -> Pages {
+         return [&releve, d](Page &page) {
+             ImprimeProfilsFront(page, releve, d.front, d.parametres.banquettePrevueEffective(),
+                                 d.format);
+         };
+     }},
+    {"plan",
+     [](const TReleve &releve, const Demande &d) -> Pages {
+         return [&releve, d](Page &page) {
+             ImprimePlanTir(page, releve, CalculPlanChargement(d.contexte, d.charge, d.front),
+                            d.charge, d.format);
+         };
+     }},
+    {"rapport",
+     [](const TReleve &releve, const Demande &d) -> Pages {
+         return [&releve, d](Page &page) {
+             const std::vector<LigneControle> controle =
+                 ControleFront(d.contexte, d.front, ParametresControleDe(d.parametres));
+             const PlanChargement plan = PlanDesLignes(releve, controle, d.charge);
+             ImprimeRapportTir(page, {d.contexte, d.front, d.fichier, controle, plan}, d.format);
+         };
+     }},
+    {"sequence",
+     [](const TReleve &releve, const Demande &d) -> Pages {
+         return [&releve, d](Page &page) {
+             const std::vector<SequenceTir> s = SequencesDuReleve(d.contexte, d.charge, d.front);
+             ImprimePageSequence(page, releve, d.front, s.front(), d.parametres, d.format);
+         };
+     }},
+};
+
+// Every page name, in the message that asks for one.
+QString NomsPages()
 {
-    const double banquettePrevue = d.parametres.banquettePrevueEffective();
-    if (d.page == QStringLiteral("profil"))
-        return [&releve, d, banquettePrevue, m = CalculMesuresAffichees(*d.profil)](Page &page) {
-            ImprimePageProfil(page, releve, m, banquettePrevue, d.format, d.contexte.forages());
-        };
-    const QStringList pagesDeFront = {QStringLiteral("dessus"),  QStringLiteral("tableau"),
-                                      QStringLiteral("profils"), QStringLiteral("plan"),
-                                      QStringLiteral("carte"),   QStringLiteral("rapport"),
-                                      QStringLiteral("sequence")};
-    if (!pagesDeFront.contains(d.page))
-        throw ErreurConversion(QStringLiteral("page inconnue : %1 (profil, dessus, tableau, "
-                                              "profils, plan, carte, rapport ou sequence)")
-                                   .arg(d.page));
+    QStringList noms;
+    for (const DescriptionVue &v : TableVues())
+        noms << QString::fromLatin1(v.page);
+    for (const auto &[nom, pages] : PagesDuFront)
+        noms << QString::fromLatin1(nom);
+    const QString dernier = noms.takeLast();
+    return QStringLiteral("%1 ou %2").arg(noms.join(QStringLiteral(", ")), dernier);
+}
+
+// The page of a row of the view table, as "Imprimer" prints it with that view shown.
+PageVue PageDeVue(const DescriptionVue &description, const TReleve &releve, const Demande &d,
+                  const ArgumentsCli &arguments)
+{
+    const std::unique_ptr<VueTir> vue = description.fabrique();
+    const VueDemandee v =
+        VueDemandeeCli(description, *vue, releve, d.front, d.parametres, arguments, d.format);
+    PageVue page = vue->page(v.contexte, v.etat, d.format);
+    if (!page.refus.isEmpty())
+        throw ErreurConversion(page.refus);
+    return page;
+}
+
+PageVue PagesDemandees(const TReleve &releve, Demande &d, const ArgumentsCli &arguments)
+{
+    if (const DescriptionVue *vue = VueDeLaPage(d.page); vue && *vue->page)
+        return PageDeVue(*vue, releve, d, arguments);
+    if (AvecCharge(d.page)) {
+        d.charge = ParametresChargeCli(d.parametres);
+        d.contexte = ContexteCli(arguments, releve, d.parametres, d.format, {true, true, true});
+    }
+    const auto page = std::find_if(std::begin(PagesDuFront), std::end(PagesDuFront),
+                                   [&](const auto &p) { return d.page == QLatin1String(p.first); });
+    if (page == std::end(PagesDuFront))
+        throw ErreurConversion(QStringLiteral("page inconnue : %1 (%2)").arg(d.page, NomsPages()));
     if (PremierProfilDuFront(releve, d.front) == 0)
         throw ErreurConversion(MessageFrontSansProfil(d.front));
-    if (d.page == QStringLiteral("sequence"))
-        return [&releve, d](Page &page) {
-            const std::vector<SequenceTir> s = SequencesDuReleve(d.contexte, d.charge, d.front);
-            ImprimePageSequence(page, releve, d.front, s.front(), d.parametres, d.format);
-        };
-    if (d.page == QStringLiteral("dessus"))
-        return [&releve, d](Page &page) {
-            ImprimePageDessus(page, releve, d.front, d.format,
-                              TrousDerriere(releve, d.front, d.parametres), d.contexte.forages());
-        };
-    if (d.page == QStringLiteral("tableau"))
-        return [&releve, d](Page &page) { ImprimeTableau(page, releve, d.front, d.format); };
-    if (d.page == QStringLiteral("plan"))
-        return [&releve, d](Page &page) {
-            ImprimePlanTir(page, releve, CalculPlanChargement(d.contexte, d.charge, d.front),
-                           d.charge, d.format);
-        };
-    if (d.page == QStringLiteral("carte"))
-        return [d](Page &page) {
-            ImprimePageCarte(page, d.contexte, d.front, ParametresCarteDe(d.parametres), d.format);
-        };
-    if (d.page == QStringLiteral("rapport"))
-        return [&releve, d](Page &page) {
-            const std::vector<LigneControle> controle =
-                ControleFront(d.contexte, d.front, ParametresControleDe(d.parametres));
-            const PlanChargement plan = PlanDesLignes(releve, controle, d.charge);
-            ImprimeRapportTir(page, {d.contexte, d.front, d.fichier, controle, plan}, d.format);
-        };
-    return [&releve, d, banquettePrevue](Page &page) {
-        ImprimeProfilsFront(page, releve, d.front, banquettePrevue, d.format);
-    };
+    return {page->second(releve, d), Orientation::Portrait, {}};
 }
 
 void EcritOperations(const std::function<void(Page &)> &pages, int dpi)
@@ -146,7 +169,7 @@ int CommandePrint(const QStringList &mots)
                             << QStringLiteral("--profil") << QStringLiteral("--pdf")
                             << QStringLiteral("--dpi") << QStringLiteral("--locale")
                             << QStringLiteral("--forages") << QStringLiteral("--sequence")
-                            << OptionsFace(),
+                            << OptionsCamera() << OptionsFace(),
         1,
         DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages() << DrapeauxSequence()
                              << DrapeauxFace());
@@ -161,21 +184,13 @@ int CommandePrint(const QStringList &mots)
     ChargementReleve(FormatReleve::Releve, arguments.positionnels[0], *releve, d.format);
     d.front =
         EntierOption(arguments, QStringLiteral("--front"), releve->ProfilTrous[1].NumeroFront);
-    if (d.page == QStringLiteral("profil"))
-        d.profil = &ProfilDemande(*releve, arguments);
     d.parametres = ParametresTirCli(arguments, d.format).parametres;
-    if (AvecCharge(d.page))
-        d.charge = ParametresChargeCli(d.parametres);
-    if (AvecForages(d.page))
-        d.contexte = ContexteCli(arguments, *releve, d.parametres, d.format, {true, true, true});
     d.fichier = arguments.positionnels[0];
-    const auto pages = Pages(*releve, d);
+    const PageVue pages = PagesDemandees(*releve, d, arguments);
     if (operations)
-        EcritOperations(pages, EntierOption(arguments, QStringLiteral("--dpi"), 600));
+        EcritOperations(pages.imprime, EntierOption(arguments, QStringLiteral("--dpi"), 600));
     else
-        EcritPdf(pages, pdf,
-                 d.page == QStringLiteral("carte") ? Orientation::Landscape
-                                                   : Orientation::Portrait);
+        EcritPdf(pages.imprime, pdf, pages.orientation);
     return 0;
 }
 

@@ -10,5 +10,7 @@ namespace talvex
 // profile selector counts them. A missing, malformed or out-of-range N throws
 // ErreurConversion.
 TProfil &ProfilDemande(TReleve &releve, const ArgumentsCli &arguments);
+// Its index in the survey.
+int IndexProfilDemande(const TReleve &releve, const ArgumentsCli &arguments);
 
 } // namespace talvex

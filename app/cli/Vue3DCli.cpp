@@ -1,15 +1,10 @@
 #include "Vue3DCli.h"
 
-#include "ContexteCli.h"
-#include "ForagesCli.h"
-#include "ParametresTirCli.h"
 #include "format/CitationEntree.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
-#include "scene3d/DessinScene3D.h"
 
 #include <cmath>
-#include <optional>
 
 namespace talvex
 {
@@ -20,17 +15,6 @@ namespace
 const QString Azimut = QStringLiteral("--azimut");
 const QString Site = QStringLiteral("--site");
 const QString Couleurs = QStringLiteral("--couleurs");
-
-Couleurs3D CouleursDemandees(const ArgumentsCli &arguments)
-{
-    const QString valeur = arguments.option(Couleurs);
-    if (valeur.isEmpty() || valeur == QStringLiteral("banquettes"))
-        return Couleurs3D::Banquettes;
-    if (valeur == QStringLiteral("sequence"))
-        return Couleurs3D::Retards;
-    throw ErreurConversion(QStringLiteral("%1 : '%2' n'est ni banquettes ni sequence")
-                               .arg(Couleurs, CitationEntree(valeur)));
-}
 
 // An angle in degrees within [min, max]; none when not given.
 std::optional<double> Angle(const ArgumentsCli &arguments, const QString &option, int min, int max,
@@ -50,21 +34,25 @@ std::optional<double> Angle(const ArgumentsCli &arguments, const QString &option
 
 } // namespace
 
-Scene3D SceneCli(const TReleve &releve, int front, const ArgumentsCli &arguments,
-                 const FormatSettings &f)
+std::optional<double> AzimutCli(const ArgumentsCli &arguments, const FormatSettings &f)
 {
-    const ParametresTir parametres = ParametresTirCli(arguments, f).parametres;
-    const Couleurs3D couleurs = CouleursDemandees(arguments);
-    const bool retards = couleurs == Couleurs3D::Retards;
-    return SceneDuFront(ContexteCli(arguments, releve, parametres, f, {true, retards, false}),
-                        front, ParametresCarteDe(parametres), GeoreferenceDe(parametres), f,
-                        couleurs);
+    return Angle(arguments, Azimut, -360, 360, f);
 }
 
-Camera3D CameraCli(const Scene3D &scene, const ArgumentsCli &arguments, const FormatSettings &f)
+std::optional<double> SiteCli(const ArgumentsCli &arguments, const FormatSettings &f)
 {
-    return CameraDemandee(scene, Angle(arguments, Azimut, -360, 360, f),
-                          Angle(arguments, Site, -90, 90, f));
+    return Angle(arguments, Site, -90, 90, f);
+}
+
+Couleurs3D CouleursCli(const ArgumentsCli &arguments)
+{
+    const QString valeur = arguments.option(Couleurs);
+    if (valeur.isEmpty() || valeur == QStringLiteral("banquettes"))
+        return Couleurs3D::Banquettes;
+    if (valeur == QStringLiteral("sequence"))
+        return Couleurs3D::Retards;
+    throw ErreurConversion(QStringLiteral("%1 : '%2' n'est ni banquettes ni sequence")
+                               .arg(Couleurs, CitationEntree(valeur)));
 }
 
 QStringList OptionsCamera()

@@ -2,27 +2,28 @@
 
 #include "ArgumentsCli.h"
 #include "format/FormatSettings.h"
-#include "model/Releve.h"
-#include "scene3d/Camera3D.h"
 #include "scene3d/Scene3D.h"
+
+#include <QStringList>
+
+#include <optional>
 
 namespace talvex
 {
 
-// The scene of front `front` with the blast parameters and tracks the command reads; with
-// "--couleurs sequence" coloured by the firing times, the per-hole times read too.
-Scene3D SceneCli(const TReleve &releve, int front, const ArgumentsCli &arguments,
-                 const FormatSettings &f);
+// The camera's turn the options ask for: `--azimut A` (the survey's horizontal angles, the way
+// the eye stands from the front's centre, -360 to 360) and `--site E` (degrees above the
+// horizontal, -90 to 90), either decimal separator; none when not given.
+std::optional<double> AzimutCli(const ArgumentsCli &arguments, const FormatSettings &f);
+std::optional<double> SiteCli(const ArgumentsCli &arguments, const FormatSettings &f);
 
-// From the station unless `--azimut A` (the survey's horizontal angles, the way the eye stands
-// from the front's centre, -360 to 360) or `--site E` (degrees above the horizontal, -90 to
-// 90) turn it; either decimal separator.
-Camera3D CameraCli(const Scene3D &scene, const ArgumentsCli &arguments, const FormatSettings &f);
-
-// The options CameraCli reads.
+// The options AzimutCli and SiteCli read.
 QStringList OptionsCamera();
 
-// "--couleurs banquettes|sequence", which SceneCli reads.
+// The 3-D view's colours `--couleurs banquettes|sequence` asks for (by burden bands unless
+// given).
+Couleurs3D CouleursCli(const ArgumentsCli &arguments);
+// "--couleurs", which CouleursCli reads.
 QString OptionCouleurs3D();
 
 } // namespace talvex

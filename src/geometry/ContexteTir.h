@@ -23,6 +23,12 @@ public:
     explicit ContexteTir(TReleve releve, ParametresTir parametres = {}, Forages forages = {},
                          std::vector<RetardImpose> retards = {}, FacesScannees faces = {});
 
+    // This context made anew from the contents given. Its data is written over in place when no
+    // copy of it is held elsewhere, so that a document remaking it after each change keeps one
+    // allocation of its survey rather than a new one each time.
+    void remplace(const TReleve &releve, const ParametresTir &parametres, const Forages &forages,
+                  const std::vector<RetardImpose> &retards, const FacesScannees &faces);
+
     const TReleve &releve() const { return donnees_->releve; }
     const ParametresTir &parametres() const { return donnees_->parametres; }
     const Forages &forages() const { return donnees_->forages; }

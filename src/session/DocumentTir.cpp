@@ -32,11 +32,14 @@ DocumentTir::~DocumentTir() = default;
 
 const ContexteTir &DocumentTir::contexte() const
 {
-    if (!contexte_)
-        contexte_ = ReleveCharge()
-                        ? ContexteTir(*Releve_, parametres_, forages_, retards_, scan_.faces)
-                        : ContexteTir();
-    return *contexte_;
+    if (!contexteAJour_) {
+        if (ReleveCharge())
+            contexte_.remplace(*Releve_, parametres_, forages_, retards_, scan_.faces);
+        else
+            contexte_ = ContexteTir();
+        contexteAJour_ = true;
+    }
+    return contexte_;
 }
 
 const ResultatsTir &DocumentTir::resultats() const
@@ -49,7 +52,7 @@ const ResultatsTir &DocumentTir::resultats() const
 // The figures are computed anew when next asked for; then whoever reads them is told.
 void DocumentTir::perimeResultats()
 {
-    contexte_.reset();
+    contexteAJour_ = false;
     ++version_;
     calculResultats_.perime();
     calculConceptions_.perime();
@@ -128,7 +131,7 @@ void DocumentTir::dateDuJourSiAbsente()
 {
     if (Releve_->Date < JourDepuisDate(QDate(1900, 1, 1)))
         Releve_->Date = DateDuJour();
-    contexte_.reset();
+    contexteAJour_ = false;
 }
 
 bool DocumentTir::releveARetenir(Dialogs &d) const
@@ -178,6 +181,8 @@ void DocumentTir::sauvegarde(const QString &nomFichier)
         throw;
     }
     Releve_->NomReleve = nomFichier;
+    // The report names the file that now holds the survey.
+    contexteAJour_ = false;
     pile_.setClean();
     setEtat(EtatCharge(source(), true));
     emit fichierReleveUtilise(nomFichier);
@@ -191,6 +196,7 @@ void DocumentTir::exporteVantrel(Dialogs &d)
     if (const std::optional<QString> nom = d.saveFile()) {
         SauvegardeReleveVantrel(*Releve_, *nom, format_);
         Releve_->NomReleve = *nom;
+        contexteAJour_ = false;
         emit etatChange(); // the caption names the file
         emit releveEcrit(*nom);
     }

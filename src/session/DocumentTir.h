@@ -200,7 +200,9 @@ private:
     QString nomSource_;
     ParametresTir parametres_;
     ParametresTir parametresMemorises_;
-    mutable std::optional<ContexteTir> contexte_;
+    // Remade when next asked for after a change (contexteAJour_ false).
+    mutable ContexteTir contexte_;
+    mutable bool contexteAJour_ = false;
     // What the windows read, shared by all of them; they change nothing the document holds.
     mutable CalculPartage calculResultats_;
     mutable CalculPartage calculConceptions_;

@@ -60,6 +60,8 @@ void DocumentTir::modifieReleve(const QString &nom,
 void DocumentTir::restaure(const EtatReleve &etat, bool dejaMontre)
 {
     etat.remet(*Releve_);
+    // Those shown the survey put back draw it from the context.
+    contexteAJour_ = false;
     if (!dejaMontre)
         emit releveRemplace(etat.profilUnique());
     emit releveModifie();

@@ -3,15 +3,16 @@
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "session/ExecuteCommande.h"
-#include "views/DessinProposition.h"
-#include "views/TrouCarteSous.h"
 
 namespace talvex
 {
 
-PresentationReleve::PresentationReleve(const DocumentTir &document, Canvas &dessin, QObject *parent)
-    : QObject(parent), document_(document), dessin_(dessin)
+PresentationReleve::PresentationReleve(const DocumentTir &document, MesureTexte mesure,
+                                       QObject *parent)
+    : QObject(parent), document_(document), image_(LargeurDessin, HauteurDessin, std::move(mesure))
 {
+    for (const DescriptionVue &d : TableVues())
+        vues_.push_back(d.fabrique());
     connect(&document, &DocumentTir::releveRemplace, this, &PresentationReleve::rafraichit);
     connect(&document, &DocumentTir::foragesChange, this, &PresentationReleve::redessine);
     connect(&document, &DocumentTir::scanChange, this, &PresentationReleve::redessine);
@@ -143,7 +144,7 @@ void PresentationReleve::montreSequence(bool montree)
         return;
     sequenceMontree_ = montree;
     if (VueDessusActive() && document_.ReleveCharge())
-        dessineDessus();
+        dessineFront();
 }
 
 std::optional<PlacementTrou> PresentationReleve::propositionCourante() const
@@ -155,18 +156,11 @@ std::optional<PlacementTrou> PresentationReleve::propositionCourante() const
     return p == propositions_.end() ? std::nullopt : std::optional(p->second);
 }
 
-void PresentationReleve::dessinePropositionCourante()
+int PresentationReleve::trouSous(QPoint point) const
 {
-    if (const auto p = propositionCourante())
-        DessineTrouPropose(dessin_, *profilCourant(), *p);
-}
-
-int PresentationReleve::trouCarteSous(QPoint point) const
-{
-    if (!VueCarteActive() || !document_.ReleveCharge())
+    if (!vue_ || !document_.ReleveCharge())
         return 0;
-    const TrouCarte *trou = TrouCarteSous(trousCarte_, point);
-    return trou ? trou->indexProfil : 0;
+    return objetVue(*vue_).trouSous(point);
 }
 
 } // namespace talvex

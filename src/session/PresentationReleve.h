@@ -1,19 +1,20 @@
 #pragma once
 
-#include "canvas/Canvas.h"
+#include "affichage/EtatVue.h"
+#include "affichage/TableVues.h"
+#include "canvas/ImageRetenue.h"
 #include "geometry/ConceptionFront.h"
 #include "session/Dialogs.h"
 #include "session/DocumentTir.h"
-#include "views/CarteBanquettes.h"
 #include "views/ChampAffiche.h"
 #include "views/DessinSequenceDessus.h"
-#include "views/TableVues.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,19 +25,25 @@ namespace talvex
 // Holes placed by the front design, by (front, hole) number.
 using PlacementsProposes = std::map<std::pair<int, int>, PlacementTrou>;
 
-// What the main window shows of the blast document: the view drawn on the canvas, the front
+// What the main window shows of the blast document: the picture of the view shown, the front
 // and profile chosen, and the texts of its fields as typed values.
 //
 // Signals:
 // - champsChange: texts of some fields; only the fields listed change.
 // - listeChange: the entries of a selector (ChampAffiche::Front or ChampAffiche::Profil).
+// - imageChange: a new picture of the view shown, for the window to paint.
 // - vueChange, frontChange: navigation to another view or front; frontChange carries the
 //   front selector's text, whoever set it.
 class PresentationReleve : public QObject
 {
     Q_OBJECT
 public:
-    PresentationReleve(const DocumentTir &document, Canvas &dessin, QObject *parent = nullptr);
+    // `mesure` lays the picture's texts out as the window will show them.
+    PresentationReleve(const DocumentTir &document, MesureTexte mesure = {},
+                       QObject *parent = nullptr);
+
+    // The picture of the view shown, on the drawing's 772 x 718 pixels.
+    const RecordingCanvas &image() const { return image_; }
 
     // The row of the view table the paint box shows, or none.
     std::optional<Vue> vue() const { return vue_; }
@@ -95,7 +102,14 @@ public:
     int profilChoisi() const;
 
     // Views (VuesPresentation.cpp).
-    void montreVueProfil();
+    // What the views draw besides the context: the front and profile chosen, the proposal and
+    // the sequence shown.
+    EtatVue etatVue() const;
+    // The object of the view table's row `vue`, as the window shows it.
+    const VueTir &objetVue(Vue vue) const;
+    // The view chosen in the menu: its details' caption, and the front drawn for a view of a
+    // whole front (a profile's is drawn once the profile is chosen).
+    void montreVue(Vue vue);
     void afficheProfilCourant();
     // The profile's picture alone, without its red hole and fields: what the planned burden,
     // the tracks and the proposals change.
@@ -104,11 +118,6 @@ public:
     // of the two linked fields the user did not type.
     void montreLongueur(ChampAffiche champ, const QString &texte);
     void montreSectionVolume(const TProfil &p);
-    // The hole shown drawn over in silver, before a new length draws it again.
-    void effaceTrou();
-    void montreVueDessus();
-    void montreCarte();
-    void dessineCarte();
     // The view shown, drawn again from the document.
     void redessine();
     // Shown again after the survey was put back: the profile changed becomes the one shown,
@@ -120,11 +129,13 @@ public:
     void montrePropositions(PlacementsProposes propositions);
     // The firing times and order drawn over the top view while the sequence window is shown.
     void montreSequence(bool montree);
-    // The hole of the map under `point`: its profile's index, or 0.
-    int trouCarteSous(QPoint point) const;
+    // The hole under `point` in the view shown (the map's charged parts): its profile's
+    // index, or 0.
+    int trouSous(QPoint point) const;
 
 signals:
     void champsChange(const talvex::TextesChamps &champs);
+    void imageChange();
     void listeChange(talvex::ChampAffiche selecteur, const QStringList &entrees);
     void vueChange(std::optional<talvex::Vue> vue);
     void frontChange(const QString &texteFront);
@@ -133,23 +144,24 @@ private:
     const TReleve &releve() const { return *document_.Releve(); }
     bool releveEnCours() const { return profilCourant() != nullptr; }
     bool NumFrontExiste(int numprofil) const;
-    void dessineDessus();
-    // The holes the top view draws over the front: those behind it, and every hole with its
-    // time while the sequence is shown; none for a blast of one row and no sequence.
-    std::vector<TrouDessus> trousDessus(int front) const;
-    void montreDetailsFront(int front);
-    void dessineForageCourant();
+    // The picture of `vue`, the profile's hole in red or not.
+    void dessine(Vue vue, bool trouDetaille);
+    // A view of the whole front chosen, and the front's details beside it.
+    void dessineFront();
     // The fields of the hole named, beside a view of the whole front; emptied when none is.
     void montreChampsTrou();
     // The profile view of a front without holes: nothing drawn, no hole's fields.
     void montreSansTrou();
     std::optional<PlacementTrou> propositionCourante() const;
-    void dessinePropositionCourante();
-    // Only the drawings read the parameters: the planned burden's colours, the map's bands.
+    // Only the drawings read the parameters: the planned burden's colours, the map's bands,
+    // the rows behind the front.
     void redessineParametres();
 
+    // Nothing drawn: the view of a front without holes, or after the survey is closed.
+    void videImage();
+
     const DocumentTir &document_;
-    Canvas &dessin_;
+    ImageRetenue image_;
     std::optional<Vue> vue_;
     int IndexProfilCourant_ = 0;
     QString texteFront_;
@@ -159,8 +171,8 @@ private:
     std::map<ChampAffiche, QString> textesMontres_;
     PlacementsProposes propositions_;
     bool sequenceMontree_ = false;
-    // The holes of the map shown, where a click finds them.
-    std::vector<TrouCarte> trousCarte_;
+    // One object for each row of the view table, in its order.
+    std::vector<std::unique_ptr<VueTir>> vues_;
 };
 
 } // namespace talvex

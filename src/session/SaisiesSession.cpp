@@ -66,7 +66,6 @@ void SessionReleve::saisitLongueurForee(const QString &texte, Dialogs &d)
     PresentationReleve &p = presentation_;
     p.saisit(ChampAffiche::LongueurForation, texte, true, d, [&] {
         const double longueur = LongueurForeeSaisie(texte, format());
-        p.effaceTrou();
         etapeProfil(
             QStringLiteral("Longueur forée"),
             [longueur](TProfil &t) { t.LongueurForee = longueur; },
@@ -93,7 +92,6 @@ void SessionReleve::saisitSurforation(const QString &texte, Dialogs &d)
                     "Valeur refusée pour Surforation : la longueur forée qui en résulte doit être "
                     "comprise entre 0 et %1 m.")
                     .arg(LongueurForeeMaximale));
-        p.effaceTrou();
         etapeProfil(
             QStringLiteral("Surforation"), [longueur](TProfil &t) { t.LongueurForee = longueur; },
             [this, &p] {

@@ -12,8 +12,8 @@ namespace talvex
 
 using namespace MessagesPrincipale;
 
-SessionReleve::SessionReleve(const FormatSettings &format, Canvas &dessin, QObject *parent)
-    : QObject(parent), document_(format), presentation_(document_, dessin)
+SessionReleve::SessionReleve(const FormatSettings &format, MesureTexte mesure, QObject *parent)
+    : QObject(parent), document_(format), presentation_(document_, std::move(mesure))
 {
     connect(&document_, &DocumentTir::scanChange, this, [this] {
         if (document_.scanALire())
@@ -66,15 +66,20 @@ void SessionReleve::choisitReleve(const QString &nomFichier, Dialogs &d,
 {
     document_.choisit(SourceReleve::FichierReleve, nomFichier);
     presentation_.setVue(std::nullopt);
-    profilDesTrous(d, texteHauteurMire);
+    profilDesTrous(Vue::Profil, d, texteHauteurMire);
 }
 
-void SessionReleve::ProfilDesTrous(Dialogs &d, const QString &texteHauteurMire)
+void SessionReleve::montreVue(Vue vue, Dialogs &d, const QString &texteHauteurMire)
 {
-    ExecuteCommande(d, [&] { profilDesTrous(d, texteHauteurMire); });
+    ExecuteCommande(d, [&] {
+        if (DescriptionDe(vue).suit == SuiviVue::Profil)
+            profilDesTrous(vue, d, texteHauteurMire);
+        else
+            vueDuFront(vue, d);
+    });
 }
 
-void SessionReleve::profilDesTrous(Dialogs &d, const QString &texteHauteurMire)
+void SessionReleve::profilDesTrous(Vue vue, Dialogs &d, const QString &texteHauteurMire)
 {
     PresentationReleve &p = presentation_;
     // Back from another view, the front and the profile chosen stay; a survey just loaded
@@ -91,19 +96,9 @@ void SessionReleve::profilDesTrous(Dialogs &d, const QString &texteHauteurMire)
     document_.dateDuJourSiAbsente();
     p.montrePlanDeTir();
     p.montreEnTete();
-    p.montreVueProfil();
+    p.montreVue(vue);
     p.setIndexProfilCourant(choisi);
     p.afficheProfilCourant();
-}
-
-void SessionReleve::VueDeDessus(Dialogs &d)
-{
-    ExecuteCommande(d, [&] { vueDuFront(Vue::Dessus, d); });
-}
-
-void SessionReleve::CarteDesBanquettes(Dialogs &d)
-{
-    ExecuteCommande(d, [&] { vueDuFront(Vue::Carte, d); });
 }
 
 // The view changes even without a survey to show in it.
@@ -114,17 +109,14 @@ void SessionReleve::vueDuFront(Vue vue, Dialogs &d)
         d.message(M4);
         return;
     }
-    if (vue == Vue::Dessus)
-        presentation_.montreVueDessus();
-    else
-        presentation_.montreCarte();
+    presentation_.montreVue(vue);
 }
 
 // The profile of the hole clicked, shown as picking its front and hole in the selectors
 // shows it.
 void SessionReleve::ClicDessin(QPoint point, Dialogs &d)
 {
-    if (const int i = presentation_.trouCarteSous(point)) {
+    if (const int i = presentation_.trouSous(point)) {
         const TProfil &p = document_.Releve()->ProfilTrous[i];
         ChoisitProfil(p.NumeroFront, p.NumeroTrou, d);
     }
@@ -295,7 +287,7 @@ void SessionReleve::selectionneProfil(const QString &texteProfil, Dialogs &d)
         // The map and the top view give way to the profile picked, whose fields then take
         // what is typed.
         if (!p.VueProfilActive())
-            p.montreVueProfil();
+            p.montreVue(Vue::Profil);
         p.setIndexProfilCourant(i);
         p.afficheProfilCourant();
     });

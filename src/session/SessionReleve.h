@@ -1,6 +1,5 @@
 #pragma once
 
-#include "canvas/Canvas.h"
 #include "format/FormatSettings.h"
 #include "session/Dialogs.h"
 #include "session/DocumentTir.h"
@@ -22,7 +21,9 @@ class SessionReleve : public QObject
 {
     Q_OBJECT
 public:
-    SessionReleve(const FormatSettings &format, Canvas &dessin, QObject *parent = nullptr);
+    // `mesure` lays the pictures' texts out as the window shows them.
+    explicit SessionReleve(const FormatSettings &format, MesureTexte mesure = {},
+                           QObject *parent = nullptr);
     ~SessionReleve() override;
 
     DocumentTir &document() { return document_; }
@@ -34,10 +35,9 @@ public:
     // text is converted.
     void OuvrirReleve(Dialogs &d, const QString &texteHauteurMire);
     void OuvrirFichier(const QString &nomFichier, Dialogs &d, const QString &texteHauteurMire);
-    void ProfilDesTrous(Dialogs &d, const QString &texteHauteurMire);
-    void VueDeDessus(Dialogs &d);
-    // "Carte des banquettes": the map of the front chosen, kept up to date like the views.
-    void CarteDesBanquettes(Dialogs &d);
+    // A view of the drawing chosen in the menu: that of the profile chosen (a survey held as
+    // instrument text is converted first), or of the front chosen, kept up to date after.
+    void montreVue(Vue vue, Dialogs &d, const QString &texteHauteurMire);
     // A click on the paint box at `point`: on the map, a hole clicked shows its profile.
     void ClicDessin(QPoint point, Dialogs &d);
     // True when the transfer window is to be shown.
@@ -100,7 +100,7 @@ private:
     void scanLu(const AssociationScan &association, const FaceScanneeReleve &lu);
     bool refuseSiOccupe(Dialogs &d);
     void choisitReleve(const QString &nomFichier, Dialogs &d, const QString &texteHauteurMire);
-    void profilDesTrous(Dialogs &d, const QString &texteHauteurMire);
+    void profilDesTrous(Vue vue, Dialogs &d, const QString &texteHauteurMire);
     // The top view or the map of the front chosen.
     void vueDuFront(Vue vue, Dialogs &d);
     bool fermer(Dialogs &d);

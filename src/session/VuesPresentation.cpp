@@ -1,51 +1,73 @@
 #include "format/NombreTexte.h"
 #include "geometry/MesuresAffichees.h"
 #include "geometry/MesuresTir.h"
-#include "print/TrousDessus.h"
 #include "session/PresentationReleve.h"
-#include "tir/TrousDuTir.h"
-#include "views/DessinForages.h"
 #include "views/DetailsProfil.h"
-#include "views/ImageVue.h"
 #include "views/VueDessus.h"
 #include "views/VueProfil.h"
 
 namespace talvex
 {
 
-void PresentationReleve::montreVueProfil()
+EtatVue PresentationReleve::etatVue() const
 {
-    setVue(Vue::Profil);
-    montre({{ChampAffiche::TitreDetails, QStringLiteral("Détail Profil")}});
+    EtatVue etat;
+    etat.front = document_.ReleveCharge() ? frontSuivi() : 0;
+    etat.indexProfil = releveEnCours() ? IndexProfilCourant_ : 0;
+    etat.proposition = propositionCourante();
+    etat.sequence = sequenceMontree_;
+    return etat;
+}
+
+const VueTir &PresentationReleve::objetVue(Vue vue) const
+{
+    return *vues_[static_cast<std::size_t>(vue)];
+}
+
+void PresentationReleve::dessine(Vue vue, bool trouDetaille)
+{
+    EtatVue etat = etatVue();
+    etat.trouDetaille = trouDetaille;
+    vues_[static_cast<std::size_t>(vue)]->dessine(image_, document_.contexte(), etat,
+                                                  document_.format());
+    emit imageChange();
+}
+
+void PresentationReleve::videImage()
+{
+    InitialiseCanvas(image_);
+    emit imageChange();
+}
+
+void PresentationReleve::montreVue(Vue vue)
+{
+    setVue(vue);
+    const DescriptionVue &d = DescriptionDe(vue);
+    montre({{ChampAffiche::TitreDetails, d.titreDetails}});
+    if (d.suit == SuiviVue::Front)
+        dessineFront();
 }
 
 void PresentationReleve::afficheProfilCourant()
 {
     // A hole without drilled length is shown with its default one; the survey keeps none.
-    const DonneesProfil donnees =
-        DessineImageProfil(dessin_, *profilCourant(), document_.BanquettePrevue(),
-                           document_.forages(), document_.format());
-    dessinePropositionCourante();
+    const DonneesProfil donnees = DonneesAffichees(*profilCourant(), document_.format());
+    dessine(Vue::Profil, true);
     TextesChamps champs = donnees.champs();
-    champs.emplace_back(ChampAffiche::Details, donnees.MemoProfil.join(QLatin1Char('\n')));
+    champs.emplace_back(ChampAffiche::Details, donnees.LignesDetails.join(QLatin1Char('\n')));
     montre(champs);
 }
 
 void PresentationReleve::dessineImageProfil()
 {
-    afficheprofil(dessin_, *profilCourant(), document_.BanquettePrevue(), document_.format());
-    dessineForageCourant();
-    dessinePropositionCourante();
+    dessine(Vue::Profil, false);
 }
 
 void PresentationReleve::montreLongueur(ChampAffiche champ, const QString &texte)
 {
     const TProfil &p = *profilCourant();
     const FormatSettings &f = document_.format();
-    afficheprofil(dessin_, p, document_.BanquettePrevue(), f);
-    dessinetrou(dessin_, p, clRed, f);
-    dessineForageCourant();
-    dessinePropositionCourante();
+    dessine(Vue::Profil, true);
     montre({{champ, texte}, {ChampAffiche::Banquette, F3(CalculBanquette(p), f)}});
     montreSectionVolume(p);
 }
@@ -57,63 +79,13 @@ void PresentationReleve::montreSectionVolume(const TProfil &p)
             {ChampAffiche::Volume, F3(CalculVolume(p, SurforationAffichee(p)), f)}});
 }
 
-void PresentationReleve::effaceTrou()
-{
-    dessinetrou(dessin_, *profilCourant(), clSilver, document_.format());
-}
-
-void PresentationReleve::montreVueDessus()
-{
-    montre({{ChampAffiche::TitreDetails, QStringLiteral("Détail relevé")}});
-    dessineDessus();
-}
-
-void PresentationReleve::dessineDessus()
+// The details beside a whole front are the front's, as the top view gives them.
+void PresentationReleve::dessineFront()
 {
     const int front = frontChoisi();
-    DessineImageDessus(dessin_, releve(), front, document_.forages(), trousDessus(front),
-                       document_.format());
-    montreDetailsFront(front);
-}
-
-std::vector<TrouDessus> PresentationReleve::trousDessus(int front) const
-{
-    const ParametresTir &p = document_.parametres();
-    if (!sequenceMontree_)
-        return TrousDerriere(releve(), front, p);
-    // Rows without a burden between them cannot be placed: the plan's window says why.
-    ParametresTir placees = p;
-    if (!(p.banquetteRangeesEffective() > 0))
-        placees.rangees.reset();
-    return TrousDessus(TrousDuFront(releve(), front, placees), p, document_.retards(), true);
-}
-
-void PresentationReleve::montreDetailsFront(int front)
-{
+    dessine(*vue_, true);
     const QStringList lignes = AfficheDonneesVuedeDessus(releve(), front, document_.format());
     montre({{ChampAffiche::Details, lignes.join(QLatin1Char('\n'))}});
-}
-
-void PresentationReleve::montreCarte()
-{
-    montre({{ChampAffiche::TitreDetails, QStringLiteral("Détail relevé")}});
-    dessineCarte();
-}
-
-// The details beside the map are the front's, as the top view gives them.
-void PresentationReleve::dessineCarte()
-{
-    const int front = frontChoisi();
-    trousCarte_ =
-        DessineCarteBanquettes(dessin_, document_.contexte(), front,
-                               ParametresCarteDe(document_.parametres()), document_.format());
-    montreDetailsFront(front);
-}
-
-void PresentationReleve::dessineForageCourant()
-{
-    if (const ForageMesure *forage = document_.forages().du(*profilCourant()))
-        DessineForageProfil(dessin_, *profilCourant(), *forage);
 }
 
 void PresentationReleve::montreChampsTrou()
@@ -134,28 +106,24 @@ void PresentationReleve::montreChampsTrou()
 
 void PresentationReleve::montreSansTrou()
 {
-    InitialiseCanvas(dessin_);
+    videImage();
     montreChampsTrou();
     montre({{ChampAffiche::Details, QString()}});
 }
 
+// The views in a window of their own draw nothing here.
 void PresentationReleve::redessine()
 {
-    if (!document_.ReleveCharge())
+    if (!document_.ReleveCharge() || !vue_ || DescriptionDe(*vue_).fenetrePropre)
         return;
-    if (VueProfilActive()) {
+    if (DescriptionDe(*vue_).suit == SuiviVue::Profil) {
         if (releveEnCours())
             afficheProfilCourant();
         else
             montreSansTrou();
         return;
     }
-    if (VueDessusActive())
-        dessineDessus();
-    else if (VueCarteActive())
-        dessineCarte();
-    else
-        return;
+    dessineFront();
     // Beside a whole front, the fields still show the hole the selectors name.
     montreChampsTrou();
 }
@@ -173,11 +141,15 @@ void PresentationReleve::rafraichit(int profil)
     redessine();
 }
 
+// Only the drawings read the parameters: the planned burden's colours, the map's bands, the
+// rows behind the front.
 void PresentationReleve::redessineParametres()
 {
-    if (VueCarteActive() && document_.ReleveCharge())
-        dessineCarte();
-    else if (VueProfilActive() && releveEnCours())
+    if (!document_.ReleveCharge() || !vue_ || DescriptionDe(*vue_).fenetrePropre)
+        return;
+    if (DescriptionDe(*vue_).suit == SuiviVue::Front)
+        dessineFront();
+    else if (releveEnCours())
         dessineImageProfil();
 }
 
@@ -189,7 +161,7 @@ void PresentationReleve::montreBanquettePrevue()
 
 void PresentationReleve::efface()
 {
-    InitialiseCanvas(dessin_);
+    videImage();
     InitialiseCbox();
 }
 

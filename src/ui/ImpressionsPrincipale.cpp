@@ -2,14 +2,9 @@
 
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
-#include "geometry/MesuresAffichees.h"
-#include "print/PageCarte.h"
-#include "print/PageDessus.h"
-#include "print/PageProfil.h"
 #include "print/PageQuatreProfils.h"
 #include "print/PageTableau.h"
 #include "print/RapportTir.h"
-#include "print/TrousDessus.h"
 #include "printjob/TravailImpression.h"
 #include "session/ExecuteCommande.h"
 #include "session/SessionReleve.h"
@@ -20,7 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include <iterator>
 #include <optional>
 
 namespace talvex
@@ -72,67 +66,22 @@ ImpressionsPrincipale::travailFront(const std::function<void(Page &, int)> &page
     };
 }
 
-// The page of the view shown, from the view table's order; the 3-D view prints from its own
-// window. The measures and the front are read before any job opens, so that a bad number
-// leaves no job behind.
+// The page of the view shown, as its row of the view table prints it. What it prints is read
+// before any job opens, so that a bad number leaves no job behind.
 ImpressionsPrincipale::Travail ImpressionsPrincipale::travailVue() const
 {
-    using TravailPage = Travail (ImpressionsPrincipale::*)() const;
-    static constexpr TravailPage Pages[] = {&ImpressionsPrincipale::travailPageProfil,
-                                            &ImpressionsPrincipale::travailPageDessus,
-                                            &ImpressionsPrincipale::travailPageCarte, nullptr};
-    static_assert(std::size(Pages) == static_cast<std::size_t>(Vue::Vue3D) + 1);
-    const std::optional<Vue> vue = session_.presentation().vue();
-    if (!session_.document().Releve() || !vue || !Pages[static_cast<std::size_t>(*vue)])
+    const PresentationReleve &p = session_.presentation();
+    const std::optional<Vue> vue = p.vue();
+    if (!session_.document().Releve() || !vue)
         return {};
-    return (this->*Pages[static_cast<std::size_t>(*vue)])();
-}
-
-ImpressionsPrincipale::Travail ImpressionsPrincipale::travailPageProfil() const
-{
-    const TProfil *profil = session_.presentation().profilCourant();
-    if (!profil) {
-        dialogs_.message(MessageFrontSansProfil(session_.presentation().frontChoisi()));
+    const PageVue page =
+        p.objetVue(*vue).page(session_.document().contexte(), p.etatVue(), format_);
+    if (!page.refus.isEmpty()) {
+        dialogs_.message(page.refus);
         return {};
     }
-    const MesuresAffichees mesures = CalculMesuresAffichees(*profil);
-    return [this, mesures](QPrinter &imprimante) {
-        ImprimeTravail(imprimante, [&](Page &page) {
-            const DocumentTir &d = session_.document();
-            ImprimePageProfil(page, *d.Releve(), mesures, d.BanquettePrevue(), format_,
-                              d.forages());
-        });
-    };
-}
-
-ImpressionsPrincipale::Travail ImpressionsPrincipale::travailPageDessus() const
-{
-    const int front = session_.presentation().frontChoisi();
-    return [this, front](QPrinter &imprimante) {
-        ImprimeTravail(imprimante, [&](Page &page) {
-            const DocumentTir &d = session_.document();
-            ImprimePageDessus(page, *d.Releve(), front, format_,
-                              TrousDerriere(*d.Releve(), front, d.parametres()), d.forages());
-        });
-    };
-}
-
-ImpressionsPrincipale::Travail ImpressionsPrincipale::travailPageCarte() const
-{
-    const int front = session_.presentation().frontChoisi();
-    if (PremierProfilDuFront(*session_.document().Releve(), front) == 0) {
-        dialogs_.message(MessageFrontSansProfil(front));
-        return {};
-    }
-    return [this, front](QPrinter &imprimante) {
-        const SessionReleve &s = session_;
-        ImprimeTravail(
-            imprimante,
-            [&](Page &page) {
-                ImprimePageCarte(page, s.document().contexte(), front,
-                                 ParametresCarteDe(s.document().parametres()), format_);
-            },
-            Orientation::Landscape);
+    return [page](QPrinter &imprimante) {
+        ImprimeTravail(imprimante, page.imprime, page.orientation);
     };
 }
 

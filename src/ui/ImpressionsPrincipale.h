@@ -43,12 +43,9 @@ private:
     void nommeDocument(Impression quoi);
     // The pages drawn on the printer chosen, and told.
     void imprimeSur(const Travail &pages, Impression quoi);
-    // The view shown, as "Imprimer" prints it; nothing when no view is shown.
+    // The view shown, as "Imprimer" prints it; nothing when no view is shown, a message and
+    // nothing when the view has nothing to print.
     Travail travailVue() const;
-    // The page of each view; a message and nothing when the front chosen has no profile.
-    Travail travailPageProfil() const;
-    Travail travailPageDessus() const;
-    Travail travailPageCarte() const;
     // The pages of the chosen front; a message and nothing when no profile carries it.
     // A PDF names `auteur` as its author (the report, its shot-firer).
     Travail travailFront(const std::function<void(Page &, int)> &pages,

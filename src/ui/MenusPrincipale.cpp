@@ -2,11 +2,11 @@
 #include "ui/TFPrincipale.h"
 
 #include "VersionTalvex.h"
+#include "affichage/TableVues.h"
 #include "ui/DialogueExportForation.h"
 #include "ui/DialogueGeoreference.h"
 #include "ui/ImpressionsPrincipale.h"
 #include "ui/PanneauPrincipal.h"
-#include "views/TableVues.h"
 
 #include <QAction>
 #include <QDir>
@@ -233,21 +233,13 @@ void TFPrincipale::APropos1Click()
                         .arg(QStringLiteral(TALVEX_VERSION), QString::fromLatin1(qVersion())));
 }
 
+// A view of the drawing is shown by the session; the one with a window of its own (the 3-D
+// view) opens it.
 std::function<void()> TFPrincipale::commandeVue(Vue vue)
 {
-    SessionReleve &s = *session_;
-    Dialogs &d = *dialogs_;
-    switch (vue) {
-    case Vue::Profil:
-        return [&s, &d, this] { s.ProfilDesTrous(d, panneau_->hauteurMire()); };
-    case Vue::Dessus:
-        return [&s, &d] { s.VueDeDessus(d); };
-    case Vue::Carte:
-        return [&s, &d] { s.CarteDesBanquettes(d); };
-    case Vue::Vue3D:
+    if (DescriptionDe(vue).fenetrePropre)
         return [this] { Vue3D1Click(); };
-    }
-    return {};
+    return [this, vue] { session_->montreVue(vue, *dialogs_, panneau_->hauteurMire()); };
 }
 
 } // namespace talvex

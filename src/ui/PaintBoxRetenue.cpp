@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace talvex
 {
@@ -24,102 +25,32 @@ constexpr double ZoomMaximal = 20;
 
 } // namespace
 
-PaintBoxRetenue::PaintBoxRetenue(QWidget *parent)
-    : QWidget(parent), image_(0, 0), police_(PoliceInitiale())
+PaintBoxRetenue::PaintBoxRetenue(QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     setToolTip(QStringLiteral("Molette : zoom ; glisser : déplacer ; double-clic : vue entière"));
 }
 
-void PaintBoxRetenue::MoveTo(int x, int y)
+void PaintBoxRetenue::montre(const RecordingCanvas &image)
 {
-    image_.MoveTo(x, y);
-}
-
-void PaintBoxRetenue::LineTo(int x, int y)
-{
-    image_.LineTo(x, y);
+    image_ = &image;
     update();
 }
 
-void PaintBoxRetenue::TextOut(int x, int y, const QString &texte)
+// In the font the painter's canvas will set when it replays the picture.
+MesureTexte PaintBoxRetenue::mesureTexte() const
 {
-    image_.TextOut(x, y, texte);
-    update();
-}
-
-void PaintBoxRetenue::Ellipse(int x1, int y1, int x2, int y2)
-{
-    image_.Ellipse(x1, y1, x2, y2);
-    update();
-}
-
-void PaintBoxRetenue::FillRect(int x1, int y1, int x2, int y2)
-{
-    if (x1 <= 0 && y1 <= 0 && x2 >= LargeurDessin && y2 >= HauteurDessin)
-        recommence();
-    image_.FillRect(x1, y1, x2, y2);
-    update();
-}
-
-void PaintBoxRetenue::Polygon(const std::vector<QPoint> &points, Couleur couleur)
-{
-    image_.Polygon(points, couleur);
-    update();
-}
-
-void PaintBoxRetenue::PenColor(Couleur couleur)
-{
-    image_.PenColor(couleur);
-}
-void PaintBoxRetenue::PenWidth(int largeur)
-{
-    image_.PenWidth(largeur);
-}
-void PaintBoxRetenue::PenStyle(LineStyle style)
-{
-    image_.PenStyle(style);
-}
-void PaintBoxRetenue::FontColor(Couleur couleur)
-{
-    image_.FontColor(couleur);
-}
-void PaintBoxRetenue::FontName(const QString &nom)
-{
-    image_.FontName(nom);
-    police_.setFamily(nom);
-}
-void PaintBoxRetenue::FontSize(int points)
-{
-    image_.FontSize(points);
-    if (points > 0)
-        police_.setPointSize(points);
-}
-
-QSize PaintBoxRetenue::TailleTexte(const QString &texte) const
-{
-    const QFontMetrics mesures(police_, this);
-    return {mesures.horizontalAdvance(texte), mesures.height()};
-}
-void PaintBoxRetenue::NewPage() {}
-
-// Whatever lies under a clear of the whole box can never show again: it is dropped, so
-// the picture does not grow with every redraw. The pen and font settings in force are
-// kept, since the next drawing may rely on them.
-void PaintBoxRetenue::recommence()
-{
-    using Type = OperationCanvas::Type;
-    std::vector<OperationCanvas> reglages;
-    for (const OperationCanvas &op : image_.operations()) {
-        if (op.type != Type::PenColor && op.type != Type::PenWidth && op.type != Type::PenStyle &&
-            op.type != Type::FontColor && op.type != Type::FontName && op.type != Type::FontSize)
-            continue;
-        std::erase_if(reglages, [&](const OperationCanvas &r) { return r.type == op.type; });
-        reglages.push_back(op);
-    }
-    image_.efface();
-    for (const OperationCanvas &r : reglages)
-        r.rejoue(image_);
+    // One font, changed as the picture sets it: a new one for each text would go through
+    // the font cache every time.
+    auto police = std::make_shared<QFont>(PoliceInitiale());
+    return [this, police](const QString &nom, int points, const QString &texte) {
+        if (!nom.isEmpty() && police->family() != nom)
+            police->setFamily(nom);
+        if (points > 0 && police->pointSize() != points)
+            police->setPointSize(points);
+        const QFontMetrics mesures(*police, this);
+        return QSize(mesures.horizontalAdvance(texte), mesures.height());
+    };
 }
 
 Couleur PaintBoxRetenue::fond() const
@@ -150,7 +81,7 @@ void PaintBoxRetenue::paintEvent(QPaintEvent *)
     painter.setTransform(echelle());
     painter.setClipRect(0, 0, LargeurDessin, HauteurDessin);
     PainterCanvas canvas(painter, LargeurDessin, HauteurDessin, fond());
-    image_.rejoue(canvas);
+    image().rejoue(canvas);
 }
 
 void PaintBoxRetenue::mousePressEvent(QMouseEvent *event)

@@ -1,25 +1,23 @@
 #pragma once
 
-#include "canvas/Canvas.h"
-#include "canvas/RecordingCanvas.h"
-#include "views/TableVues.h"
+#include "affichage/TableVues.h"
+#include "canvas/ImageRetenue.h"
 
-#include <QFont>
 #include <QTransform>
 #include <QWidget>
 
 namespace talvex
 {
 
-// The paint box the views draw on. It keeps the operations of the last drawing and
-// replays them whenever the system repaints it, so covering, uncovering or resizing the
-// window shows the last picture again. A clear of the whole surface starts a new drawing.
+// The paint box that shows the picture of the view shown, which the presentation holds: the
+// box paints it whenever Qt asks it to (covering, uncovering, resizing the window, or a new
+// picture told by `montre`), and measures texts for it as it will paint them.
 //
 // The views draw on the designed 772 x 718 pixels whatever the box's size; the box shows
 // that surface scaled uniformly to the space it is given, centred, and reads clicks back
 // through the same scale. The wheel zooms about the pointer, a drag pans, a double-click
 // shows the whole surface again: only the showing changes, never the picture held.
-class PaintBoxRetenue : public QWidget, public Canvas
+class PaintBoxRetenue : public QWidget
 {
     Q_OBJECT
 public:
@@ -28,27 +26,12 @@ public:
 
     explicit PaintBoxRetenue(QWidget *parent = nullptr);
 
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void TextOut(int x, int y, const QString &texte) override;
-    void Ellipse(int x1, int y1, int x2, int y2) override;
-    void FillRect(int x1, int y1, int x2, int y2) override;
-    void Polygon(const std::vector<QPoint> &points, Couleur couleur) override;
-    void PenColor(Couleur couleur) override;
-    void PenWidth(int largeur) override;
-    void PenStyle(LineStyle style) override;
-    void FontColor(Couleur couleur) override;
-    void FontName(const QString &nom) override;
-    void FontSize(int points) override;
-    void NewPage() override;
-
-    int Width() const override { return LargeurDessin; }
-    int Height() const override { return HauteurDessin; }
-    // Measured in the font the replay will use, in the drawing's pixels.
-    QSize TailleTexte(const QString &texte) const override;
-
+    // The picture to paint from now on, kept by its owner; painted again at once.
+    void montre(const RecordingCanvas &image);
     // The operations of the picture shown, in drawing order.
-    const RecordingCanvas &image() const { return image_; }
+    const RecordingCanvas &image() const { return image_ ? *image_ : vide_; }
+    // How the box lays a text out in a font the picture sets, in the drawing's pixels.
+    MesureTexte mesureTexte() const;
 
     // From the drawing's pixels to the box's, zoom and pan included.
     QTransform echelle() const;
@@ -68,12 +51,10 @@ protected:
 private:
     // The whole surface in the box, centred: the showing at rest.
     QTransform ajustement() const;
-    void recommence();
     Couleur fond() const;
 
-    RecordingCanvas image_;
-    // The font set, as the painter's canvas will set it.
-    QFont police_;
+    const RecordingCanvas *image_ = nullptr;
+    const RecordingCanvas vide_{LargeurDessin, HauteurDessin};
     // Zoom and pan, in the box's pixels, after the fit.
     QTransform vue_;
     // The left button's press, and whether it has become a drag.

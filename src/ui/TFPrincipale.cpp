@@ -42,7 +42,13 @@ TFPrincipale::TFPrincipale(const FormatSettings &format, Dialogs *dialogs, QWidg
     statusBar()->setObjectName(QStringLiteral("BarreEtat"));
     placeDansEcran();
 
-    session_ = std::make_unique<SessionReleve>(format_, panneau_->paintBox());
+    PaintBoxRetenue &dessin = panneau_->paintBox();
+    session_ = std::make_unique<SessionReleve>(format_, dessin.mesureTexte());
+    // The box paints the picture of the view shown whenever Qt asks it to.
+    const PresentationReleve &presentation = session_->presentation();
+    dessin.montre(presentation.image());
+    connect(&presentation, &PresentationReleve::imageChange, &dessin,
+            qOverload<>(&QWidget::update));
     panneau_->relie(*session_, *dialogs_);
     new AnnulationPartout(Annuler1, Retablir1, this);
     relieMenus();

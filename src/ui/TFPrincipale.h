@@ -1,10 +1,10 @@
 #pragma once
 
+#include "affichage/TableVues.h"
 #include "format/FormatSettings.h"
 #include "session/Dialogs.h"
 #include "session/SessionReleve.h"
 #include "ui/FichiersRecents.h"
-#include "views/TableVues.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "ui/TFVue3D.h"
 
+#include "affichage/VueEn3D.h"
 #include "files/EcritureAtomique.h"
 #include "format/ErreurConversion.h"
 #include "format/NombreTexte.h"
 #include "geometry/IndexDuFront.h"
-#include "print/PageVue3D.h"
 #include "printjob/TravailImpression.h"
 #include "rapports/SceneGlb.h"
 #include "rapports/SceneObj.h"
@@ -124,21 +124,22 @@ void TFVue3D::creeChoixCouleurs(QMenu *vues)
     connect(CouleursRetards, &QAction::toggled, this, &TFVue3D::MiseAJour);
 }
 
-Scene3D TFVue3D::scene(const std::vector<int> &fronts)
+// The scene in the colours asked for: by the firing times only when the blast has a sequence,
+// the reason told otherwise.
+Scene3D TFVue3D::scene(EtatVue etat)
 {
     const DocumentTir &d = session_.document();
-    const ParametresTir &p = d.parametres();
     LabelCouleurs->clear();
-    if (CouleursRetards->isChecked()) {
+    if (etat.couleurs == Couleurs3D::Retards) {
         try {
-            return SceneDesFronts(d.contexte(), fronts, ParametresCarteDe(p), GeoreferenceDe(p),
-                                  d.format(), Couleurs3D::Retards);
+            return VueEn3D::Scene(d.contexte(), etat, d.format());
         } catch (const ErreurConversion &e) {
             LabelCouleurs->setText(e.message());
         }
     }
-    return SceneDesFronts(d.contexte(), fronts, ParametresCarteDe(p), GeoreferenceDe(p),
-                          d.format());
+    couleurs_ = Couleurs3D::Banquettes;
+    etat.couleurs = couleurs_;
+    return VueEn3D::Scene(d.contexte(), etat, d.format());
 }
 
 // The front the selector names, or every front; a new choice starts from the station, a
@@ -148,14 +149,22 @@ void TFVue3D::MiseAJour()
     const DocumentTir &d = session_.document();
     const int front = d.ReleveCharge() ? session_.presentation().frontSuivi() : 0;
     const bool tout = front != 0 && ToutLeReleve->isChecked();
-    Scene3D vue = front == 0 ? Scene3D{}
-                             : scene(tout ? FrontsDuReleve(*d.Releve()) : std::vector<int>{front});
-    setWindowTitle(front == 0 ? QStringLiteral("Vue 3D")
-                   : tout     ? QStringLiteral("Vue 3D — Tout le relevé")
-                              : QStringLiteral("Vue 3D — Front %1").arg(front));
-    vue_->montre(std::move(vue), front != front_ || tout != tout_);
+    couleurs_ = CouleursRetards->isChecked() ? Couleurs3D::Retards : Couleurs3D::Banquettes;
+    const EtatVue etat = etatVue(front, tout);
+    setWindowTitle(VueEn3D::Titre(etat));
+    vue_->montre(scene(etat), front != front_ || tout != tout_);
     front_ = front;
     tout_ = tout;
+}
+
+EtatVue TFVue3D::etatVue(int front, bool tout) const
+{
+    EtatVue etat;
+    etat.front = front;
+    etat.toutLeReleve = tout;
+    etat.camera = vue_->camera();
+    etat.couleurs = couleurs_;
+    return etat;
 }
 
 void TFVue3D::survole(int indexProfil, QPointF pixel)
@@ -193,23 +202,24 @@ void TFVue3D::doubleClic(int indexProfil)
     });
 }
 
-// The picture as shown, on a landscape page with its head and the bands' legend.
+// The picture as shown, as the view table's row prints it: a landscape page with its head and
+// the bands' legend.
 void TFVue3D::ImprimerClick()
 {
     ExecuteCommande(dialogs_, [this] {
         if (!frontMontre())
             return;
-        QPrinter imprimante(QPrinter::HighResolution);
-        if (!dialogs_.printSetup(imprimante))
-            return;
         const DocumentTir &d = session_.document();
-        ImprimeTravail(
-            imprimante,
-            [&](Page &page) {
-                ImprimePageVue3D(page, *d.Releve(), front_, windowTitle(), vue_->scene(),
-                                 vue_->camera(), ParametresCarteDe(d.parametres()), d.format());
-            },
-            Orientation::Landscape);
+        const PageVue page = session_.presentation()
+                                 .objetVue(Vue::Vue3D)
+                                 .page(d.contexte(), etatVue(front_, tout_), d.format());
+        if (!page.refus.isEmpty()) {
+            dialogs_.message(page.refus);
+            return;
+        }
+        QPrinter imprimante(QPrinter::HighResolution);
+        if (dialogs_.printSetup(imprimante))
+            ImprimeTravail(imprimante, page.imprime, page.orientation);
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "affichage/EtatVue.h"
+
 #include <QMainWindow>
 #include <QPointF>
-
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -38,11 +38,13 @@ public slots:
 private:
     void creeMenus();
     void creeChoixCouleurs(QMenu *vues);
-    // The scene of `fronts` by the colours chosen; by the burden bands, with the reason told,
+    // The scene of `etat` by the colours chosen; by the burden bands, with the reason told,
     // when the blast has no sequence.
-    Scene3D scene(const std::vector<int> &fronts);
+    Scene3D scene(EtatVue etat);
     void survole(int indexProfil, QPointF pixel);
     void doubleClic(int indexProfil);
+    // The front (or every front) shown, from the camera as turned, in the colours shown.
+    EtatVue etatVue(int front, bool tout) const;
     // Tells the user when there is nothing to print or export.
     bool frontMontre();
 
@@ -55,6 +57,7 @@ private:
     QAction *CouleursRetards = nullptr;
     int front_ = 0;
     bool tout_ = false;
+    Couleurs3D couleurs_ = Couleurs3D::Banquettes;
 };
 
 } // namespace talvex

@@ -2,7 +2,6 @@
 
 #include "format/NombreTexte.h"
 #include "geometry/MesuresAffichees.h"
-#include "views/VueProfil.h"
 
 namespace talvex
 {
@@ -15,7 +14,7 @@ QString Blancs(int nombre)
     return QString(nombre, QLatin1Char(' '));
 }
 
-QStringList LignesMemo(const MesuresAffichees &m, const FormatSettings &f)
+QStringList LignesDuDetail(const MesuresAffichees &m, const FormatSettings &f)
 {
     QStringList lignes{QStringLiteral("Mes     Bq      Pf")};
     int k = 0;
@@ -33,18 +32,18 @@ QStringList LignesMemo(const MesuresAffichees &m, const FormatSettings &f)
 TextesChamps DonneesProfil::champs() const
 {
     return {
-        {ChampAffiche::Front, CBoxFront},
-        {ChampAffiche::Profil, CBoxProfil},
-        {ChampAffiche::Recul, EdtRecul},
-        {ChampAffiche::Inclinaison, EdtInclinaison},
-        {ChampAffiche::LongueurForation, EdtLongueurForation},
-        {ChampAffiche::Espacement, EdtEspacement},
-        {ChampAffiche::HauteurMire, EdtHauteurMire},
-        {ChampAffiche::Hfront, EdtHfront},
-        {ChampAffiche::Surforation, Edtsurforation},
-        {ChampAffiche::Banquette, EdtBanquette},
-        {ChampAffiche::Section, EdtSection},
-        {ChampAffiche::Volume, EdtVolume},
+        {ChampAffiche::Front, Front},
+        {ChampAffiche::Profil, Trou},
+        {ChampAffiche::Recul, Recul},
+        {ChampAffiche::Inclinaison, Inclinaison},
+        {ChampAffiche::LongueurForation, LongueurForee},
+        {ChampAffiche::Espacement, Espacement},
+        {ChampAffiche::HauteurMire, HauteurMire},
+        {ChampAffiche::Hfront, HauteurFront},
+        {ChampAffiche::Surforation, Surforation},
+        {ChampAffiche::Banquette, Banquette},
+        {ChampAffiche::Section, Section},
+        {ChampAffiche::Volume, Volume},
     };
 }
 
@@ -52,26 +51,19 @@ DonneesProfil DonneesAffichees(const TProfil &profil, const FormatSettings &f)
 {
     const MesuresAffichees m = CalculMesuresAffichees(profil);
     DonneesProfil d;
-    d.EdtInclinaison = IntToStr(profil.Inclinaison);
-    d.EdtRecul = F3(profil.Recul, f);
-    d.CBoxFront = IntToStr(profil.NumeroFront);
-    d.CBoxProfil = IntToStr(profil.NumeroTrou);
-    d.EdtEspacement = F3(profil.Espacement, f);
-    d.EdtHauteurMire = F3(profil.Hauteurmire, f);
-    d.MemoProfil = LignesMemo(m, f);
-    d.EdtHfront = F3(m.HauteurFront, f);
-    d.Edtsurforation = F3(m.Surforation, f);
-    d.EdtLongueurForation = F3(m.LongueurForee, f);
-    d.EdtBanquette = F3(m.Banquette, f);
-    d.EdtSection = F3(m.Section, f);
-    d.EdtVolume = F3(m.Volume, f);
-    return d;
-}
-
-DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatSettings &f)
-{
-    DonneesProfil d = DonneesAffichees(profil, f);
-    dessinetrou(canvas, profil, clRed, f);
+    d.Inclinaison = IntToStr(profil.Inclinaison);
+    d.Recul = F3(profil.Recul, f);
+    d.Front = IntToStr(profil.NumeroFront);
+    d.Trou = IntToStr(profil.NumeroTrou);
+    d.Espacement = F3(profil.Espacement, f);
+    d.HauteurMire = F3(profil.Hauteurmire, f);
+    d.LignesDetails = LignesDuDetail(m, f);
+    d.HauteurFront = F3(m.HauteurFront, f);
+    d.Surforation = F3(m.Surforation, f);
+    d.LongueurForee = F3(m.LongueurForee, f);
+    d.Banquette = F3(m.Banquette, f);
+    d.Section = F3(m.Section, f);
+    d.Volume = F3(m.Volume, f);
     return d;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "canvas/Canvas.h"
 #include "format/FormatSettings.h"
 #include "model/Releve.h"
 #include "views/ChampAffiche.h"
@@ -16,19 +15,19 @@ namespace talvex
 // What the profile details put in the main window: one text per field, and the lines of the
 // details beside the drawing.
 struct DonneesProfil {
-    QString CBoxFront;
-    QString CBoxProfil;
-    QString EdtRecul;
-    QString EdtInclinaison;
-    QString EdtLongueurForation;
-    QString EdtEspacement;
-    QString EdtHauteurMire;
-    QString EdtHfront;
-    QString Edtsurforation;
-    QString EdtBanquette;
-    QString EdtSection;
-    QString EdtVolume;
-    QStringList MemoProfil;
+    QString Front;
+    QString Trou;
+    QString Recul;
+    QString Inclinaison;
+    QString LongueurForee;
+    QString Espacement;
+    QString HauteurMire;
+    QString HauteurFront;
+    QString Surforation;
+    QString Banquette;
+    QString Section;
+    QString Volume;
+    QStringList LignesDetails;
 
     // The fields in the order of the window's.
     TextesChamps champs() const;
@@ -40,8 +39,5 @@ struct DonneesProfil {
 // is left as is).
 // Throws ErreurConversion only if the subdrilling text it wrote cannot be read back.
 DonneesProfil DonneesAffichees(const TProfil &profil, const FormatSettings &f);
-
-// The same, and the hole drawn in red over the profile view.
-DonneesProfil Affichedonnee(Canvas &canvas, const TProfil &profil, const FormatSettings &f);
 
 } // namespace talvex

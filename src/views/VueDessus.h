@@ -21,7 +21,7 @@ void DessineVuededessus(Canvas &canvas, const TReleve &releve, int numfront, con
 // pen left at the head for the trace.
 void DessineTeteDessus(Canvas &canvas, const RepereDessus &r, const TPoint &tete, int numero);
 
-// The lines of MemoProfil for front `numfront`: section and distance from each hole head
+// The details beside the top view of front `numfront`: section and distance from each hole head
 // to the head of the front's next hole, and the total of those distances (ListeDuFront).
 QStringList AfficheDonneesVuedeDessus(const TReleve &releve, int numfront, const FormatSettings &f);
 

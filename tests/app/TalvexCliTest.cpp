@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "LancementCli.h"
-#include "views/TableVues.h"
+#include "affichage/TableVues.h"
 
 namespace
 {
@@ -243,8 +243,6 @@ TEST(TalvexCli, ChaqueVueDeLaTableSeDessineEtSImprime)
                                     choix);
         EXPECT_EQ(rendu.code, 0) << vue.nom << rendu.erreur.toStdString();
         EXPECT_TRUE(rendu.standard.contains("LineTo")) << vue.nom;
-        if (*vue.page == '\0')
-            continue;
         const Sortie page = lancer(QStringList{QStringLiteral("print"), QStringLiteral("--page"),
                                                QLatin1String(vue.page)} +
                                    choix);

@@ -1,7 +1,6 @@
 #include "PorteCalcul.h"
 #include "ScriptedDialogs.h"
 
-#include "canvas/RecordingCanvas.h"
 #include "session/SessionReleve.h"
 
 #include <QSignalSpy>
@@ -34,9 +33,8 @@ protected:
     CalculPartage &conceptions() { return document().calculConceptions(); }
 
     FormatSettings f = FormatSettings::francais();
-    RecordingCanvas dessin{772, 718};
     ScriptedDialogs dialogs;
-    SessionReleve session{f, dessin};
+    SessionReleve session{f};
     PorteCalcul porte{conceptions()};
     QSignalSpy prets{&conceptions(), &CalculPartage::pret};
     QSignalSpy arretes{&conceptions(), &CalculPartage::arrete};

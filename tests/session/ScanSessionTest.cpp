@@ -64,9 +64,8 @@ protected:
     const QString releve = dossier.filePath(QStringLiteral("tir.rel"));
     const QString scan = dossier.filePath(QStringLiteral("face.obj"));
     FormatSettings f = FormatSettings::francais();
-    RecordingCanvas dessin{772, 718};
     ScriptedDialogs dialogs;
-    SessionReleve session{f, dessin};
+    SessionReleve session{f};
 };
 
 // Associating is one step that marks the blast modified; the save keeps the association beside

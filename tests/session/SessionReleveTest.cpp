@@ -57,9 +57,8 @@ protected:
     }
 
     FormatSettings f = FormatSettings::francais();
-    RecordingCanvas dessin{772, 718};
     ScriptedDialogs dialogs;
-    SessionReleve session{f, dessin};
+    SessionReleve session{f};
     std::map<ChampAffiche, QString> champs;
     QTemporaryDir dossier;
 };
@@ -73,13 +72,13 @@ TEST_F(Session, UnReleveRecuSeChargeEtSEnregistreAvantDeFermer)
     EXPECT_EQ(session.document().etat(), EtatDocument::TransfertOuvert);
     session.document().recoitTransfert(
         ContenuFichier(QStringLiteral(TALVEX_SAMPLES "/sample.txt")));
-    session.ProfilDesTrous(dialogs, QStringLiteral("1.5"));
+    session.montreVue(Vue::Profil, dialogs, QStringLiteral("1.5"));
     EXPECT_EQ(dialogs.pris(),
               QStringList({"error: '1.5' n'est pas une valeur en virgule flottante correcte"}));
     EXPECT_FALSE(session.document().ReleveCharge());
     EXPECT_TRUE(session.document().DonneesTransferees());
 
-    session.ProfilDesTrous(dialogs, QStringLiteral("1,5"));
+    session.montreVue(Vue::Profil, dialogs, QStringLiteral("1,5"));
     ASSERT_TRUE(session.document().ReleveCharge());
     EXPECT_EQ(session.document().etat(), EtatDocument::RecuModifie);
     EXPECT_DOUBLE_EQ(courant().Hauteurmire, 1.5);
@@ -109,7 +108,8 @@ TEST_F(Session, FermerAvecDesForagesNeRedessineRien)
     for (ChampAffiche champ : {ChampAffiche::Front, ChampAffiche::Recul, ChampAffiche::Details})
         EXPECT_EQ(champs[champ], QString()) << CleChamp(champ).toStdString();
     EXPECT_TRUE(session.document().forages().vide());
-    EXPECT_EQ(dessin.operations().back().type, OperationCanvas::Type::FillRect); // cleared last
+    EXPECT_EQ(session.presentation().image().operations().back().type,
+              OperationCanvas::Type::FillRect); // cleared last
 }
 
 // An instrument's text kept in a file opens as if received: the target height typed is used,
@@ -194,9 +194,9 @@ TEST_F(Session, RegarderNEstPasModifier)
     const TReleve &r = *session.document().Releve();
     for (int i = 1; r.ProfilTrous[i].NumeroFront != 0; ++i)
         session.ChoisitProfil(r.ProfilTrous[i].NumeroFront, r.ProfilTrous[i].NumeroTrou, dialogs);
-    session.VueDeDessus(dialogs);
+    session.montreVue(Vue::Dessus, dialogs, {});
     session.selectionneFront(QStringLiteral("2"), dialogs);
-    session.ProfilDesTrous(dialogs, QString());
+    session.montreVue(Vue::Profil, dialogs, QString());
     EXPECT_EQ(session.document().pile().count(), 0);
     EXPECT_TRUE(session.document().ReleveEnregistre());
     EXPECT_TRUE(session.Fermer(dialogs));
@@ -216,9 +216,9 @@ TEST_F(Session, LEchantillonMontreSesCouleursEtSesVolumes)
     EXPECT_EQ(champs[ChampAffiche::Espacement], "3,5");
     EXPECT_GT(StrToFloat(champs[ChampAffiche::Volume], f), 100);
 
-    session.CarteDesBanquettes(dialogs);
+    session.montreVue(Vue::Carte, dialogs, {});
     std::map<QString, int> triangles;
-    for (const QString &ligne : dessin.lignes())
+    for (const QString &ligne : session.presentation().image().lignes())
         if (ligne.startsWith(QStringLiteral("Polygon ")) && ligne.count(QLatin1Char(' ')) == 7)
             ++triangles[ligne.section(QLatin1Char(' '), 1, 1)];
     for (const char *couleur : {"0000FF", "008000", "FF0000"})

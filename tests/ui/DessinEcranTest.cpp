@@ -162,7 +162,8 @@ TEST_F(DessinEcran, LesEtiquettesDuFondSontSeparees)
         }
         return liste;
     };
-    const std::vector<Etiquette> ecran = etiquettes(paintBox()->image(), *paintBox());
+    const std::vector<Etiquette> ecran =
+        etiquettes(paintBox()->image(), session().presentation().image());
     ASSERT_EQ(ecran.size(), 3u); // the length twice, the view's and the details', and the depth
     ASSERT_FALSE(ecran[0].cadre.isEmpty());
     const auto profondeur = std::find_if(ecran.begin(), ecran.end(),
@@ -173,7 +174,7 @@ TEST_F(DessinEcran, LesEtiquettesDuFondSontSeparees)
 
     RecordingCanvas enregistre(772, 718);
     afficheprofil(enregistre, courant(), session().document().BanquettePrevue(), f);
-    const std::vector<Etiquette> vue = etiquettes(enregistre, *paintBox());
+    const std::vector<Etiquette> vue = etiquettes(enregistre, session().presentation().image());
     ASSERT_EQ(vue.size(), 2u);
     EXPECT_EQ(vue[0].cadre.top(), vue[1].cadre.top());
     EXPECT_LT(vue[1].cadre.top(), profondeur->cadre.top());

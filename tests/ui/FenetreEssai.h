@@ -9,6 +9,7 @@
 #include "ui/PaintBoxRetenue.h"
 #include "ui/TFPrincipale.h"
 #include "ui/TFtransfertKorvane.h"
+#include "views/CarteBanquettes.h" // the map's holes, which the tests click
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "FenetreEssai.h"
 #include "PdfLu.h"
-#include "views/TableVues.h"
+#include "affichage/TableVues.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -93,7 +93,8 @@ TEST_F(Impression, ChaqueVueDeLaTableAuMenuEtALImpression)
         ASSERT_NE(commande, nullptr);
         EXPECT_EQ(commande->text(), vue.texteMenu);
         EXPECT_TRUE(fenetre->menuBar()->actions().contains(commande)) << vue.action;
-        if (*vue.page == '\0')
+        // Printed from its own window (tests/ui3d).
+        if (vue.fenetrePropre)
             continue;
         commande->trigger();
         dialogs.pris();

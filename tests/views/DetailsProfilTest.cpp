@@ -3,6 +3,7 @@
 #include "canvas/RecordingCanvas.h"
 #include "format/FormatSettings.h"
 #include "views/DetailsProfil.h"
+#include "views/VueProfil.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,7 @@ TProfil ProfilDetaille(double longueur)
 TEST(DetailsProfil, ChampsEtMemo)
 {
     TProfil p = ProfilDetaille(8);
-    RecordingCanvas canvas(772, 718);
-    const DonneesProfil d = Affichedonnee(canvas, p, fr);
+    const DonneesProfil d = DonneesAffichees(p, fr);
     QStringList champs;
     for (const auto &[champ, texte] : d.champs())
         champs << CleChamp(champ) + QStringLiteral(": ") + texte;
@@ -54,11 +54,10 @@ TEST(DetailsProfil, ChampsEtMemo)
         EdtSection: 24,0
         EdtVolume: 90,0
     )"));
-    EXPECT_EQ(d.MemoProfil,
+    EXPECT_EQ(d.LignesDetails,
               QStringList(
                   {QStringLiteral("Mes     Bq      Pf"), QStringLiteral("1       3,0     0,5"),
                    QStringLiteral("2       4,0     5,5"), QStringLiteral("3       -1,0     7,5")}));
-    EXPECT_EQ(canvas.lignes().first(), QStringLiteral("PenColor 0000FF"));
 }
 
 // A drilled length of exactly 0 is shown as the depth of the last listed hole point, the
@@ -68,38 +67,36 @@ TEST(DetailsProfil, LongueurForeeParDefaut)
 {
     RecordingCanvas canvas(772, 718);
     const TProfil p = ProfilDetaille(0);
-    EXPECT_EQ(Affichedonnee(canvas, p, fr).EdtLongueurForation, QStringLiteral("7,5"));
+    EXPECT_EQ(DonneesAffichees(p, fr).LongueurForee, QStringLiteral("7,5"));
+    dessinetrou(canvas, p, clRed, fr);
     EXPECT_EQ(p.LongueurForee, 0);
     EXPECT_EQ(canvas.lignes().last(), QStringLiteral("TextOut 355 600 \"7,5 (défaut)\""));
-    EXPECT_EQ(Affichedonnee(canvas, ProfilDetaille(0.001), fr).EdtLongueurForation,
-              QStringLiteral("0,0"));
+    EXPECT_EQ(DonneesAffichees(ProfilDetaille(0.001), fr).LongueurForee, QStringLiteral("0,0"));
 }
 
 TEST(DetailsProfil, SecondPointDeTrouVide)
 {
-    RecordingCanvas canvas(772, 718);
     const TProfil p = Profil(0, 0, {20, 0, 12}, {{17, 0, 10}, {16, 0, 4}}, {{20, 0, 10}});
-    const DonneesProfil d = Affichedonnee(canvas, p, fr);
+    const DonneesProfil d = DonneesAffichees(p, fr);
     // The empty second point counts as the origin in the mean burden, which comes out
     // negative: no section, no volume.
     EXPECT_EQ(
-        d.MemoProfil,
+        d.LignesDetails,
         QStringList({QStringLiteral("Mes     Bq      Pf"), QStringLiteral("1       3,0     2,0"),
                      QStringLiteral("Banquette moyenne négative : section et volume nuls")}));
-    EXPECT_EQ(d.EdtLongueurForation, QStringLiteral("2,0"));
+    EXPECT_EQ(d.LongueurForee, QStringLiteral("2,0"));
 }
 
 // Under an overhang the hole stands in front of the face: no negative section or volume, and
 // the memo says why they are 0.
 TEST(DetailsProfil, HorsDuMassif)
 {
-    RecordingCanvas canvas(772, 718);
     const TProfil p = Profil(0, 8, {20, 0, 9.5}, {{22, 0, 10}, {23, 0, 4}, {22, 0, 2}},
                              {{20, 0, 10}, {20, 0, 4}, {20, 0, 2}});
-    const DonneesProfil d = Affichedonnee(canvas, p, fr);
-    EXPECT_TRUE(d.EdtBanquette.startsWith(QLatin1Char('-'))) << d.EdtBanquette.toStdString();
-    EXPECT_EQ(d.EdtSection, QStringLiteral("0,0"));
-    EXPECT_EQ(d.EdtVolume, QStringLiteral("0,0"));
-    EXPECT_EQ(d.MemoProfil.last(),
+    const DonneesProfil d = DonneesAffichees(p, fr);
+    EXPECT_TRUE(d.Banquette.startsWith(QLatin1Char('-'))) << d.Banquette.toStdString();
+    EXPECT_EQ(d.Section, QStringLiteral("0,0"));
+    EXPECT_EQ(d.Volume, QStringLiteral("0,0"));
+    EXPECT_EQ(d.LignesDetails.last(),
               QStringLiteral("Banquette moyenne négative : section et volume nuls"));
 }

@@ -63,12 +63,13 @@ TEST(ReferencesVues, ProfilEtDetails)
     const TProfil &profil = releve->ProfilTrous[3];
     RecordingCanvas canvas(772, 718);
     afficheprofil(canvas, profil, 3.5, fr);
-    const DonneesProfil donnees = Affichedonnee(canvas, profil, fr);
+    dessinetrou(canvas, profil, clRed, fr);
+    const DonneesProfil donnees = DonneesAffichees(profil, fr);
     CompareAuFichier(canvas.texte(), QStringLiteral("profil-3.ops"));
     QStringList details;
     for (const auto &[champ, texte] : donnees.champs())
         details << CleChamp(champ) + QStringLiteral(": ") + texte;
-    CompareAuFichier(Texte(details + donnees.MemoProfil), QStringLiteral("details-3.txt"));
+    CompareAuFichier(Texte(details + donnees.LignesDetails), QStringLiteral("details-3.txt"));
 }
 
 TEST(ReferencesVues, VueDeDessus)

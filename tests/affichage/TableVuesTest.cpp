@@ -1,4 +1,4 @@
-#include "views/TableVues.h"
+#include "affichage/TableVues.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace talvex
 {
 
 // The window and the companion index their own tables by the view: each row sits at its
-// view's place, and every name a user types or a test finds is taken once.
+// view's place, and every name a user types or a test finds is taken once; every view prints.
 TEST(TableVues, ChaqueVueASaPlaceEtSesNomsUniques)
 {
     std::set<std::string> noms, actions, pages;
@@ -20,10 +20,13 @@ TEST(TableVues, ChaqueVueASaPlaceEtSesNomsUniques)
         EXPECT_EQ(VueNommee(QString::fromLatin1(d.nom)), &d) << d.nom;
         EXPECT_TRUE(noms.insert(d.nom).second) << d.nom;
         EXPECT_TRUE(actions.insert(d.action).second) << d.action;
-        EXPECT_TRUE(*d.page == '\0' || pages.insert(d.page).second) << d.page;
+        EXPECT_TRUE(*d.page != '\0' && pages.insert(d.page).second) << d.page;
+        EXPECT_EQ(VueDeLaPage(QString::fromLatin1(d.page)), &d) << d.page;
     }
     EXPECT_EQ(VueNommee(QStringLiteral("Profil")), nullptr);
     EXPECT_EQ(VueNommee(QString()), nullptr);
+    EXPECT_EQ(VueDeLaPage(QStringLiteral("tableau")), nullptr);
+    EXPECT_EQ(VueDeLaPage(QString()), nullptr);
 }
 
 TEST(TableVues, LeMessageNommeChaqueVue)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "affichage/VueTir.h"
+
 #include <QString>
 
+#include <memory>
 #include <span>
 
 namespace talvex
@@ -19,7 +22,8 @@ enum class SuiviVue { Profil, Front };
 
 // One row of the view table: the name `render --view` takes, the menu command that shows
 // it (object name and text with its accelerator), the page "Imprimer" prints of it (the name
-// `print --page` takes; empty when the view prints elsewhere) and what it follows.
+// `print --page` takes), what it follows, the caption of the details beside it, whether it
+// shows in a window of its own rather than in the main window's drawing, and the view itself.
 struct DescriptionVue {
     Vue vue;
     const char *nom;
@@ -27,6 +31,9 @@ struct DescriptionVue {
     QString texteMenu;
     const char *page;
     SuiviVue suit;
+    QString titreDetails;
+    bool fenetrePropre;
+    std::unique_ptr<VueTir> (*fabrique)();
 };
 
 // Every view, in menu order.
@@ -34,6 +41,8 @@ std::span<const DescriptionVue> TableVues();
 const DescriptionVue &DescriptionDe(Vue vue);
 // The row named `nom`, or none.
 const DescriptionVue *VueNommee(const QString &nom);
+// The row whose page is `page`, or none.
+const DescriptionVue *VueDeLaPage(const QString &page);
 // Every name, as a message asking for one: "--view profil, ... ou --view 3d".
 QString NomsVues(const QString &option);
 
