@@ -4,9 +4,9 @@
 #include "geometry/SegmentTrianglePlusProches.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
 
 namespace talvex
 {
@@ -95,28 +95,61 @@ double BorneSphere(Vecteur3 p0, Vecteur3 p1, const TriangleFace &t)
     return std::sqrt(Norme2(c - (p0 + s * u))) - r;
 }
 
+// The triangles already tried against a segment, by the low bits of their index: a triangle
+// that another one pushed out is only tried again, which costs time and changes nothing.
+class DejaEssayes
+{
+public:
+    void oublie() { indices_.fill(-1); }
+    // Whether `i` was tried since the last oublie(), marking it tried.
+    bool essaye(int i)
+    {
+        int &case_ = indices_[static_cast<size_t>(i) % indices_.size()];
+        const bool deja = case_ == i;
+        case_ = i;
+        return deja;
+    }
+
+private:
+    std::array<int, 512> indices_{};
+};
+
+// The squared distance from the trace to triangle `indice`: a bound of the least one.
+double Distance2Triangle(const TraceTrou &trace, const SurfaceFront &surface, int indice)
+{
+    const TriangleFace t = surface.triangle(indice);
+    double plus2 = std::numeric_limits<double>::infinity();
+    for (size_t k = 0; k + 1 < trace.points.size(); ++k)
+        plus2 = std::min(
+            plus2, SegmentTrianglePlusProches(trace.points[k], trace.points[k + 1], t).distance2);
+    return plus2;
+}
+
 // The pieces only narrow the search: a triangle near several pieces of one segment is tried
 // once, against the whole segment, the exact test costing far more than the boxes.
 BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector<Morceau> &morceaux,
-                                       const SurfaceFront &surface)
+                                       const SurfaceFront &surface, int voisin)
 {
     double meilleure2 = std::numeric_limits<double>::infinity();
+    // The search goes no farther than the best so far or the neighbour, whichever is nearer;
+    // the triangles within reach come in the same order, so a tie goes the same way.
+    double borne2 = voisin >= 0 ? Distance2Triangle(trace, surface, voisin) : meilleure2;
     BanquetteMinimale3D resultat;
-    std::unordered_set<int> essayes;
+    DejaEssayes essayes;
     for (size_t m = 0; m < morceaux.size(); ++m) {
         const size_t k = morceaux[m].segment;
-        if (m > 0 && morceaux[m - 1].segment != k)
-            essayes.clear();
+        if (m == 0 || morceaux[m - 1].segment != k)
+            essayes.oublie();
         const Vecteur3 a = trace.points[k];
         const Vecteur3 b = trace.points[k + 1];
-        surface.parcoursIndexe(morceaux[m].boite, meilleure2, [&](int i, const TriangleFace &t) {
-            if (!essayes.insert(i).second)
+        surface.parcoursIndexe(morceaux[m].boite, borne2, [&](int i, const TriangleFace &t) {
+            if (essayes.essaye(i))
                 return;
             // With a margin over rounding, so that a triangle tied with the best is still tested
             // and the tie goes to the shallower depth as before; the best only narrows, so a
             // triangle left out here stays out.
             const double borne = BorneSphere(a, b, t);
-            if (borne > 0 && borne > std::sqrt(meilleure2) * (1 + 1e-9) + 1e-12)
+            if (borne > 0 && borne > std::sqrt(borne2) * (1 + 1e-9) + 1e-12)
                 return;
             const ContactSegmentTriangle c = SegmentTrianglePlusProches(a, b, t);
             const double profondeur =
@@ -124,7 +157,8 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector
             if (c.distance2 < meilleure2 ||
                 (c.distance2 == meilleure2 && profondeur < resultat.profondeur)) {
                 meilleure2 = c.distance2;
-                resultat = {0, profondeur, c.pointTriangle, std::nullopt};
+                borne2 = std::min(borne2, meilleure2);
+                resultat = {0, profondeur, c.pointTriangle, std::nullopt, i};
             }
         });
     }
@@ -133,6 +167,7 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector
     if (meilleure2 <= Contact * Contact) {
         meilleure2 = 0;
         resultat.sortieMassif = resultat.profondeur;
+        resultat.triangle = -1;
     }
     resultat.banquette = std::sqrt(meilleure2);
     return resultat;
@@ -140,8 +175,8 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector
 
 } // namespace
 
-std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &partieChargee,
-                                                             const SurfaceFront &surface)
+std::optional<BanquetteMinimale3D>
+CalculBanquetteMinimale3D(const TraceTrou &partieChargee, const SurfaceFront &surface, int voisin)
 {
     if (partieChargee.points.size() < 2 || surface.vide())
         return std::nullopt;
@@ -154,7 +189,7 @@ std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &pa
     const std::vector<Morceau> morceaux = Morceaux(partieChargee);
     if (auto traversee = PremiereTraversee(morceaux, surface))
         return traversee;
-    return PlusCourteDistance(partieChargee, morceaux, surface);
+    return PlusCourteDistance(partieChargee, morceaux, surface, voisin);
 }
 
 } // namespace talvex

@@ -18,11 +18,15 @@ struct BanquetteMinimale3D {
     double profondeur = 0;
     Vecteur3 pointFace;
     std::optional<double> sortieMassif;
+    int triangle = -1; // of the surface, where pointFace lies; -1 when out of the rock
 };
 
 // None when there is no charged part (fewer than two vertices) or no surface. Exact: closest
 // points of segments and triangles, the tree of boxes only skipping what cannot be nearer.
+// `voisin`, when not -1, is any triangle of the surface: the one found for a hole close by
+// bounds the search from the start; the result is the same whatever it is.
 std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &partieChargee,
-                                                             const SurfaceFront &surface);
+                                                             const SurfaceFront &surface,
+                                                             int voisin = -1);
 
 } // namespace talvex
