@@ -16,7 +16,7 @@ namespace
 
 // A long segment is searched in pieces of at most this length, so that the box of each
 // piece stays close to it and the search skips most of the face.
-constexpr double LongueurMorceau = 0.5;
+constexpr double LongueurMorceau = 1.0;
 constexpr double LongueurMaximaleDecoupee = 1e4;
 
 // A nanometre: nearer than this, the hole meets the face.

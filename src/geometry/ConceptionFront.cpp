@@ -57,7 +57,8 @@ int DixiemeSuivant(int k, double recul, double saut)
 
 // The face as one hole's design searches it. The hole moves little from one setback,
 // inclination or depth to the next, so the triangle nearest to it last bounds the next search
-// from the start.
+// from the start: the one nearest the charged part for its least burden, the one nearest the
+// point asked last for a point's.
 class FaceSuivie
 {
 public:
@@ -66,21 +67,22 @@ public:
     const SurfaceFront &surface() const { return surface_; }
     double distance(Vecteur3 point)
     {
-        const PlusPresFace plus = DistanceALaFace(point, surface_, voisin_);
-        voisin_ = plus.triangle;
+        const PlusPresFace plus = DistanceALaFace(point, surface_, voisinPoint_);
+        voisinPoint_ = plus.triangle;
         return plus.distance;
     }
     std::optional<BanquetteMinimale3D> minimum(const TraceTrou &partie)
     {
-        auto minimum = CalculBanquetteMinimale3D(partie, surface_, voisin_);
+        auto minimum = CalculBanquetteMinimale3D(partie, surface_, voisinMinimum_);
         if (minimum && minimum->triangle >= 0)
-            voisin_ = minimum->triangle;
+            voisinMinimum_ = minimum->triangle;
         return minimum;
     }
 
 private:
     const SurfaceFront &surface_;
-    int voisin_ = -1;
+    int voisinMinimum_ = -1;
+    int voisinPoint_ = -1;
 };
 
 // The depths of the charged part where its largest burden is taken: the top, every half
