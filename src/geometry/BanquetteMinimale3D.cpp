@@ -128,12 +128,16 @@ double Distance2Triangle(const TraceTrou &trace, const SurfaceFront &surface, in
 // The pieces only narrow the search: a triangle near several pieces of one segment is tried
 // once, against the whole segment, the exact test costing far more than the boxes.
 BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector<Morceau> &morceaux,
-                                       const SurfaceFront &surface, int voisin)
+                                       const SurfaceFront &surface, int voisin, double assez)
 {
     double meilleure2 = std::numeric_limits<double>::infinity();
     // The search goes no farther than the best so far or the neighbour, whichever is nearer;
-    // the triangles within reach come in the same order, so a tie goes the same way.
-    double borne2 = voisin >= 0 ? Distance2Triangle(trace, surface, voisin) : meilleure2;
+    // the triangles within reach come in the same order, so a tie goes the same way. With a
+    // neighbour (so a finite least distance), nor farther than `assez`, with a margin over
+    // rounding: nothing found within it, the least distance is at least that.
+    const double voisin2 = voisin >= 0 ? Distance2Triangle(trace, surface, voisin) : meilleure2;
+    const bool plafonne = std::isfinite(voisin2) && assez * assez * (1 + 1e-9) < voisin2;
+    double borne2 = plafonne ? assez * assez * (1 + 1e-9) : voisin2;
     BanquetteMinimale3D resultat;
     DejaEssayes essayes;
     for (size_t m = 0; m < morceaux.size(); ++m) {
@@ -169,14 +173,17 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector
         resultat.sortieMassif = resultat.profondeur;
         resultat.triangle = -1;
     }
+    if (plafonne && meilleure2 == std::numeric_limits<double>::infinity())
+        return {assez, 0, {}, std::nullopt, -1};
     resultat.banquette = std::sqrt(meilleure2);
     return resultat;
 }
 
 } // namespace
 
-std::optional<BanquetteMinimale3D>
-CalculBanquetteMinimale3D(const TraceTrou &partieChargee, const SurfaceFront &surface, int voisin)
+std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &partieChargee,
+                                                             const SurfaceFront &surface,
+                                                             int voisin, double assez)
 {
     if (partieChargee.points.size() < 2 || surface.vide())
         return std::nullopt;
@@ -189,7 +196,7 @@ CalculBanquetteMinimale3D(const TraceTrou &partieChargee, const SurfaceFront &su
     const std::vector<Morceau> morceaux = Morceaux(partieChargee);
     if (auto traversee = PremiereTraversee(morceaux, surface))
         return traversee;
-    return PlusCourteDistance(partieChargee, morceaux, surface, voisin);
+    return PlusCourteDistance(partieChargee, morceaux, surface, voisin, assez);
 }
 
 } // namespace talvex

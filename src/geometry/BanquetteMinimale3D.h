@@ -3,6 +3,7 @@
 #include "geometry/SurfaceFront.h"
 #include "geometry/TraceTrou.h"
 
+#include <limits>
 #include <optional>
 
 namespace talvex
@@ -24,9 +25,11 @@ struct BanquetteMinimale3D {
 // None when there is no charged part (fewer than two vertices) or no surface. Exact: closest
 // points of segments and triangles, the tree of boxes only skipping what cannot be nearer.
 // `voisin`, when not -1, is any triangle of the surface: the one found for a hole close by
-// bounds the search from the start; the result is the same whatever it is.
-std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &partieChargee,
-                                                             const SurfaceFront &surface,
-                                                             int voisin = -1);
+// bounds the search from the start; the result is the same whatever it is. With one, a caller
+// that only needs to know whether the distance reaches `assez` is given `assez` itself, with no
+// face point (`triangle` -1), when the charged part is in the rock at least that far off.
+std::optional<BanquetteMinimale3D>
+CalculBanquetteMinimale3D(const TraceTrou &partieChargee, const SurfaceFront &surface,
+                          int voisin = -1, double assez = std::numeric_limits<double>::infinity());
 
 } // namespace talvex

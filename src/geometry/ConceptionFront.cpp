@@ -71,9 +71,11 @@ public:
         voisinPoint_ = plus.triangle;
         return plus.distance;
     }
-    std::optional<BanquetteMinimale3D> minimum(const TraceTrou &partie)
+    // A least burden of `assez` or more may be given as `assez` (CalculBanquetteMinimale3D).
+    std::optional<BanquetteMinimale3D>
+    minimum(const TraceTrou &partie, double assez = std::numeric_limits<double>::infinity())
     {
-        auto minimum = CalculBanquetteMinimale3D(partie, surface_, voisinMinimum_);
+        auto minimum = CalculBanquetteMinimale3D(partie, surface_, voisinMinimum_, assez);
         if (minimum && minimum->triangle >= 0)
             voisinMinimum_ = minimum->triangle;
         return minimum;
@@ -96,6 +98,12 @@ std::vector<double> ProfondeursMaximum(const TraceTrou &partie)
         profondeurs.push_back(debut + k * PasProfondeur);
     profondeurs.push_back(fin);
     return profondeurs;
+}
+
+// The least burden of the placement chosen, which the search only knew to be enough.
+void BanquetteMinimaleExacte(PlacementTrou &placement, const TraceTrou &partie, FaceSuivie &face)
+{
+    placement.banquetteMin3D = face.minimum(partie)->banquette;
 }
 
 // The largest distance to the face at those depths. Once it passes `assez` it is given at
@@ -182,7 +190,7 @@ std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
         essai.Recul = actuel.Recul;
         DeplaceTeteRecul(essai, recul);
         TraceTrou partie = PartieChargee(essai, nullptr, l.bourrage);
-        const auto minimum = face.minimum(partie);
+        const auto minimum = face.minimum(partie, l.banquette);
         if (!minimum || !std::isfinite(minimum->banquette)) {
             ++k;
             continue;
@@ -236,15 +244,20 @@ std::optional<PlacementTrou> Meilleur(std::vector<Candidat> candidats, int incli
         return a.extremites < b.extremites;
     });
     std::optional<PlacementTrou> meilleur;
+    const Candidat *choisi = nullptr;
     for (Candidat &c : candidats) {
         const double assez =
             meilleur ? *meilleur->banquetteMax + Egalite : std::numeric_limits<double>::infinity();
         if (c.extremites > assez)
             break;
         c.placement.banquetteMax = BanquetteMaximale(c.partie, face, assez);
-        if (Prefere(c.placement, meilleur, inclinaison))
+        if (Prefere(c.placement, meilleur, inclinaison)) {
             meilleur = c.placement;
+            choisi = &c;
+        }
     }
+    if (choisi)
+        BanquetteMinimaleExacte(*meilleur, choisi->partie, face);
     return meilleur;
 }
 
@@ -260,6 +273,7 @@ struct Grille {
 // An inclination's best setback by the deviation, with that deviation.
 struct Ecart {
     PlacementTrou placement;
+    TraceTrou partie;
     double ecart = 0;
 };
 
@@ -294,7 +308,7 @@ std::optional<Ecart> ReculLePlusPres(TProfil &essai, const Grille &g, double bor
                 continue;
             }
         }
-        const auto minimum = g.face.minimum(partie);
+        const auto minimum = g.face.minimum(partie, l.banquetteMinimale);
         if (!minimum || !std::isfinite(minimum->banquette)) {
             ++k;
             continue;
@@ -312,6 +326,7 @@ std::optional<Ecart> ReculLePlusPres(TProfil &essai, const Grille &g, double bor
         if (*ecart <= plafond)
             meilleur = Ecart{{recul, essai.Inclinaison, essai.LongueurForee, minimum->banquette,
                               BanquetteMaximale(partie, g.face)},
+                             partie,
                              *ecart};
         ++k;
     }
@@ -360,7 +375,10 @@ std::optional<PlacementTrou> ParEcart(const Grille &g, Constats &constats)
                                            meilleur->placement.inclinaison, g.actuel.Inclinaison)))
             meilleur = ecart;
     }
-    return meilleur ? std::optional(meilleur->placement) : std::nullopt;
+    if (!meilleur)
+        return std::nullopt;
+    BanquetteMinimaleExacte(meilleur->placement, meilleur->partie, g.face);
+    return meilleur->placement;
 }
 
 void Propose(ConceptionTrou &c, const TProfil &actuel, const LimitesConception &l, FaceSuivie &face)
