@@ -44,6 +44,7 @@ std::vector<Morceau> Morceaux(const TraceTrou &trace)
         const int nombre = longueur > LongueurMorceau && longueur < LongueurMaximaleDecoupee
                                ? static_cast<int>(std::ceil(longueur / LongueurMorceau))
                                : 1;
+        morceaux.reserve(morceaux.size() + static_cast<size_t>(nombre));
         for (int m = 0; m < nombre; ++m) {
             const double f0 = static_cast<double>(m) / nombre;
             const double f1 = static_cast<double>(m + 1) / nombre;
@@ -158,8 +159,10 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector
             const ContactSegmentTriangle c = SegmentTrianglePlusProches(a, b, t);
             const double profondeur =
                 trace.profondeurs[k] + c.s * (trace.profondeurs[k + 1] - trace.profondeurs[k]);
-            if (c.distance2 < meilleure2 ||
-                (c.distance2 == meilleure2 && profondeur < resultat.profondeur)) {
+            // A triangle whose box is within reach may itself be out of it.
+            if (c.distance2 <= borne2 &&
+                (c.distance2 < meilleure2 ||
+                 (c.distance2 == meilleure2 && profondeur < resultat.profondeur))) {
                 meilleure2 = c.distance2;
                 borne2 = std::min(borne2, meilleure2);
                 resultat = {0, profondeur, c.pointTriangle, std::nullopt, i};
@@ -191,7 +194,7 @@ std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &pa
     const Vecteur3 haut = partieChargee.points.front();
     if (DansLAir(haut, surface).value_or(false)) {
         const double profondeur = partieChargee.profondeurs.front();
-        return BanquetteMinimale3D{0, profondeur, haut, profondeur};
+        return BanquetteMinimale3D{0, profondeur, haut, profondeur, -1, true};
     }
     const std::vector<Morceau> morceaux = Morceaux(partieChargee);
     if (auto traversee = PremiereTraversee(morceaux, surface))

@@ -20,6 +20,7 @@ struct BanquetteMinimale3D {
     Vecteur3 pointFace;
     std::optional<double> sortieMassif;
     int triangle = -1; // of the surface, where pointFace lies; -1 when out of the rock
+    bool dansLAir = false; // charged from the air: its top stands in the air (DansLAir)
 };
 
 // None when there is no charged part (fewer than two vertices) or no surface. Exact: closest

@@ -2,8 +2,8 @@
 
 #include "geometry/BanquetteMinimale3D.h"
 #include "geometry/ControleBanquettes.h"
-#include "geometry/CoteFace.h"
 #include "geometry/DistanceFace.h"
+#include "geometry/FaceSuivie.h"
 #include "geometry/GeometrieTrou.h"
 #include "geometry/LongueurForeeMaximale.h"
 #include "geometry/MesuresTir.h"
@@ -55,40 +55,9 @@ int DixiemeSuivant(int k, double recul, double saut)
     return std::max(k + 1, DixiemesBornes(DixiemesAuDessus(recul + saut)));
 }
 
-// The face as one hole's design searches it. The hole moves little from one setback,
-// inclination or depth to the next, so the triangle nearest to it last bounds the next search
-// from the start: the one nearest the charged part for its least burden, the one nearest the
-// point asked last for a point's.
-class FaceSuivie
-{
-public:
-    explicit FaceSuivie(const SurfaceFront &surface) : surface_(surface) {}
-
-    const SurfaceFront &surface() const { return surface_; }
-    double distance(Vecteur3 point)
-    {
-        const PlusPresFace plus = DistanceALaFace(point, surface_, voisinPoint_);
-        voisinPoint_ = plus.triangle;
-        return plus.distance;
-    }
-    // A least burden of `assez` or more may be given as `assez` (CalculBanquetteMinimale3D).
-    std::optional<BanquetteMinimale3D>
-    minimum(const TraceTrou &partie, double assez = std::numeric_limits<double>::infinity())
-    {
-        auto minimum = CalculBanquetteMinimale3D(partie, surface_, voisinMinimum_, assez);
-        if (minimum && minimum->triangle >= 0)
-            voisinMinimum_ = minimum->triangle;
-        return minimum;
-    }
-
-private:
-    const SurfaceFront &surface_;
-    int voisinMinimum_ = -1;
-    int voisinPoint_ = -1;
-};
-
 // The depths of the charged part where its largest burden is taken: the top, every half
-// metre below it, and the bottom.
+// metre below it, and the bottom; the two ends first, since they most often hold the largest
+// burden or deviation, which spares the search at most of the others.
 std::vector<double> ProfondeursMaximum(const TraceTrou &partie)
 {
     const double debut = partie.profondeurs.front();
@@ -97,13 +66,8 @@ std::vector<double> ProfondeursMaximum(const TraceTrou &partie)
     for (int k = 0; debut + k * PasProfondeur < fin; ++k)
         profondeurs.push_back(debut + k * PasProfondeur);
     profondeurs.push_back(fin);
+    std::swap(profondeurs[1 % profondeurs.size()], profondeurs.back());
     return profondeurs;
-}
-
-// The least burden of the placement chosen, which the search only knew to be enough.
-void BanquetteMinimaleExacte(PlacementTrou &placement, const TraceTrou &partie, FaceSuivie &face)
-{
-    placement.banquetteMin3D = face.minimum(partie)->banquette;
 }
 
 // The largest distance to the face at those depths. Once it passes `assez` it is given at
@@ -115,26 +79,30 @@ std::optional<double> BanquetteMaximale(const TraceTrou &partie, FaceSuivie &fac
         return std::nullopt;
     double plus = 0;
     for (const double profondeur : ProfondeursMaximum(partie)) {
-        plus = std::max(plus, face.distance(partie.point(profondeur)));
+        plus = face.distanceAuMoins(partie.point(profondeur), plus);
         if (plus > assez)
             break;
     }
     return plus;
 }
 
-// The largest |burden - B| at the depths of the largest burden, the two ends first since
-// they most often hold it. Once it passes `assez` it is given at once.
+// The largest |burden - B| at the depths of the largest burden. Once it passes `assez` it is
+// given at once.
 double EcartMaximal(const TraceTrou &partie, FaceSuivie &face, double banquette, double assez)
 {
-    std::vector<double> profondeurs = ProfondeursMaximum(partie);
-    std::swap(profondeurs[1 % profondeurs.size()], profondeurs.back());
     double plus = 0;
-    for (const double profondeur : profondeurs) {
-        plus = std::max(plus, std::abs(face.distance(partie.point(profondeur)) - banquette));
+    for (const double profondeur : ProfondeursMaximum(partie)) {
+        plus = face.ecartAuMoins(partie.point(profondeur), banquette, plus);
         if (plus > assez)
             break;
     }
     return plus;
+}
+
+// The least burden of the placement chosen, which the search only knew to be enough.
+void BanquetteMinimaleExacte(PlacementTrou &placement, const TraceTrou &partie, FaceSuivie &face)
+{
+    placement.banquetteMin3D = face.minimum(partie)->banquette;
 }
 
 PlacementTrou Placement(const TProfil &profil, const TraceTrou &partie, FaceSuivie &face)
@@ -172,9 +140,8 @@ double ReculSansMieux(const BanquetteMinimale3D &minimum, const TraceTrou &parti
 {
     if (!minimum.sortieMassif)
         return banquette - minimum.banquette;
-    const Vecteur3 haut = partie.points.front();
-    if (DansLAir(haut, face.surface()).value_or(false))
-        return face.distance(haut);
+    if (minimum.dansLAir)
+        return face.distance(partie.points.front());
     return banquette;
 }
 
@@ -324,10 +291,10 @@ std::optional<Ecart> ReculLePlusPres(TProfil &essai, const Grille &g, double bor
             ecart =
                 EcartMaximal(partie, g.face, l.banquette, std::numeric_limits<double>::infinity());
         if (*ecart <= plafond)
-            meilleur = Ecart{{recul, essai.Inclinaison, essai.LongueurForee, minimum->banquette,
-                              BanquetteMaximale(partie, g.face)},
-                             partie,
-                             *ecart};
+            meilleur =
+                Ecart{{recul, essai.Inclinaison, essai.LongueurForee, std::nullopt, std::nullopt},
+                      partie,
+                      *ecart};
         ++k;
     }
     return meilleur;
@@ -377,7 +344,9 @@ std::optional<PlacementTrou> ParEcart(const Grille &g, Constats &constats)
     }
     if (!meilleur)
         return std::nullopt;
+    // Only the burdens of the setback and inclination kept are needed.
     BanquetteMinimaleExacte(meilleur->placement, meilleur->partie, g.face);
+    meilleur->placement.banquetteMax = BanquetteMaximale(meilleur->partie, g.face);
     return meilleur->placement;
 }
 

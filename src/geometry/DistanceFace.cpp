@@ -22,22 +22,31 @@ double Distance2(Vecteur3 point, const TriangleFace &t)
 
 } // namespace
 
+double DistanceAuTriangle(Vecteur3 point, const TriangleFace &triangle)
+{
+    return std::sqrt(Distance2(point, triangle));
+}
+
 double DistanceALaFace(Vecteur3 point, const SurfaceFront &surface)
 {
     return DistanceALaFace(point, surface, -1).distance;
 }
 
-PlusPresFace DistanceALaFace(Vecteur3 point, const SurfaceFront &surface, int voisin)
+PlusPresFace DistanceALaFace(Vecteur3 point, const SurfaceFront &surface, int voisin, double portee)
 {
     Boite zone;
     zone.ajoute(point);
     double meilleure2 = std::numeric_limits<double>::infinity();
     PlusPresFace resultat;
-    // The search goes no farther than the best so far or the neighbour, whichever is nearer.
-    double borne2 = voisin >= 0 ? Distance2(point, surface.triangle(voisin)) : meilleure2;
+    // The search goes no farther than the best so far, the neighbour or the reach, whichever
+    // is nearest.
+    double borne2 = portee * portee;
+    if (voisin >= 0)
+        borne2 = std::min(borne2, Distance2(point, surface.triangle(voisin)));
     surface.parcoursIndexe(zone, borne2, [&](int i, const TriangleFace &t) {
+        // A triangle whose box is within reach may itself be out of it.
         const double d2 = Distance2(point, t);
-        if (d2 < meilleure2) {
+        if (d2 <= borne2 && d2 < meilleure2) {
             meilleure2 = d2;
             resultat.triangle = i;
             borne2 = std::min(borne2, d2);
