@@ -19,7 +19,8 @@ struct BanquetteMinimale3D {
     double profondeur = 0;
     Vecteur3 pointFace;
     std::optional<double> sortieMassif;
-    int triangle = -1; // of the surface, where pointFace lies; -1 when out of the rock
+    // Of the surface, where pointFace lies; -1 out of the rock or when only known to be enough.
+    int triangle = -1;
     bool dansLAir = false; // charged from the air: its top stands in the air (DansLAir)
 };
 
