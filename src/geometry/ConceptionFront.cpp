@@ -2,7 +2,6 @@
 
 #include "geometry/BanquetteMinimale3D.h"
 #include "geometry/ControleBanquettes.h"
-#include "geometry/DistanceFace.h"
 #include "geometry/FaceSuivie.h"
 #include "geometry/GeometrieTrou.h"
 #include "geometry/LongueurForeeMaximale.h"
@@ -165,6 +164,8 @@ std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
         constats.calcule = true;
         constats.dansMassif = constats.dansMassif || !minimum->sortieMassif;
         if (!minimum->sortieMassif && minimum->banquette >= l.banquette) {
+            // The least burden, perhaps only known to reach B, is worked out for the
+            // inclination kept (Meilleur).
             const double extremites =
                 std::max(face.distance(partie.points.front()), face.distance(partie.points.back()));
             return Candidat{
@@ -237,7 +238,8 @@ struct Grille {
     int kMax = 0;
 };
 
-// An inclination's best setback by the deviation, with that deviation.
+// An inclination's best setback by the deviation, with that deviation and the charged part
+// there, whose burdens are worked out once it is kept.
 struct Ecart {
     PlacementTrou placement;
     TraceTrou partie;
