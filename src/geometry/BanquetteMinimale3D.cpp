@@ -4,9 +4,9 @@
 #include "geometry/SegmentTrianglePlusProches.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
 
 namespace talvex
 {
@@ -16,7 +16,7 @@ namespace
 
 // A long segment is searched in pieces of at most this length, so that the box of each
 // piece stays close to it and the search skips most of the face.
-constexpr double LongueurMorceau = 0.5;
+constexpr double LongueurMorceau = 1.0;
 constexpr double LongueurMaximaleDecoupee = 1e4;
 
 // A nanometre: nearer than this, the hole meets the face.
@@ -44,6 +44,7 @@ std::vector<Morceau> Morceaux(const TraceTrou &trace)
         const int nombre = longueur > LongueurMorceau && longueur < LongueurMaximaleDecoupee
                                ? static_cast<int>(std::ceil(longueur / LongueurMorceau))
                                : 1;
+        morceaux.reserve(morceaux.size() + static_cast<size_t>(nombre));
         for (int m = 0; m < nombre; ++m) {
             const double f0 = static_cast<double>(m) / nombre;
             const double f1 = static_cast<double>(m + 1) / nombre;
@@ -95,36 +96,76 @@ double BorneSphere(Vecteur3 p0, Vecteur3 p1, const TriangleFace &t)
     return std::sqrt(Norme2(c - (p0 + s * u))) - r;
 }
 
+// The triangles already tried against a segment, by the low bits of their index: a triangle
+// that another one pushed out is only tried again, which costs time and changes nothing.
+class DejaEssayes
+{
+public:
+    void oublie() { indices_.fill(-1); }
+    // Whether `i` was tried since the last oublie(), marking it tried.
+    bool essaye(int i)
+    {
+        int &case_ = indices_[static_cast<size_t>(i) % indices_.size()];
+        const bool deja = case_ == i;
+        case_ = i;
+        return deja;
+    }
+
+private:
+    std::array<int, 512> indices_{};
+};
+
+// The squared distance from the trace to triangle `indice`: a bound of the least one.
+double Distance2Triangle(const TraceTrou &trace, const SurfaceFront &surface, int indice)
+{
+    const TriangleFace t = surface.triangle(indice);
+    double plus2 = std::numeric_limits<double>::infinity();
+    for (size_t k = 0; k + 1 < trace.points.size(); ++k)
+        plus2 = std::min(
+            plus2, SegmentTrianglePlusProches(trace.points[k], trace.points[k + 1], t).distance2);
+    return plus2;
+}
+
 // The pieces only narrow the search: a triangle near several pieces of one segment is tried
 // once, against the whole segment, the exact test costing far more than the boxes.
 BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector<Morceau> &morceaux,
-                                       const SurfaceFront &surface)
+                                       const SurfaceFront &surface, int voisin, double assez)
 {
     double meilleure2 = std::numeric_limits<double>::infinity();
+    // The search goes no farther than the best so far or the neighbour, whichever is nearer;
+    // the triangles within reach come in the same order, so a tie goes the same way. With a
+    // neighbour (so a finite least distance), nor farther than `assez`, with a margin over
+    // rounding: nothing found within it, the least distance is at least that.
+    const double voisin2 = voisin >= 0 ? Distance2Triangle(trace, surface, voisin) : meilleure2;
+    const bool plafonne = std::isfinite(voisin2) && assez * assez * (1 + 1e-9) < voisin2;
+    double borne2 = plafonne ? assez * assez * (1 + 1e-9) : voisin2;
     BanquetteMinimale3D resultat;
-    std::unordered_set<int> essayes;
+    DejaEssayes essayes;
     for (size_t m = 0; m < morceaux.size(); ++m) {
         const size_t k = morceaux[m].segment;
-        if (m > 0 && morceaux[m - 1].segment != k)
-            essayes.clear();
+        if (m == 0 || morceaux[m - 1].segment != k)
+            essayes.oublie();
         const Vecteur3 a = trace.points[k];
         const Vecteur3 b = trace.points[k + 1];
-        surface.parcoursIndexe(morceaux[m].boite, meilleure2, [&](int i, const TriangleFace &t) {
-            if (!essayes.insert(i).second)
+        surface.parcoursIndexe(morceaux[m].boite, borne2, [&](int i, const TriangleFace &t) {
+            if (essayes.essaye(i))
                 return;
             // With a margin over rounding, so that a triangle tied with the best is still tested
             // and the tie goes to the shallower depth as before; the best only narrows, so a
             // triangle left out here stays out.
             const double borne = BorneSphere(a, b, t);
-            if (borne > 0 && borne > std::sqrt(meilleure2) * (1 + 1e-9) + 1e-12)
+            if (borne > 0 && borne > std::sqrt(borne2) * (1 + 1e-9) + 1e-12)
                 return;
             const ContactSegmentTriangle c = SegmentTrianglePlusProches(a, b, t);
             const double profondeur =
                 trace.profondeurs[k] + c.s * (trace.profondeurs[k + 1] - trace.profondeurs[k]);
-            if (c.distance2 < meilleure2 ||
-                (c.distance2 == meilleure2 && profondeur < resultat.profondeur)) {
+            // A triangle whose box is within reach may itself be out of it.
+            if (c.distance2 <= borne2 &&
+                (c.distance2 < meilleure2 ||
+                 (c.distance2 == meilleure2 && profondeur < resultat.profondeur))) {
                 meilleure2 = c.distance2;
-                resultat = {0, profondeur, c.pointTriangle, std::nullopt};
+                borne2 = std::min(borne2, meilleure2);
+                resultat = {0, profondeur, c.pointTriangle, std::nullopt, i};
             }
         });
     }
@@ -133,7 +174,10 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector
     if (meilleure2 <= Contact * Contact) {
         meilleure2 = 0;
         resultat.sortieMassif = resultat.profondeur;
+        resultat.triangle = -1;
     }
+    if (plafonne && meilleure2 == std::numeric_limits<double>::infinity())
+        return {assez, 0, {}, std::nullopt, -1};
     resultat.banquette = std::sqrt(meilleure2);
     return resultat;
 }
@@ -141,7 +185,8 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector
 } // namespace
 
 std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &partieChargee,
-                                                             const SurfaceFront &surface)
+                                                             const SurfaceFront &surface,
+                                                             int voisin, double assez)
 {
     if (partieChargee.points.size() < 2 || surface.vide())
         return std::nullopt;
@@ -149,12 +194,12 @@ std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &pa
     const Vecteur3 haut = partieChargee.points.front();
     if (DansLAir(haut, surface).value_or(false)) {
         const double profondeur = partieChargee.profondeurs.front();
-        return BanquetteMinimale3D{0, profondeur, haut, profondeur};
+        return BanquetteMinimale3D{0, profondeur, haut, profondeur, -1, true};
     }
     const std::vector<Morceau> morceaux = Morceaux(partieChargee);
     if (auto traversee = PremiereTraversee(morceaux, surface))
         return traversee;
-    return PlusCourteDistance(partieChargee, morceaux, surface);
+    return PlusCourteDistance(partieChargee, morceaux, surface, voisin, assez);
 }
 
 } // namespace talvex

@@ -3,6 +3,7 @@
 #include "geometry/SurfaceFront.h"
 #include "geometry/TraceTrou.h"
 
+#include <limits>
 #include <optional>
 
 namespace talvex
@@ -18,11 +19,19 @@ struct BanquetteMinimale3D {
     double profondeur = 0;
     Vecteur3 pointFace;
     std::optional<double> sortieMassif;
+    // Of the surface, where pointFace lies; -1 out of the rock or when only known to be enough.
+    int triangle = -1;
+    bool dansLAir = false; // charged from the air: its top stands in the air (DansLAir)
 };
 
 // None when there is no charged part (fewer than two vertices) or no surface. Exact: closest
 // points of segments and triangles, the tree of boxes only skipping what cannot be nearer.
-std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &partieChargee,
-                                                             const SurfaceFront &surface);
+// `voisin`, when not -1, is any triangle of the surface: the one found for a hole close by
+// bounds the search from the start; the result is the same whatever it is. With one, a caller
+// that only needs to know whether the distance reaches `assez` is given `assez` itself, with no
+// face point (`triangle` -1), when the charged part is in the rock at least that far off.
+std::optional<BanquetteMinimale3D>
+CalculBanquetteMinimale3D(const TraceTrou &partieChargee, const SurfaceFront &surface,
+                          int voisin = -1, double assez = std::numeric_limits<double>::infinity());
 
 } // namespace talvex

@@ -2,8 +2,7 @@
 
 #include "geometry/BanquetteMinimale3D.h"
 #include "geometry/ControleBanquettes.h"
-#include "geometry/CoteFace.h"
-#include "geometry/DistanceFace.h"
+#include "geometry/FaceSuivie.h"
 #include "geometry/GeometrieTrou.h"
 #include "geometry/LongueurForeeMaximale.h"
 #include "geometry/MesuresTir.h"
@@ -56,7 +55,8 @@ int DixiemeSuivant(int k, double recul, double saut)
 }
 
 // The depths of the charged part where its largest burden is taken: the top, every half
-// metre below it, and the bottom.
+// metre below it, and the bottom; the two ends first, since they most often hold the largest
+// burden or deviation, which spares the search at most of the others.
 std::vector<double> ProfondeursMaximum(const TraceTrou &partie)
 {
     const double debut = partie.profondeurs.front();
@@ -65,48 +65,51 @@ std::vector<double> ProfondeursMaximum(const TraceTrou &partie)
     for (int k = 0; debut + k * PasProfondeur < fin; ++k)
         profondeurs.push_back(debut + k * PasProfondeur);
     profondeurs.push_back(fin);
+    std::swap(profondeurs[1 % profondeurs.size()], profondeurs.back());
     return profondeurs;
 }
 
 // The largest distance to the face at those depths. Once it passes `assez` it is given at
 // once: the caller only needs to know that the charged part is no better.
-std::optional<double> BanquetteMaximale(const TraceTrou &partie, const SurfaceFront &surface,
+std::optional<double> BanquetteMaximale(const TraceTrou &partie, FaceSuivie &face,
                                         double assez = std::numeric_limits<double>::infinity())
 {
-    if (partie.points.size() < 2 || surface.vide())
+    if (partie.points.size() < 2 || face.surface().vide())
         return std::nullopt;
     double plus = 0;
     for (const double profondeur : ProfondeursMaximum(partie)) {
-        plus = std::max(plus, DistanceALaFace(partie.point(profondeur), surface));
+        plus = face.distanceAuMoins(partie.point(profondeur), plus);
         if (plus > assez)
             break;
     }
     return plus;
 }
 
-// The largest |burden - B| at the depths of the largest burden, the two ends first since
-// they most often hold it. Once it passes `assez` it is given at once.
-double EcartMaximal(const TraceTrou &partie, const SurfaceFront &surface, double banquette,
-                    double assez)
+// The largest |burden - B| at the depths of the largest burden. Once it passes `assez` it is
+// given at once.
+double EcartMaximal(const TraceTrou &partie, FaceSuivie &face, double banquette, double assez)
 {
-    std::vector<double> profondeurs = ProfondeursMaximum(partie);
-    std::swap(profondeurs[1 % profondeurs.size()], profondeurs.back());
     double plus = 0;
-    for (const double profondeur : profondeurs) {
-        plus = std::max(plus,
-                        std::abs(DistanceALaFace(partie.point(profondeur), surface) - banquette));
+    for (const double profondeur : ProfondeursMaximum(partie)) {
+        plus = face.ecartAuMoins(partie.point(profondeur), banquette, plus);
         if (plus > assez)
             break;
     }
     return plus;
 }
 
-PlacementTrou Placement(const TProfil &profil, const TraceTrou &partie, const SurfaceFront &surface)
+// The least burden of the placement chosen, which the search only knew to be enough.
+void BanquetteMinimaleExacte(PlacementTrou &placement, const TraceTrou &partie, FaceSuivie &face)
 {
-    const auto minimum = CalculBanquetteMinimale3D(partie, surface);
+    placement.banquetteMin3D = face.minimum(partie)->banquette;
+}
+
+PlacementTrou Placement(const TProfil &profil, const TraceTrou &partie, FaceSuivie &face)
+{
+    const auto minimum = face.minimum(partie);
     return {profil.Recul, profil.Inclinaison, profil.LongueurForee,
             minimum ? std::optional(minimum->banquette) : std::nullopt,
-            BanquetteMaximale(partie, surface)};
+            BanquetteMaximale(partie, face)};
 }
 
 // What the setbacks tried at every inclination showed, for the reason when none will do.
@@ -131,14 +134,13 @@ struct Candidat {
 // 0: nothing short of `banquette` more reaches it. Charged from the air, its top moves out
 // along its own horizontal ray from the instrument, and stays in the air until it has covered
 // at least its distance to the face.
-double ReculSansMieux(const BanquetteMinimale3D &minimum, const TraceTrou &partie,
-                      const SurfaceFront &surface, double banquette)
+double ReculSansMieux(const BanquetteMinimale3D &minimum, const TraceTrou &partie, FaceSuivie &face,
+                      double banquette)
 {
     if (!minimum.sortieMassif)
         return banquette - minimum.banquette;
-    const Vecteur3 haut = partie.points.front();
-    if (DansLAir(haut, surface).value_or(false))
-        return DistanceALaFace(haut, surface);
+    if (minimum.dansLAir)
+        return face.distance(partie.points.front());
     return banquette;
 }
 
@@ -146,7 +148,7 @@ double ReculSansMieux(const BanquetteMinimale3D &minimum, const TraceTrou &parti
 // (inclination and drilled length set) is in the rock with its least burden at B or more.
 std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
                                      const LimitesConception &l, int kMin, int kMax,
-                                     const SurfaceFront &surface, Constats &constats)
+                                     FaceSuivie &face, Constats &constats)
 {
     for (int k = kMin; k <= kMax;) {
         const double recul = k / DixiemesParMetre;
@@ -154,7 +156,7 @@ std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
         essai.Recul = actuel.Recul;
         DeplaceTeteRecul(essai, recul);
         TraceTrou partie = PartieChargee(essai, nullptr, l.bourrage);
-        const auto minimum = CalculBanquetteMinimale3D(partie, surface);
+        const auto minimum = face.minimum(partie, l.banquette);
         if (!minimum || !std::isfinite(minimum->banquette)) {
             ++k;
             continue;
@@ -162,14 +164,16 @@ std::optional<Candidat> PremierRecul(TProfil &essai, const TProfil &actuel,
         constats.calcule = true;
         constats.dansMassif = constats.dansMassif || !minimum->sortieMassif;
         if (!minimum->sortieMassif && minimum->banquette >= l.banquette) {
-            const double extremites = std::max(DistanceALaFace(partie.points.front(), surface),
-                                               DistanceALaFace(partie.points.back(), surface));
+            // The least burden, perhaps only known to reach B, is worked out for the
+            // inclination kept (Meilleur).
+            const double extremites =
+                std::max(face.distance(partie.points.front()), face.distance(partie.points.back()));
             return Candidat{
                 {recul, essai.Inclinaison, essai.LongueurForee, minimum->banquette, std::nullopt},
                 std::move(partie),
                 extremites};
         }
-        const double saut = ReculSansMieux(*minimum, partie, surface, l.banquette);
+        const double saut = ReculSansMieux(*minimum, partie, face, l.banquette);
         k = DixiemeSuivant(k, recul, saut);
     }
     return std::nullopt;
@@ -202,21 +206,26 @@ bool Prefere(const PlacementTrou &a, const std::optional<PlacementTrou> &b, int 
 // order of their ends' burdens, which bound them from below: once that bound passes the best
 // largest burden found, no other inclination can do better.
 std::optional<PlacementTrou> Meilleur(std::vector<Candidat> candidats, int inclinaison,
-                                      const SurfaceFront &surface)
+                                      FaceSuivie &face)
 {
     std::stable_sort(candidats.begin(), candidats.end(), [](const Candidat &a, const Candidat &b) {
         return a.extremites < b.extremites;
     });
     std::optional<PlacementTrou> meilleur;
+    const Candidat *choisi = nullptr;
     for (Candidat &c : candidats) {
         const double assez =
             meilleur ? *meilleur->banquetteMax + Egalite : std::numeric_limits<double>::infinity();
         if (c.extremites > assez)
             break;
-        c.placement.banquetteMax = BanquetteMaximale(c.partie, surface, assez);
-        if (Prefere(c.placement, meilleur, inclinaison))
+        c.placement.banquetteMax = BanquetteMaximale(c.partie, face, assez);
+        if (Prefere(c.placement, meilleur, inclinaison)) {
             meilleur = c.placement;
+            choisi = &c;
+        }
     }
+    if (choisi)
+        BanquetteMinimaleExacte(*meilleur, choisi->partie, face);
     return meilleur;
 }
 
@@ -224,14 +233,16 @@ std::optional<PlacementTrou> Meilleur(std::vector<Candidat> candidats, int incli
 struct Grille {
     const TProfil &actuel;
     const LimitesConception &l;
-    const SurfaceFront &surface;
+    FaceSuivie &face;
     int kMin = 0;
     int kMax = 0;
 };
 
-// An inclination's best setback by the deviation, with that deviation.
+// An inclination's best setback by the deviation, with that deviation and the charged part
+// there, whose burdens are worked out once it is kept.
 struct Ecart {
     PlacementTrou placement;
+    TraceTrou partie;
     double ecart = 0;
 };
 
@@ -259,14 +270,14 @@ std::optional<Ecart> ReculLePlusPres(TProfil &essai, const Grille &g, double bor
         // least burden; the first depth past the bound is enough, the two ends most often
         // giving the largest deviation, hence the longest step.
         if (std::isfinite(plafond) && partie.points.size() >= 2) {
-            ecart = EcartMaximal(partie, g.surface, l.banquette, plafond);
+            ecart = EcartMaximal(partie, g.face, l.banquette, plafond);
             if (!(*ecart <= plafond)) {
                 const double saut = std::isfinite(*ecart) ? *ecart - plafond : 0;
                 k = DixiemeSuivant(k, recul, saut);
                 continue;
             }
         }
-        const auto minimum = CalculBanquetteMinimale3D(partie, g.surface);
+        const auto minimum = g.face.minimum(partie, l.banquetteMinimale);
         if (!minimum || !std::isfinite(minimum->banquette)) {
             ++k;
             continue;
@@ -274,17 +285,18 @@ std::optional<Ecart> ReculLePlusPres(TProfil &essai, const Grille &g, double bor
         constats.calcule = true;
         constats.dansMassif = constats.dansMassif || !minimum->sortieMassif;
         if (minimum->sortieMassif || minimum->banquette < l.banquetteMinimale) {
-            const double saut = ReculSansMieux(*minimum, partie, g.surface, l.banquetteMinimale);
+            const double saut = ReculSansMieux(*minimum, partie, g.face, l.banquetteMinimale);
             k = DixiemeSuivant(k, recul, saut);
             continue;
         }
         if (!ecart)
-            ecart = EcartMaximal(partie, g.surface, l.banquette,
-                                 std::numeric_limits<double>::infinity());
+            ecart =
+                EcartMaximal(partie, g.face, l.banquette, std::numeric_limits<double>::infinity());
         if (*ecart <= plafond)
-            meilleur = Ecart{{recul, essai.Inclinaison, essai.LongueurForee, minimum->banquette,
-                              BanquetteMaximale(partie, g.surface)},
-                             *ecart};
+            meilleur =
+                Ecart{{recul, essai.Inclinaison, essai.LongueurForee, std::nullopt, std::nullopt},
+                      partie,
+                      *ecart};
         ++k;
     }
     return meilleur;
@@ -311,9 +323,9 @@ std::optional<PlacementTrou> ParBanquette(const Grille &g, Constats &constats)
     for (int i = g.l.inclinaisonMinimale; i <= g.l.inclinaisonMaximale; ++i)
         if (auto essai = Essai(g.actuel, i, surforation))
             if (auto candidat =
-                    PremierRecul(*essai, g.actuel, g.l, g.kMin, g.kMax, g.surface, constats))
+                    PremierRecul(*essai, g.actuel, g.l, g.kMin, g.kMax, g.face, constats))
                 candidats.push_back(std::move(*candidat));
-    return Meilleur(std::move(candidats), g.actuel.Inclinaison, g.surface);
+    return Meilleur(std::move(candidats), g.actuel.Inclinaison, g.face);
 }
 
 // Each inclination is searched only for a deviation that could tie the best one found.
@@ -332,11 +344,15 @@ std::optional<PlacementTrou> ParEcart(const Grille &g, Constats &constats)
                                            meilleur->placement.inclinaison, g.actuel.Inclinaison)))
             meilleur = ecart;
     }
-    return meilleur ? std::optional(meilleur->placement) : std::nullopt;
+    if (!meilleur)
+        return std::nullopt;
+    // Only the burdens of the setback and inclination kept are needed.
+    BanquetteMinimaleExacte(meilleur->placement, meilleur->partie, g.face);
+    meilleur->placement.banquetteMax = BanquetteMaximale(meilleur->partie, g.face);
+    return meilleur->placement;
 }
 
-void Propose(ConceptionTrou &c, const TProfil &actuel, const LimitesConception &l,
-             const SurfaceFront &surface)
+void Propose(ConceptionTrou &c, const TProfil &actuel, const LimitesConception &l, FaceSuivie &face)
 {
     if (!(l.banquette > 0)) {
         c.raison = RaisonSansProposition::SansBanquettePrevue;
@@ -347,11 +363,11 @@ void Propose(ConceptionTrou &c, const TProfil &actuel, const LimitesConception &
         return;
     }
     // Without two face points the hole has no face height, so no subdrilling to keep.
-    if (DernierPoint(actuel.PointsFront) < 2 || surface.vide()) {
+    if (DernierPoint(actuel.PointsFront) < 2 || face.surface().vide()) {
         c.raison = RaisonSansProposition::NonCalculable;
         return;
     }
-    const Grille g{actuel, l, surface, DixiemesBornes(DixiemesAuDessus(l.reculMinimal)),
+    const Grille g{actuel, l, face, DixiemesBornes(DixiemesAuDessus(l.reculMinimal)),
                    DixiemesBornes(DixiemesAuDessous(l.reculMaximal))};
     const bool ecart = l.critere == ChoixCritereConception::Ecart;
     Constats constats;
@@ -394,11 +410,12 @@ ConceptionTrou ConceptionDuTrou(const TReleve &releve, int indexProfil, const Li
     c.indexProfil = indexProfil;
     c.numeroFront = actuel.NumeroFront;
     c.numeroTrou = actuel.NumeroTrou;
-    c.actuel = Placement(actuel, PartieChargee(actuel, forage, l.bourrage), surface);
+    FaceSuivie face(surface);
+    c.actuel = Placement(actuel, PartieChargee(actuel, forage, l.bourrage), face);
     if (forage)
         c.raison = RaisonSansProposition::DejaFore;
     else
-        Propose(c, actuel, l, surface);
+        Propose(c, actuel, l, face);
     return c;
 }
 

@@ -54,6 +54,9 @@ SurfaceFront::SurfaceFront(std::vector<Vecteur3> sommets, std::vector<SommetsTri
                            const std::vector<int> &finsBandes)
     : sommets_(std::move(sommets)), triangles_(std::move(triangles))
 {
+    boites_.reserve(triangles_.size());
+    for (const SommetsTriangle &s : triangles_)
+        boites_.push_back(triangle(s).boite());
     std::vector<Noeud> feuilles = Feuilles(finsBandes);
     if (feuilles.empty())
         return;
@@ -71,7 +74,7 @@ std::vector<SurfaceFront::Noeud> SurfaceFront::Feuilles(const std::vector<int> &
         for (int k = debut; k < fin; k += TrianglesParFeuille) {
             Noeud feuille{{}, k, std::min(TrianglesParFeuille, fin - k)};
             for (int t = k; t < k + feuille.nombre; ++t)
-                feuille.boite.ajoute(triangle(triangles_[static_cast<size_t>(t)]).boite());
+                feuille.boite.ajoute(boites_[static_cast<size_t>(t)]);
             feuilles.push_back(feuille);
         }
         debut = fin;

@@ -23,6 +23,11 @@ public:
 
     // The triangles, strip by strip.
     std::vector<TriangleFace> triangles() const;
+    // Triangle `indice` of those, as the searches give it.
+    TriangleFace triangle(int indice) const
+    {
+        return triangle(triangles_[static_cast<size_t>(indice)]);
+    }
     bool vide() const { return triangles_.empty(); }
     size_t nombreTriangles() const { return triangles_.size(); }
     // The box of the whole surface; empty (inverted) for an empty one.
@@ -61,6 +66,7 @@ private:
     // a strip (which lie side by side down the face), the tree built over the leaves alone.
     std::vector<Vecteur3> sommets_;
     std::vector<SommetsTriangle> triangles_;
+    std::vector<Boite> boites_; // of each triangle, which every search tests before its corners
     std::vector<Noeud> noeuds_;
 };
 
@@ -84,10 +90,9 @@ void SurfaceFront::parcoursIndexe(const Boite &zone, const double &borne2, Visit
         if (n.nombre > 0) {
             for (auto k = static_cast<size_t>(n.premier);
                  k < static_cast<size_t>(n.premier + n.nombre); ++k) {
-                const TriangleFace t = triangle(triangles_[k]);
                 // Each triangle's box before the exact test, which costs far more.
-                if (Distance2(zone, t.boite()) <= borne2)
-                    visite(static_cast<int>(k), t);
+                if (Distance2(zone, boites_[k]) <= borne2)
+                    visite(static_cast<int>(k), triangle(triangles_[k]));
             }
             continue;
         }

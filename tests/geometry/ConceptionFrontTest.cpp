@@ -341,6 +341,65 @@ TEST(ConceptionFront, SansProposition)
     EXPECT_NEAR(*trou.proposition->banquetteMin3D, 3.5, 1e-9);
 }
 
+// Computed lengths land a rounding error above a whole tenth, which is that tenth: at its own
+// inclination the hole keeps its 12 m (12 cos 5 - 12 + 12, over cos 5, is 12.000000000000002),
+// and the default largest setback, 3 B with B = 3.3, is 9.899999999999999 and still lets 9.9
+// be tried. On the leaning face (x = 18 + 0.2 z), a vertical hole's least burden is at the top
+// of its charge, z = 8: (5.4 + R - R0) / sqrt(1.04), which the head's R0 puts at 3.3 from
+// R = 9.85 on, so the least tenth reaching it is 9.9.
+TEST(ConceptionFront, DixiemeAuPlusPres)
+{
+    const auto plane = FacePlane();
+    const ConceptionTrou propre =
+        ConceptionFront(ContexteTir(*plane), 1, {3.5, 2, 1.5, 10.5, 5, 5})[2];
+    ASSERT_TRUE(propre.proposition);
+    EXPECT_EQ(propre.proposition->longueurForee, 12);
+
+    ParametresTir p;
+    p.banquettePrevue = 3.3;
+    p.bourrage = 2;
+    p.inclinaisonMaximale = 0;
+    const LimitesConception l = LimitesConceptionDe(p);
+    ASSERT_LT(l.reculMaximal, 9.9);
+    auto droite = FaceDroite(Incline);
+    droite->ProfilTrous[2].Recul = 5.4 + 9.85 - 3.3 * std::sqrt(1.04);
+    const ConceptionTrou loin = ConceptionFront(ContexteTir(*droite), 1, l)[1];
+    ASSERT_TRUE(loin.proposition);
+    EXPECT_DOUBLE_EQ(loin.proposition->recul, 9.9);
+    EXPECT_NEAR(*loin.proposition->banquetteMin3D, 3.3 + 0.05 / std::sqrt(1.04), 1e-9);
+}
+
+// Inclinations whose measures tie go to the one nearer the hole's own, then to the smaller.
+// The face is one point 0.1 m under the toe of the hole as it stands (5 degrees, drilled 12 m):
+// at its own inclination the hole comes nearer than the planned 0.2 m, at 4 and 6 degrees its
+// toe stands 0.22 m off. Without stemming every inclination's largest burden is at the head, a
+// setback alone fixes the head, so both measures are the same to the bit.
+TEST(ConceptionFront, EgaliteDInclinaisons)
+{
+    const auto r = FaceDroite(Incline);
+    TProfil &trou = r->ProfilTrous[2];
+    trou.Inclinaison = 5;
+    CalculPointTrou(trou.AngleHorizontal, trou);
+    const Vecteur3 sousLePied = AxeDuTrou(trou).point(trou.LongueurForee) - Vecteur3{0, 0, 0.1};
+    const SurfaceFront point({sousLePied}, {{0, 0, 0}}, {1});
+    constexpr auto Ecart = ChoixCritereConception::Ecart;
+    struct Cas {
+        LimitesConception limites;
+        int inclinaison;
+    };
+    const Cas tous[] = {
+        {{0.2, 0, 3, 3, 4, 6}, 4},
+        {{0.2, 0, 3, 3, 4, 6, Ecart, 0.2}, 4},
+    };
+    for (const Cas &c : tous) {
+        const ConceptionTrou conception = ConceptionDuTrou(*r, 2, c.limites, point, {});
+        ASSERT_TRUE(conception.proposition) << c.limites.inclinaisonMinimale;
+        EXPECT_EQ(conception.proposition->inclinaison, c.inclinaison)
+            << static_cast<int>(c.limites.critere) << " " << c.limites.inclinaisonMinimale;
+        EXPECT_EQ(conception.proposition->recul, 3);
+    }
+}
+
 namespace
 {
 
