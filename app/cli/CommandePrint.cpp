@@ -169,7 +169,7 @@ int CommandePrint(const QStringList &mots)
                             << QStringLiteral("--profil") << QStringLiteral("--pdf")
                             << QStringLiteral("--dpi") << QStringLiteral("--locale")
                             << QStringLiteral("--forages") << QStringLiteral("--sequence")
-                            << OptionsCamera() << OptionsFace(),
+                            << OptionsCamera() << OptionCouleurs3D() << OptionsFace(),
         1,
         DrapeauxParametres() << QStringLiteral("--ops") << DrapeauxForages() << DrapeauxSequence()
                              << DrapeauxFace());

@@ -29,8 +29,12 @@ void ImprimePageVue3D(Page &page, const TReleve &releve, int numfront, const QSt
     EnTetePageFront(page, LargeurPaysage - 1, HauteurPaysage - 1, titre, releve, numfront,
                     {&ParametresTir::banquettePrevue, p.banquettePrevue},
                     {&ParametresTir::bourrage, p.bourrage},
-                    QStringLiteral("Face colorée par sa distance aux parties chargées, trous "
-                                   "prévus en rouge, charges en noir, forages en magenta"),
+                    scene.retards
+                        ? QStringLiteral("Charges colorées par leur temps de tir, face en "
+                                         "gris, trous prévus en rouge, forages en magenta")
+                        : QStringLiteral("Face colorée par sa distance aux parties "
+                                         "chargées, trous prévus en rouge, charges en "
+                                         "noir, forages en magenta"),
                     f);
     const double echelle = (C::Bas - C::Haut) * page.PixelsParCmY / HauteurImage;
     const int largeur = Round((Droite - C::Gauche) * page.PixelsParCmX / echelle);

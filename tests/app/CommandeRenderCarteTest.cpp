@@ -175,3 +175,23 @@ TEST(TalvexCli, RenderVue3DRetards)
         EXPECT_EQ(QString::fromUtf8(e.erreur), QString::fromUtf8(r.message));
     }
 }
+
+// The printed 3-D page says what its colours mean: the burden bands, or the firing times.
+TEST(TalvexCli, PrintVue3DLegendeDesCouleurs)
+{
+    QStringList page = Rendu(QStringLiteral("3d"));
+    page[0] = QStringLiteral("print");
+    page.replace(page.indexOf(QStringLiteral("--view")), QStringLiteral("--page"));
+    page.replace(page.indexOf(QStringLiteral("3d")), QStringLiteral("vue3d"));
+    page << QStringLiteral("--ops") << QStringLiteral("--diametre") << QStringLiteral("100")
+         << QStringLiteral("--densite") << QStringLiteral("1,2");
+    const Sortie bandes = lancer(page);
+    const Sortie retards =
+        lancer(page + QStringList{QStringLiteral("--couleurs"), QStringLiteral("sequence")});
+    ASSERT_EQ(bandes.code, 0) << bandes.erreur.toStdString();
+    ASSERT_EQ(retards.code, 0) << retards.erreur.toStdString();
+    EXPECT_TRUE(bandes.standard.contains("Face colorée par sa distance"));
+    EXPECT_FALSE(bandes.standard.contains("temps de tir"));
+    EXPECT_TRUE(retards.standard.contains("Charges colorées par leur temps de tir"));
+    EXPECT_TRUE(retards.standard.contains("\"tirs de 0 à 100 ms\""));
+}
