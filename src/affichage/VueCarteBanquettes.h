@@ -20,6 +20,7 @@ public:
     PageVue page(const ContexteTir &contexte, const EtatVue &etat,
                  const FormatSettings &f) const override;
     bool litFaces() const override { return true; }
+    bool modifieBanquettePrevue() const override { return true; }
 
 private:
     // The holes of the map drawn last, where a click finds them.

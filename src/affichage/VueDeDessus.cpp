@@ -54,4 +54,14 @@ PageVue VueDeDessus::page(const ContexteTir &contexte, const EtatVue &etat,
             {}};
 }
 
+std::vector<EntreeLegende> VueDeDessus::legende() const
+{
+    return {
+        {clRed, false, QStringLiteral("trous, numérotés")},
+        {clBlue, false, QStringLiteral("front de chaque profil")},
+        {clGreen, false, QStringLiteral("premiers points du front")},
+        {clMagenta, false, QStringLiteral("forages mesurés")},
+    };
+}
+
 } // namespace talvex

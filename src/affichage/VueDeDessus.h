@@ -18,6 +18,7 @@ public:
                  const FormatSettings &f) override;
     PageVue page(const ContexteTir &contexte, const EtatVue &etat,
                  const FormatSettings &f) const override;
+    std::vector<EntreeLegende> legende() const override;
     bool placeRangees() const override { return true; }
 
     // The holes of the blast drawn over the front, those behind it in orange; with the

@@ -44,4 +44,17 @@ PageVue VueProfilDesTrous::page(const ContexteTir &contexte, const EtatVue &etat
             {}};
 }
 
+std::vector<EntreeLegende> VueProfilDesTrous::legende() const
+{
+    return {
+        {clBlue, false, QStringLiteral("front ; banquette au-dessus de la bande prévue")},
+        {clGreen, false, QStringLiteral("niveaux ; banquette dans la bande (prévue ± 0,5 m)")},
+        {clRed, false, QStringLiteral("trou ; banquette sous la bande prévue")},
+        {clPurple, false, QStringLiteral("banquette non calculable")},
+        {clOrange, false, QStringLiteral("banquette prévue")},
+        {clMagenta, false, QStringLiteral("forage mesuré")},
+        {clTeal, true, QStringLiteral("trou proposé par la conception")},
+    };
+}
+
 } // namespace talvex

@@ -15,6 +15,8 @@ public:
                  const FormatSettings &f) override;
     PageVue page(const ContexteTir &contexte, const EtatVue &etat,
                  const FormatSettings &f) const override;
+    std::vector<EntreeLegende> legende() const override;
+    bool modifieTrou() const override { return true; }
 };
 
 } // namespace talvex

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace talvex
 {
@@ -20,6 +21,13 @@ struct PageVue {
     std::function<void(Page &)> imprime;
     Orientation orientation = Orientation::Portrait;
     QString refus;
+};
+
+// One line of the legend beside a view: a colour, drawn plain or dashed, and what it means.
+struct EntreeLegende {
+    Couleur couleur;
+    bool tirets;
+    QString sens;
 };
 
 // One view of the blast, the same object for the window, its print commands and the
@@ -39,6 +47,13 @@ public:
                          const FormatSettings &f) const = 0;
     // Whether the picture reads the fronts' faces: a scan is read only for those.
     virtual bool litFaces() const { return false; }
+    // Whether a hole's placement (setback, inclination, lengths) is typed beside it: where one
+    // hole is shown; and the planned burden: where the burdens it colours are.
+    virtual bool modifieTrou() const { return false; }
+    virtual bool modifieBanquettePrevue() const { return modifieTrou(); }
+    // What its colours and lines mean, shown beside it; none where the picture carries its own
+    // legend.
+    virtual std::vector<EntreeLegende> legende() const { return {}; }
     // Whether the picture places the rows behind the front.
     virtual bool placeRangees() const { return false; }
 };

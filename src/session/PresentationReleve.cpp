@@ -68,17 +68,26 @@ QString PresentationReleve::pourquoiNonModifiable(ChampAffiche champ) const
     case ChampAffiche::Inclinaison:
     case ChampAffiche::Surforation:
     case ChampAffiche::LongueurForation:
-        return VueProfilActive()
-                   ? QString()
-                   : QStringLiteral("Modifiable dans la vue « Profil des trous » seulement");
+        return modifiableDans(&VueTir::modifieTrou);
     case ChampAffiche::BanquettePrevue:
-        return VueProfilActive() || VueCarteActive()
-                   ? QString()
-                   : QStringLiteral("Modifiable dans la vue « Profil des trous » ou la « Carte "
-                                    "des banquettes » seulement");
+        return modifiableDans(&VueTir::modifieBanquettePrevue);
     default:
         return {};
     }
+}
+
+// Empty when the view shown takes the field, else the views that do, named as in the menu:
+// "Modifiable dans la vue « Profil des trous » ou la « Carte des banquettes » seulement".
+QString PresentationReleve::modifiableDans(bool (VueTir::*modifie)() const) const
+{
+    if (vue_ && (objetVue(*vue_).*modifie)())
+        return {};
+    QStringList vues;
+    for (const DescriptionVue &d : TableVues())
+        if ((objetVue(d.vue).*modifie)())
+            vues << QStringLiteral("« %1 »").arg(QString(d.texteMenu).remove(QLatin1Char('&')));
+    return QStringLiteral("Modifiable dans la vue %1 seulement")
+        .arg(vues.join(QStringLiteral(" ou la ")));
 }
 
 void PresentationReleve::setVue(std::optional<Vue> vue)

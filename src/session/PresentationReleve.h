@@ -141,6 +141,7 @@ signals:
     void frontChange(const QString &texteFront);
 
 private:
+    QString modifiableDans(bool (VueTir::*modifie)() const) const;
     const TReleve &releve() const { return *document_.Releve(); }
     bool releveEnCours() const { return profilCourant() != nullptr; }
     bool NumFrontExiste(int numprofil) const;

@@ -51,8 +51,10 @@ void PanneauPrincipal::relie(SessionReleve &session, Dialogs &dialogs)
             &PanneauPrincipal::montreModifiables);
     connect(&session.document(), &DocumentTir::etatChange, this,
             &PanneauPrincipal::montreModifiables);
-    connect(&presentation, &PresentationReleve::vueChange, this,
-            [this](std::optional<Vue> vue) { LabelLegende->setText(LegendeCouleurs(vue)); });
+    connect(&presentation, &PresentationReleve::vueChange, this, [this](std::optional<Vue> vue) {
+        LabelLegende->setText(
+            vue ? LegendeCouleurs(session_->presentation().objetVue(*vue).legende()) : QString());
+    });
     montreModifiables();
 }
 

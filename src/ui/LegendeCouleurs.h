@@ -1,14 +1,15 @@
 #pragma once
 
-#include "session/PresentationReleve.h"
+#include "affichage/VueTir.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace talvex
 {
 
-// What the colours and lines of the view shown mean, as rich text beside the drawing; empty
-// where the picture carries its own legend (the map) or nothing is shown.
-QString LegendeCouleurs(std::optional<Vue> vue);
+// A view's legend as rich text beside the drawing, one coloured line a row.
+QString LegendeCouleurs(const std::vector<EntreeLegende> &entrees);
 
 } // namespace talvex

@@ -242,6 +242,11 @@ TEST_F(ConceptionFrontFenetre, LaVueDeDessusMontreLeTrouConcu)
         EXPECT_TRUE(edit(nom)->isReadOnly()) << nom;
         EXPECT_FALSE(edit(nom)->toolTip().isEmpty()) << nom;
     }
+    EXPECT_EQ(edit("EdtRecul")->toolTip(),
+              QStringLiteral("Modifiable dans la vue « Profil des trous » seulement"));
+    EXPECT_EQ(edit("EdtBanquettePrevue")->toolTip(),
+              QStringLiteral("Modifiable dans la vue « Profil des trous » ou la « Carte des "
+                             "banquettes » seulement"));
     EXPECT_FALSE(edit("EdtEspacement")->isReadOnly());
     const PlacementTrou propose = *conception->trous()[0].proposition;
     ASSERT_NE(propose.recul, 3);
