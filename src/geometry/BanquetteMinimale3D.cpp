@@ -4,9 +4,9 @@
 #include "geometry/SegmentTrianglePlusProches.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
 
 namespace talvex
 {
@@ -95,6 +95,29 @@ double BorneSphere(Vecteur3 p0, Vecteur3 p1, const TriangleFace &t)
     return std::sqrt(Norme2(c - (p0 + s * u))) - r;
 }
 
+// The triangles lately tried against one segment, each in the slot its index falls in: a
+// triangle met again is skipped, one whose slot another took is merely tried again, which
+// changes nothing but the time. A set would be exact, but its upkeep cost more than the tries
+// it saved on a dense scanned face.
+class EssaisRecents
+{
+public:
+    EssaisRecents() { oublie(); }
+    void oublie() { indices_.fill(-1); }
+    bool nouveau(int indice)
+    {
+        int &place = indices_[static_cast<size_t>(indice) & (Places - 1)];
+        if (place == indice)
+            return false;
+        place = indice;
+        return true;
+    }
+
+private:
+    static constexpr size_t Places = 1024;
+    std::array<int, Places> indices_;
+};
+
 // The pieces only narrow the search: a triangle near several pieces of one segment is tried
 // once, against the whole segment, the exact test costing far more than the boxes.
 BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector<Morceau> &morceaux,
@@ -102,15 +125,15 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector
 {
     double meilleure2 = std::numeric_limits<double>::infinity();
     BanquetteMinimale3D resultat;
-    std::unordered_set<int> essayes;
+    EssaisRecents essayes;
     for (size_t m = 0; m < morceaux.size(); ++m) {
         const size_t k = morceaux[m].segment;
         if (m > 0 && morceaux[m - 1].segment != k)
-            essayes.clear();
+            essayes.oublie();
         const Vecteur3 a = trace.points[k];
         const Vecteur3 b = trace.points[k + 1];
         surface.parcoursIndexe(morceaux[m].boite, meilleure2, [&](int i, const TriangleFace &t) {
-            if (!essayes.insert(i).second)
+            if (!essayes.nouveau(i))
                 return;
             // With a margin over rounding, so that a triangle tied with the best is still tested
             // and the tie goes to the shallower depth as before; the best only narrows, so a
