@@ -43,7 +43,7 @@ FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TRel
         std::vector<Vecteur3> tous = std::move(scan.points);
         scan.points.clear();
         for (Vecteur3 p : tous)
-            if (reduction.garde(p))
+            if (reduction.garde(p, scan.points))
                 scan.points.push_back(p);
     }
     FaceScanneeReleve r;
