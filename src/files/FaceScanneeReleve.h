@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace talvex
 {
@@ -25,14 +26,20 @@ struct FaceScanneeReleve {
     std::uint64_t triangles = 0;      // of the faces made
     Boite boite;                      // of the points read, in the file's coordinates
     std::optional<double> espacement; // median spacing of the points kept
+    // The fronts whose corridor the scan leaves without a face: they keep their profile band.
+    std::vector<int> frontsNonAtteints;
 };
 
 // Reads the scan `nomFichier` for `releve`: in site coordinates turned by the inverse of
 // `georeference`, which must then be given, or in the instrument's frame. Throws
-// ErreurConversion with the French message.
+// ErreurConversion with the French message, and when stopped through `suivi`, whose progress
+// covers the reading and the faces made.
 FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TReleve &releve,
                                            const Georeference &georeference,
                                            const ReglagesScan &reglages,
                                            SuiviLecture *suivi = nullptr);
+
+// What to tell of the fronts the scan `nomFichier` does not reach; empty when it reaches all.
+QString MessageFrontsNonAtteints(const QString &nomFichier, const std::vector<int> &fronts);
 
 } // namespace talvex

@@ -249,6 +249,8 @@ void SessionReleve::scanLu(const AssociationScan &association, const FaceScannee
         emit echecScan(QStringLiteral("Le scan « %1 » ne couvre aucun front du relevé : vérifiez "
                                       "son repère et la géoréférence de la station.")
                            .arg(QDir::toNativeSeparators(association.fichier)));
+    else if (!lu.frontsNonAtteints.empty())
+        emit avisScan(MessageFrontsNonAtteints(association.fichier, lu.frontsNonAtteints));
     if (usageScan_ == Usage::Associer)
         document_.associeScan(association, lu.faces);
     else

@@ -93,6 +93,8 @@ signals:
     void progressionScan(int pourMille);
     // A scan that could not be read, to be shown in the error box.
     void echecScan(const QString &message);
+    // What to tell of a scan read (fronts it does not reach), without holding anything up.
+    void avisScan(const QString &message);
 
 private:
     enum class Usage { Associer, Placer };
