@@ -38,9 +38,12 @@ FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TRel
         throw ErreurConversion(QStringLiteral(
             "Le scan est donné en coordonnées du chantier mais le tir n'a pas de géoréférence "
             "de la station : donnez-la, ou dites que le scan est dans le repère de la station"));
+    FaceScanneeReleve r;
     const std::optional<Georeference> versInstrument =
         site ? std::optional<Georeference>(georeference) : std::nullopt;
     const std::map<int, Boite> corridors = CorridorsDesFronts(releve, reglages.elargissement);
+    r.corridors = corridors;
+    r.georeference = GeoreferenceDuScan(georeference, reglages.repere);
     ReductionScan reduction(versInstrument, Boites(corridors), reglages.grille);
     if (suivi)
         suivi->etendue = PartLecture;
@@ -54,7 +57,6 @@ FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TRel
             if (reduction.garde(p, scan.points))
                 scan.points.push_back(p);
     }
-    FaceScanneeReleve r;
     r.format = scan.format;
     r.variante = scan.variante;
     r.pointsLus = scan.pointsLus;
@@ -81,6 +83,16 @@ FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TRel
         if (!r.faces.du(front))
             r.frontsNonAtteints.push_back(front);
     return r;
+}
+
+std::map<int, Boite> CorridorsDuScan(const TReleve &releve)
+{
+    return CorridorsDesFronts(releve, ReglagesScan{}.elargissement);
+}
+
+Georeference GeoreferenceDuScan(const Georeference &georeference, RepereScan repere)
+{
+    return repere == RepereScan::Site ? georeference : Georeference{};
 }
 
 QString MessageFrontsNonAtteints(const QString &nomFichier, const std::vector<int> &fronts)

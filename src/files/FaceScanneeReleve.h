@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -28,7 +29,15 @@ struct FaceScanneeReleve {
     std::optional<double> espacement; // median spacing of the points kept
     // The fronts whose corridor the scan leaves without a face: they keep their profile band.
     std::vector<int> frontsNonAtteints;
+    // What the faces were made for: an edit of the survey that moves a corridor, or a new
+    // georeference of a scan on the site's grid, leaves them out of date.
+    std::map<int, Boite> corridors;
+    Georeference georeference; // the one used, none for a scan in the instrument's frame
 };
+
+// The corridors and the georeference a scan read now for `releve` would be made for.
+std::map<int, Boite> CorridorsDuScan(const TReleve &releve);
+Georeference GeoreferenceDuScan(const Georeference &georeference, RepereScan repere);
 
 // Reads the scan `nomFichier` for `releve`: in site coordinates turned by the inverse of
 // `georeference`, which must then be given, or in the instrument's frame. Throws

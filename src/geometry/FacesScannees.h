@@ -19,6 +19,7 @@ public:
     {
         faces_[numeroFront] = std::make_shared<const SurfaceFront>(std::move(surface));
     }
+    void retire(int numeroFront) { faces_.erase(numeroFront); }
     // None for a front the scan does not give.
     const SurfaceFront *du(int numeroFront) const
     {

@@ -29,7 +29,7 @@ const ContexteTir &DocumentTir::contexte() const
 {
     if (!contexte_)
         contexte_ = ReleveCharge()
-                        ? ContexteTir(*Releve_, parametres_, forages_, retards_, scan_.faces)
+                        ? ContexteTir(*Releve_, parametres_, forages_, retards_, facesAJour())
                         : ContexteTir();
     return *contexte_;
 }

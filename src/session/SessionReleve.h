@@ -99,6 +99,7 @@ signals:
 private:
     enum class Usage { Associer, Placer };
     void lanceLectureScan(const AssociationScan &association, Usage usage);
+    void suitModification();
     void scanLu(const AssociationScan &association, const FaceScanneeReleve &lu);
     bool refuseSiOccupe(Dialogs &d);
     void choisitReleve(const QString &nomFichier, Dialogs &d, const QString &texteHauteurMire);
@@ -123,6 +124,10 @@ private:
     PresentationReleve presentation_;
     LectureScanFond lectureScan_;
     Usage usageScan_ = Usage::Placer;
+    // What the read under way was started for.
+    AssociationScan associationLancee_;
+    std::map<int, Boite> corridorsLance_;
+    Georeference georeferenceLancee_;
 };
 
 } // namespace talvex

@@ -116,6 +116,45 @@ TEST_F(ScanSession, AssocieAnnuleEnregistreRouvreRetire)
         << dialogs.vus.join('\n').toStdString();
 }
 
+// An edit that moves a front's corridor (its first hole's head 3 m farther) leaves that
+// front's scanned face out at once, the other front's kept, and the faces made again in the
+// background without a step; undone, the same. An edit that moves no corridor reads nothing.
+TEST_F(ScanSession, FacesRefaitesApresUneModification)
+{
+    DocumentTir &document = session.document();
+    dialogs.fichiers = {scan};
+    session.AssocierScan(dialogs);
+    attendLecture();
+    ASSERT_TRUE(document.contexte().faceScannee(1));
+    ASSERT_TRUE(document.contexte().faceScannee(2));
+    const int pas = document.pile().count();
+    bool relue = false;
+    QObject::connect(&session, &SessionReleve::lectureScan,
+                     [&relue](bool enCours) { relue = relue || enCours; });
+
+    session.modifieReleve(
+        QStringLiteral("Déplacer"), [](TReleve &r) { r.ProfilTrous[1].TeteTrou.X += 3; }, dialogs);
+    EXPECT_FALSE(document.contexte().faceScannee(1));
+    EXPECT_TRUE(document.contexte().faceScannee(2));
+    EXPECT_TRUE(relue);
+    attendLecture();
+    EXPECT_TRUE(document.contexte().faceScannee(1));
+    EXPECT_TRUE(ecartsMesures());
+    EXPECT_FALSE(document.scanALire());
+    EXPECT_EQ(document.pile().count(), pas + 1);
+
+    session.Annuler(dialogs);
+    EXPECT_FALSE(document.contexte().faceScannee(1));
+    attendLecture();
+    EXPECT_TRUE(document.contexte().faceScannee(1));
+
+    relue = false;
+    session.modifieReleve(
+        QStringLiteral("Renommer"), [](TReleve &r) { r.ProfilTrous[1].NumeroTrou = 99; }, dialogs);
+    EXPECT_FALSE(relue);
+    EXPECT_TRUE(document.contexte().faceScannee(1));
+}
+
 // A scan moved away since the save is told; the survey opens, against its profiles' band, and
 // a save keeps the association for when the scan is back.
 TEST_F(ScanSession, ScanDeplaceLeReleveSOuvreQuandMeme)
