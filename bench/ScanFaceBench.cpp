@@ -126,10 +126,13 @@ FacesScannees FacesDe(const TReleve &releve, size_t n)
     return faces;
 }
 
-void Controle(benchmark::State &state, bool scan)
+// `ecarts`: the profiles' distances to the scan measured with the faces, as the reading does.
+void Controle(benchmark::State &state, bool scan, bool ecarts = true)
 {
     const auto releve = talvex::essai::GrandReleve(0);
-    const FacesScannees faces = scan ? FacesDe(*releve, 2'000'000) : FacesScannees{};
+    FacesScannees faces = scan ? FacesDe(*releve, 2'000'000) : FacesScannees{};
+    if (ecarts)
+        faces.mesureEcarts(*releve);
     const ContexteTir contexte(*releve, {}, {}, {}, faces);
     for (auto _ : state)
         benchmark::DoNotOptimize(ControleReleve(contexte, {3, 2}));
@@ -146,6 +149,13 @@ void ControleScan2M(benchmark::State &state)
     Controle(state, true);
 }
 BENCHMARK(ControleScan2M)->Unit(benchmark::kMillisecond);
+
+// Faces made without the reading, the distances measured by the check itself.
+void ControleScan2MEcartsAMesurer(benchmark::State &state)
+{
+    Controle(state, true, false);
+}
+BENCHMARK(ControleScan2MEcartsAMesurer)->Unit(benchmark::kMillisecond);
 
 // The parts of the check against the scan, each over every hole.
 template <typename Partie> void Parties(benchmark::State &state, Partie partie)

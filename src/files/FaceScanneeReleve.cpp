@@ -78,6 +78,7 @@ FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TRel
     r.faces = FacesDuScan(scan, corridors, reglages, avance, suivi ? &suivi->annule : nullptr);
     if (suivi && suivi->annule)
         throw ErreurConversion(QStringLiteral("Lecture du scan annulée"));
+    r.faces.mesureEcarts(releve);
     r.triangles = r.faces.triangles();
     for (const auto &[front, corridor] : corridors)
         if (!r.faces.du(front))
