@@ -4,7 +4,6 @@
 #include "geometry/SegmentTrianglePlusProches.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -14,8 +13,8 @@ namespace talvex
 namespace
 {
 
-// A long segment is searched in pieces of at most this length, so that the box of each
-// piece stays close to it and the search skips most of the face.
+// A long segment is searched for a crossing in pieces of at most this length, so that the box
+// of each piece stays close to it and the search skips most of the face.
 constexpr double LongueurMorceau = 0.5;
 constexpr double LongueurMaximaleDecoupee = 1e4;
 
@@ -28,7 +27,6 @@ struct Morceau {
     double profondeur0 = 0;
     double profondeur1 = 0;
     Boite boite;
-    size_t segment = 0; // of the trace, which the piece is part of
 
     double profondeur(double s) const { return profondeur0 + s * (profondeur1 - profondeur0); }
 };
@@ -52,8 +50,7 @@ std::vector<Morceau> Morceaux(const TraceTrou &trace)
                 m + 1 == nombre ? b : a + f1 * (b - a),
                 trace.profondeurs[k] + f0 * (trace.profondeurs[k + 1] - trace.profondeurs[k]),
                 trace.profondeurs[k] + f1 * (trace.profondeurs[k + 1] - trace.profondeurs[k]),
-                {},
-                k};
+                {}};
             morceau.boite.ajoute(morceau.p0);
             morceau.boite.ajoute(morceau.p1);
             morceaux.push_back(morceau);
@@ -95,46 +92,42 @@ double BorneSphere(Vecteur3 p0, Vecteur3 p1, const TriangleFace &t)
     return std::sqrt(Norme2(c - (p0 + s * u))) - r;
 }
 
-// The triangles lately tried against one segment, each in the slot its index falls in: a
-// triangle met again is skipped, one whose slot another took is merely tried again, which
-// changes nothing but the time. A set would be exact, but its upkeep cost more than the tries
-// it saved on a dense scanned face.
-class EssaisRecents
+// A lower bound of the squared distance from the segment a-b to what box `b` holds: the larger
+// of the distance between the boxes and that from the segment to the sphere about the box, which
+// follows a long slanting segment far closer than its box does. A hair under, so that a piece
+// tied with the best is still tried.
+double Borne2SegmentBoite(Vecteur3 a, Vecteur3 b, const Boite &boiteSegment, const Boite &boite)
 {
-public:
-    EssaisRecents() { oublie(); }
-    void oublie() { indices_.fill(-1); }
-    bool nouveau(int indice)
-    {
-        int &place = indices_[static_cast<size_t>(indice) & (Places - 1)];
-        if (place == indice)
-            return false;
-        place = indice;
-        return true;
-    }
+    const double boites = Distance2(boiteSegment, boite);
+    const Vecteur3 c = 0.5 * (boite.bas + boite.haut);
+    const double r = 0.5 * std::sqrt(Norme2(boite.haut - boite.bas));
+    const Vecteur3 u = b - a;
+    const double l2 = Norme2(u);
+    const double s = l2 > 0 ? std::clamp(Scalaire(c - a, u) / l2, 0.0, 1.0) : 0.0;
+    const double d = (std::sqrt(Norme2(c - (a + s * u))) - r) * (1 - 1e-9) - 1e-12;
+    return d > 0 ? std::max(boites, d * d) : boites;
+}
 
-private:
-    static constexpr size_t Places = 1024;
-    std::array<int, Places> indices_;
-};
-
-// The pieces only narrow the search: a triangle near several pieces of one segment is tried
-// once, against the whole segment, the exact test costing far more than the boxes.
-BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector<Morceau> &morceaux,
-                                       const SurfaceFront &surface)
+// Each segment of the trace searched once against the tree, its boxes bounded by the segment
+// itself: the leaves a nearly parallel dense face holds a little farther than the best are
+// skipped, where the boxes of short pieces would let them in.
+BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const SurfaceFront &surface)
 {
     double meilleure2 = std::numeric_limits<double>::infinity();
     BanquetteMinimale3D resultat;
-    EssaisRecents essayes;
-    for (size_t m = 0; m < morceaux.size(); ++m) {
-        const size_t k = morceaux[m].segment;
-        if (m > 0 && morceaux[m - 1].segment != k)
-            essayes.oublie();
+    for (size_t k = 0; k + 1 < trace.points.size(); ++k) {
         const Vecteur3 a = trace.points[k];
         const Vecteur3 b = trace.points[k + 1];
-        surface.parcoursIndexe(morceaux[m].boite, meilleure2, [&](int i, const TriangleFace &t) {
-            if (!essayes.nouveau(i))
-                return;
+        Boite boiteSegment;
+        boiteSegment.ajoute(a);
+        boiteSegment.ajoute(b);
+        // A short segment's box hugs it already.
+        const bool court = Norme2(b - a) <= LongueurMorceau * LongueurMorceau;
+        const auto borne2 = [&](const Boite &boite) {
+            return court ? Distance2(boiteSegment, boite)
+                         : Borne2SegmentBoite(a, b, boiteSegment, boite);
+        };
+        surface.parcoursBorne(borne2, meilleure2, [&](int, const TriangleFace &t) {
             // With a margin over rounding, so that a triangle tied with the best is still tested
             // and the tie goes to the shallower depth as before; the best only narrows, so a
             // triangle left out here stays out.
@@ -177,7 +170,7 @@ std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &pa
     const std::vector<Morceau> morceaux = Morceaux(partieChargee);
     if (auto traversee = PremiereTraversee(morceaux, surface))
         return traversee;
-    return PlusCourteDistance(partieChargee, morceaux, surface);
+    return PlusCourteDistance(partieChargee, surface);
 }
 
 } // namespace talvex
