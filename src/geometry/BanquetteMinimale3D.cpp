@@ -1,5 +1,6 @@
 #include "geometry/BanquetteMinimale3D.h"
 
+#include "geometry/BorneSphere.h"
 #include "geometry/CoteFace.h"
 #include "geometry/SegmentTrianglePlusProches.h"
 
@@ -77,19 +78,6 @@ std::optional<BanquetteMinimale3D> PremiereTraversee(const std::vector<Morceau> 
         }
     }
     return std::nullopt;
-}
-
-// A lower bound of the distance from a segment to a triangle, through the sphere about the
-// triangle's centre that holds it: far cheaper than the exact distance, and tighter than the
-// boxes where a dense face runs slantwise to the axes.
-double BorneSphere(Vecteur3 p0, Vecteur3 p1, const TriangleFace &t)
-{
-    const Vecteur3 c = t.centre();
-    const double r = std::sqrt(std::max({Norme2(t.a - c), Norme2(t.b - c), Norme2(t.c - c)}));
-    const Vecteur3 u = p1 - p0;
-    const double l2 = Norme2(u);
-    const double s = l2 > 0 ? std::clamp(Scalaire(c - p0, u) / l2, 0.0, 1.0) : 0.0;
-    return std::sqrt(Norme2(c - (p0 + s * u))) - r;
 }
 
 // A lower bound of the squared distance from the segment a-b to what box `b` holds: the larger
