@@ -7,6 +7,7 @@
 #include "model/Parcours.h"
 #include "session/SessionReleve.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -153,6 +154,30 @@ TEST_F(ScanSession, FacesRefaitesApresUneModification)
         QStringLiteral("Renommer"), [](TReleve &r) { r.ProfilTrous[1].NumeroTrou = 99; }, dialogs);
     EXPECT_FALSE(relue);
     EXPECT_TRUE(document.contexte().faceScannee(1));
+}
+
+// A scan that reaches the first front's corridor alone (a patch beside holes 1 to 6) is
+// associated, the second front told as not reached and left on its profiles.
+TEST_F(ScanSession, FrontNonAtteintAnnonce)
+{
+    const QString bord = dossier.filePath(QStringLiteral("bord.obj"));
+    QFile f(bord);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("v 40 -15 4\nv 40 -14 4\nv 40 -15 5\nf 1 2 3\n");
+    f.close();
+    QStringList avis;
+    QObject::connect(&session, &SessionReleve::avisScan,
+                     [&avis](const QString &message) { avis << message; });
+    dialogs.fichiers = {bord};
+    session.AssocierScan(dialogs);
+    attendLecture();
+    ASSERT_TRUE(session.document().scan());
+    EXPECT_TRUE(session.document().contexte().faceScannee(1));
+    EXPECT_FALSE(session.document().contexte().faceScannee(2));
+    EXPECT_EQ(avis,
+              QStringList{QStringLiteral("Le scan « %1 » n'atteint pas le front 2 : ses trous "
+                                         "sont contrôlés contre la face de ses profils.")
+                              .arg(QDir::toNativeSeparators(bord))});
 }
 
 // A scan moved away since the save is told; the survey opens, against its profiles' band, and
