@@ -83,10 +83,14 @@ std::optional<BanquetteMinimale3D> PremiereTraversee(const std::vector<Morceau> 
 // A lower bound of the squared distance from the segment a-b to what box `b` holds: the larger
 // of the distance between the boxes and that from the segment to the sphere about the box, which
 // follows a long slanting segment far closer than its box does. A hair under, so that a piece
-// tied with the best is still tried.
-double Borne2SegmentBoite(Vecteur3 a, Vecteur3 b, const Boite &boiteSegment, const Boite &boite)
+// tied with the best is still tried. Past `assez2` the boxes' distance is enough: the box is
+// skipped whatever the sphere says.
+double Borne2SegmentBoite(Vecteur3 a, Vecteur3 b, const Boite &boiteSegment, const Boite &boite,
+                          double assez2)
 {
     const double boites = Distance2(boiteSegment, boite);
+    if (boites > assez2)
+        return boites;
     const Vecteur3 c = 0.5 * (boite.bas + boite.haut);
     const double r = 0.5 * std::sqrt(Norme2(boite.haut - boite.bas));
     const Vecteur3 u = b - a;
@@ -113,7 +117,7 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const SurfaceFron
         const bool court = Norme2(b - a) <= LongueurMorceau * LongueurMorceau;
         const auto borne2 = [&](const Boite &boite) {
             return court ? Distance2(boiteSegment, boite)
-                         : Borne2SegmentBoite(a, b, boiteSegment, boite);
+                         : Borne2SegmentBoite(a, b, boiteSegment, boite, meilleure2);
         };
         surface.parcoursBorne(borne2, meilleure2, [&](int, const TriangleFace &t) {
             // With a margin over rounding, so that a triangle tied with the best is still tested
