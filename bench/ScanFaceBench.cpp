@@ -43,6 +43,13 @@ std::vector<Vecteur3> ScanGrandReleve(size_t n)
     return points;
 }
 
+// Bytes held by the allocator, the blocks it maps on their own (the large vectors) included.
+size_t Occupes()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
 QString Fichier(const QTemporaryDir &dossier, const char *nom, const QByteArray &octets)
 {
     const QString chemin = dossier.filePath(QString::fromLatin1(nom));
@@ -87,13 +94,13 @@ void FaceDUnFront10M(benchmark::State &state)
     for (auto _ : state) {
         // What the reduction holds once every point went through it: the points kept and the
         // grid's cells.
-        const size_t avant = mallinfo2().uordblks;
+        const size_t avant = Occupes();
         ReductionScan reduction(std::nullopt, {corridor}, 0.05);
         ScanFace lu;
         lu.tri = &reduction;
         for (const Vecteur3 &p : scan)
             lu.ajoutePoint(p);
-        octets = mallinfo2().uordblks - avant;
+        octets = Occupes() - avant;
         retenus = lu.points.size();
         triangles = TriangulationScan(lu.points, 4).nombreTriangles();
     }
@@ -112,17 +119,20 @@ FacesScannees FacesDe(const TReleve &releve, size_t n)
         ReductionScan reduction(std::nullopt, {corridor}, 0.05);
         std::vector<Vecteur3> gardes;
         for (Vecteur3 p : scan)
-            if (reduction.garde(p))
+            if (reduction.garde(p, gardes))
                 gardes.push_back(p);
         faces.ajoute(front, TriangulationScan(gardes, 4));
     }
     return faces;
 }
 
-void Controle(benchmark::State &state, bool scan)
+// `ecarts`: the profiles' distances to the scan measured with the faces, as the reading does.
+void Controle(benchmark::State &state, bool scan, bool ecarts = true)
 {
     const auto releve = talvex::essai::GrandReleve(0);
-    const FacesScannees faces = scan ? FacesDe(*releve, 2'000'000) : FacesScannees{};
+    FacesScannees faces = scan ? FacesDe(*releve, 2'000'000) : FacesScannees{};
+    if (ecarts)
+        faces.mesureEcarts(*releve);
     const ContexteTir contexte(*releve, {}, {}, {}, faces);
     for (auto _ : state)
         benchmark::DoNotOptimize(ControleReleve(contexte, {3, 2}));
@@ -139,6 +149,13 @@ void ControleScan2M(benchmark::State &state)
     Controle(state, true);
 }
 BENCHMARK(ControleScan2M)->Unit(benchmark::kMillisecond);
+
+// Faces made without the reading, the distances measured by the check itself.
+void ControleScan2MEcartsAMesurer(benchmark::State &state)
+{
+    Controle(state, true, false);
+}
+BENCHMARK(ControleScan2MEcartsAMesurer)->Unit(benchmark::kMillisecond);
 
 // The parts of the check against the scan, each over every hole.
 template <typename Partie> void Parties(benchmark::State &state, Partie partie)

@@ -12,6 +12,7 @@
 #include "geometry/EspacementMedian.h"
 
 #include <QDir>
+#include <QStringList>
 
 #include <cstdio>
 #include <optional>
@@ -30,6 +31,7 @@ struct ResumeScan {
     std::uint64_t triangles = 0;
     std::optional<Boite> boite; // none without a point
     std::optional<double> espacement;
+    std::optional<std::vector<int>> frontsNonAtteints; // with a survey only
 };
 
 ResumeScan Resume(const ScanFace &scan)
@@ -40,7 +42,8 @@ ResumeScan Resume(const ScanFace &scan)
                  std::nullopt,
                  scan.triangles.size(),
                  std::nullopt,
-                 EspacementMedian(scan.points)};
+                 EspacementMedian(scan.points),
+                 std::nullopt};
     if (scan.pointsLus > 0)
         r.boite = scan.boite;
     return r;
@@ -58,8 +61,8 @@ ResumeScan ResumePourReleve(const ArgumentsCli &arguments, const QString &nomFic
     ReglagesScan reglages;
     reglages.repere = RepereCli(arguments, std::nullopt, g);
     const FaceScanneeReleve lu = LectureFaceScanneeReleve(nomFichier, *releve, g, reglages);
-    ResumeScan r{lu.format,       lu.variante,  lu.pointsLus, lu.pointsRetenus,
-                 lu.trianglesLus, std::nullopt, lu.espacement};
+    ResumeScan r{lu.format,       lu.variante,  lu.pointsLus,  lu.pointsRetenus,
+                 lu.trianglesLus, std::nullopt, lu.espacement, lu.frontsNonAtteints};
     if (lu.pointsLus > 0)
         r.boite = lu.boite;
     return r;
@@ -92,6 +95,14 @@ void Json(const ResumeScan &r)
     } else
         json.valeurNulle();
     json.champ("espacement_median", r.espacement);
+    json.cle("fronts_non_atteints");
+    if (r.frontsNonAtteints) {
+        json.debutTableau();
+        for (const int front : *r.frontsNonAtteints)
+            json.valeur(front);
+        json.finTableau();
+    } else
+        json.valeurNulle();
     json.finObjet();
     json.termine();
 }
@@ -134,6 +145,13 @@ void Texte(const QString &nomFichier, const ResumeScan &r, const FormatSettings 
     texte += r.espacement
                  ? QStringLiteral("Espacement médian : %1 m\n").arg(Metres(*r.espacement, f))
                  : QStringLiteral("Espacement médian : —\n");
+    if (r.frontsNonAtteints && !r.frontsNonAtteints->empty()) {
+        QStringList fronts;
+        for (const int front : *r.frontsNonAtteints)
+            fronts << QString::number(front);
+        texte +=
+            QStringLiteral("Fronts non atteints : %1\n").arg(fronts.join(QStringLiteral(", ")));
+    }
     std::fputs(texte.toUtf8().constData(), stdout);
 }
 

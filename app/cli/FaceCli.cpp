@@ -64,7 +64,10 @@ FacesScannees FacesCli(const ArgumentsCli &arguments, const TReleve &releve,
     const Georeference g = GeoreferenceDe(parametres);
     ReglagesScan reglages;
     reglages.repere = RepereCli(arguments, repere, g);
-    return LectureFaceScanneeReleve(scan, releve, g, reglages).faces;
+    FaceScanneeReleve lu = LectureFaceScanneeReleve(scan, releve, g, reglages);
+    if (const QString avis = MessageFrontsNonAtteints(scan, lu.frontsNonAtteints); !avis.isEmpty())
+        std::fputs(QStringLiteral("Attention : %1\n").arg(avis).toUtf8().constData(), stderr);
+    return std::move(lu.faces);
 }
 
 QStringList OptionsFace()

@@ -20,8 +20,8 @@ namespace talvex
 // FILE associates with it (as the window opens it), none with --sans-face. In site
 // coordinates through the blast's georeference ("--repere site") or in the instrument's frame
 // ("--repere station"); without --repere, the association's frame, else site when the blast
-// has a georeference. An associated scan gone is told on the error output and left aside; a
-// faulty scan throws ErreurConversion.
+// has a georeference. An associated scan gone is told on the error output and left aside, and so
+// are the fronts the scan does not reach; a faulty scan throws ErreurConversion.
 FacesScannees FacesCli(const ArgumentsCli &arguments, const TReleve &releve,
                        const ParametresTir &parametres);
 

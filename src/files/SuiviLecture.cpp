@@ -16,8 +16,8 @@ qint64 FichierSuivi::readData(char *data, qint64 maxSize)
     const qint64 n = source_.read(data, maxSize);
     if (n > 0) {
         lus_ += n;
-        if (suivi_.progression && source_.size() > 0)
-            suivi_.progression(static_cast<double>(lus_) / static_cast<double>(source_.size()));
+        if (source_.size() > 0)
+            suivi_.avance(static_cast<double>(lus_) / static_cast<double>(source_.size()));
     }
     return n;
 }

@@ -8,11 +8,21 @@
 namespace talvex
 {
 
-// A long read watched from another thread: the share of the file read so far, and a request
-// to stop, which makes the next read fail so that the reader stops where it is.
+// A long read watched from another thread: the share of the work done so far, and a request
+// to stop, which makes the next read fail so that the reader stops where it is. The reading of
+// the file may be one step of the work: it then covers `etendue` from `debut`.
 struct SuiviLecture {
     std::function<void(double)> progression; // 0 to 1, called from the reading thread
     std::atomic<bool> annule{false};
+    double debut = 0;
+    double etendue = 1;
+
+    // `part` of the step under way done.
+    void avance(double part) const
+    {
+        if (progression)
+            progression(debut + etendue * part);
+    }
 };
 
 // A file read through `suivi`: each block read tells its progress.

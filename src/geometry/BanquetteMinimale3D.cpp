@@ -1,10 +1,11 @@
 #include "geometry/BanquetteMinimale3D.h"
 
+#include "geometry/BorneSphere.h"
+
 #include "geometry/CoteFace.h"
 #include "geometry/SegmentTrianglePlusProches.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -14,8 +15,8 @@ namespace talvex
 namespace
 {
 
-// A long segment is searched in pieces of at most this length, so that the box of each
-// piece stays close to it and the search skips most of the face.
+// A long segment is searched for a crossing in pieces of at most this length, so that the box
+// of each piece stays close to it and the search skips most of the face.
 constexpr double LongueurMorceau = 1.0;
 constexpr double LongueurMaximaleDecoupee = 1e4;
 
@@ -83,37 +84,25 @@ std::optional<BanquetteMinimale3D> PremiereTraversee(const std::vector<Morceau> 
     return std::nullopt;
 }
 
-// A lower bound of the distance from a segment to a triangle, through the sphere about the
-// triangle's centre that holds it: far cheaper than the exact distance, and tighter than the
-// boxes where a dense face runs slantwise to the axes.
-double BorneSphere(Vecteur3 p0, Vecteur3 p1, const TriangleFace &t)
+// A lower bound of the squared distance from the segment a-b to what box `b` holds: the larger
+// of the distance between the boxes and that from the segment to the sphere about the box, which
+// follows a long slanting segment far closer than its box does. A hair under, so that a piece
+// tied with the best is still tried. Past `assez2` the boxes' distance is enough: the box is
+// skipped whatever the sphere says.
+double Borne2SegmentBoite(Vecteur3 a, Vecteur3 b, const Boite &boiteSegment, const Boite &boite,
+                          double assez2)
 {
-    const Vecteur3 c = t.centre();
-    const double r = std::sqrt(std::max({Norme2(t.a - c), Norme2(t.b - c), Norme2(t.c - c)}));
-    const Vecteur3 u = p1 - p0;
+    const double boites = Distance2(boiteSegment, boite);
+    if (boites > assez2)
+        return boites;
+    const Vecteur3 c = 0.5 * (boite.bas + boite.haut);
+    const double r = 0.5 * std::sqrt(Norme2(boite.haut - boite.bas));
+    const Vecteur3 u = b - a;
     const double l2 = Norme2(u);
-    const double s = l2 > 0 ? std::clamp(Scalaire(c - p0, u) / l2, 0.0, 1.0) : 0.0;
-    return std::sqrt(Norme2(c - (p0 + s * u))) - r;
+    const double s = l2 > 0 ? std::clamp(Scalaire(c - a, u) / l2, 0.0, 1.0) : 0.0;
+    const double d = (std::sqrt(Norme2(c - (a + s * u))) - r) * (1 - 1e-9) - 1e-12;
+    return d > 0 ? std::max(boites, d * d) : boites;
 }
-
-// The triangles already tried against a segment, by the low bits of their index: a triangle
-// that another one pushed out is only tried again, which costs time and changes nothing.
-class DejaEssayes
-{
-public:
-    void oublie() { indices_.fill(-1); }
-    // Whether `i` was tried since the last oublie(), marking it tried.
-    bool essaye(int i)
-    {
-        int &case_ = indices_[static_cast<size_t>(i) % indices_.size()];
-        const bool deja = case_ == i;
-        case_ = i;
-        return deja;
-    }
-
-private:
-    std::array<int, 512> indices_{};
-};
 
 // The squared distance from the trace to triangle `indice`: a bound of the least one.
 double Distance2Triangle(const TraceTrou &trace, const SurfaceFront &surface, int indice)
@@ -126,30 +115,33 @@ double Distance2Triangle(const TraceTrou &trace, const SurfaceFront &surface, in
     return plus2;
 }
 
-// The pieces only narrow the search: a triangle near several pieces of one segment is tried
-// once, against the whole segment, the exact test costing far more than the boxes.
-BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const std::vector<Morceau> &morceaux,
-                                       const SurfaceFront &surface, int voisin, double assez)
+// Each segment of the trace searched once against the tree, its boxes bounded by the segment
+// itself: the leaves a nearly parallel dense face holds a little farther than the best are
+// skipped, where the boxes of short pieces would let them in.
+BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const SurfaceFront &surface,
+                                       int voisin, double assez)
 {
     double meilleure2 = std::numeric_limits<double>::infinity();
-    // The search goes no farther than the best so far or the neighbour, whichever is nearer;
-    // the triangles within reach come in the same order, so a tie goes the same way. With a
-    // neighbour (so a finite least distance), nor farther than `assez`, with a margin over
-    // rounding: nothing found within it, the least distance is at least that.
+    // The search goes no farther than the best so far or the neighbour, whichever is nearer.
+    // With a neighbour (so a finite least distance), nor farther than `assez`, with a margin
+    // over rounding: nothing found within it, the least distance is at least that.
     const double voisin2 = voisin >= 0 ? Distance2Triangle(trace, surface, voisin) : meilleure2;
     const bool plafonne = std::isfinite(voisin2) && assez * assez * (1 + 1e-9) < voisin2;
     double borne2 = plafonne ? assez * assez * (1 + 1e-9) : voisin2;
     BanquetteMinimale3D resultat;
-    DejaEssayes essayes;
-    for (size_t m = 0; m < morceaux.size(); ++m) {
-        const size_t k = morceaux[m].segment;
-        if (m == 0 || morceaux[m - 1].segment != k)
-            essayes.oublie();
+    for (size_t k = 0; k + 1 < trace.points.size(); ++k) {
         const Vecteur3 a = trace.points[k];
         const Vecteur3 b = trace.points[k + 1];
-        surface.parcoursIndexe(morceaux[m].boite, borne2, [&](int i, const TriangleFace &t) {
-            if (essayes.essaye(i))
-                return;
+        Boite boiteSegment;
+        boiteSegment.ajoute(a);
+        boiteSegment.ajoute(b);
+        // A short segment's box hugs it already.
+        const bool court = Norme2(b - a) <= LongueurMorceau * LongueurMorceau;
+        const auto distance2 = [&](const Boite &boite) {
+            return court ? Distance2(boiteSegment, boite)
+                         : Borne2SegmentBoite(a, b, boiteSegment, boite, borne2);
+        };
+        surface.parcoursBorne(distance2, borne2, [&](int i, const TriangleFace &t) {
             // With a margin over rounding, so that a triangle tied with the best is still tested
             // and the tie goes to the shallower depth as before; the best only narrows, so a
             // triangle left out here stays out.
@@ -199,7 +191,7 @@ std::optional<BanquetteMinimale3D> CalculBanquetteMinimale3D(const TraceTrou &pa
     const std::vector<Morceau> morceaux = Morceaux(partieChargee);
     if (auto traversee = PremiereTraversee(morceaux, surface))
         return traversee;
-    return PlusCourteDistance(partieChargee, morceaux, surface, voisin, assez);
+    return PlusCourteDistance(partieChargee, surface, voisin, assez);
 }
 
 } // namespace talvex

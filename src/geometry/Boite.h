@@ -26,6 +26,8 @@ struct Boite {
         ajoute(b.bas);
         ajoute(b.haut);
     }
+
+    bool operator==(const Boite &) const = default;
 };
 
 // The squared distance between two boxes: a lower bound of the distance between anything

@@ -41,6 +41,7 @@ public:
         return donnees_->faces.surface(releve(), numeroFront);
     }
     bool faceScannee(int numeroFront) const { return donnees_->faces.du(numeroFront) != nullptr; }
+    const FacesScannees &faces() const { return donnees_->faces; }
 
 private:
     struct Donnees {

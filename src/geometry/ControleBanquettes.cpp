@@ -59,8 +59,9 @@ std::vector<LigneControle> Controle(const ContexteTir &contexte, const Parametre
         if (surface == surfaces.end())
             surface =
                 surfaces.emplace(profil.NumeroFront, contexte.surface(profil.NumeroFront)).first;
-        lignes.push_back(ControleTrou(releve, i, p, *surface->second, contexte.forages(),
-                                      contexte.faceScannee(profil.NumeroFront)));
+        lignes.push_back(
+            ControleTrou(releve, i, p, *surface->second, contexte.forages(),
+                         contexte.faceScannee(profil.NumeroFront) ? &contexte.faces() : nullptr));
     }
     return lignes;
 }
@@ -92,7 +93,8 @@ bool SortDuMassif(const LigneControle &ligne)
 }
 
 LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p,
-                           const SurfaceFront &surface, const Forages &forages, bool scannee)
+                           const SurfaceFront &surface, const Forages &forages,
+                           const FacesScannees *scan)
 {
     // Each hole with its default drilled length when it has none, as every view shows it.
     const TProfil profil = AvecLongueurForeeEffective(releve.ProfilTrous[indexProfil]);
@@ -112,9 +114,9 @@ LigneControle ControleTrou(const TReleve &releve, int indexProfil, const Paramet
     const TraceTrou partie = PartieChargee(profil, forage, p.bourrage);
     ligne.minimum3D = CalculBanquetteMinimale3D(partie, surface);
     ligne.etat = Etat(ligne, p.seuil);
-    if (scannee)
-        ligne.ecartScan = EcartProfilScan(profil, surface);
-    if (scannee && ligne.etat != EtatBanquette::NonCalculable &&
+    if (scan)
+        ligne.ecartScan = scan->ecart(indexProfil, profil);
+    if (scan && ligne.etat != EtatBanquette::NonCalculable &&
         !FaceCouverte(profil, partie, surface, PorteeCouverture(ligne, p.seuil)))
         ligne.etat = EtatBanquette::NonCouverte;
     return ligne;

@@ -66,12 +66,13 @@ std::optional<double> BanquetteRetenue(const LigneControle &ligne);
 bool SortDuMassif(const LigneControle &ligne);
 
 // One hole against the face surface of its front (SurfaceDuFront of its front number, or its
-// scanned face when `scannee`: a hole it does not cover is NonCouverte). A profile without
+// scanned face when `scan` gives one: a hole it does not cover is NonCouverte, its profile's
+// distances to it are the ones `scan` keeps). A profile without
 // drilled length is checked with its default one (LongueurForeeEffective), the survey left as
 // is; a hole longer than LongueurForeeMaximale throws ErreurConversion.
 LigneControle ControleTrou(const TReleve &releve, int indexProfil, const ParametresControle &p,
                            const SurfaceFront &surface, const Forages &forages,
-                           bool scannee = false);
+                           const FacesScannees *scan = nullptr);
 
 // Every profile in use of the context's survey, in profile order, each front against its face
 // (ContexteTir::surface), with the context's tracks.

@@ -1,5 +1,6 @@
 #include "geometry/CoteFace.h"
 
+#include "geometry/BorneSphere.h"
 #include "geometry/SegmentTrianglePlusProches.h"
 
 #include <algorithm>
@@ -51,6 +52,10 @@ std::optional<bool> DansLAir(Vecteur3 point, const SurfaceFront &surface)
         zone.ajoute(b);
         std::optional<double> premiere;
         surface.parcours(zone, Contact2, [&](const TriangleFace &t) {
+            // Only a triangle whose sphere the ray enters can touch it (with a margin over
+            // rounding): the exact test costs far more.
+            if (BorneSphere(a, b, t) > 1e-9)
+                return;
             const ContactSegmentTriangle c = SegmentTrianglePlusProches(a, b, t);
             if (c.distance2 <= Contact2 && (!premiere || c.s < *premiere))
                 premiere = c.s;

@@ -13,6 +13,8 @@ namespace
 
 constexpr double PasNiveaux = 0.5;
 constexpr int NiveauxMaximaux = 400;
+// Past this length (a wild survey's), a segment is searched whole.
+constexpr double LongueurMaximaleDecoupee = 1e4;
 
 // Möller and Trumbore's test, a little lenient at the edges so that a line through an edge
 // shared by two triangles meets one of them.
@@ -36,14 +38,23 @@ bool Coupe(Vecteur3 a, Vecteur3 direction, const TriangleFace &t)
 
 bool SegmentCoupeSurface(Vecteur3 a, Vecteur3 b, const SurfaceFront &surface)
 {
-    Boite zone;
-    zone.ajoute(a);
-    zone.ajoute(b);
-    const double borne2 = 0;
-    bool coupe = false;
-    surface.parcours(zone, borne2,
-                     [&](const TriangleFace &t) { coupe = coupe || Coupe(a, b - a, t); });
-    return coupe;
+    // In pieces whose boxes hug the segment: a long slanting segment's one box would take in
+    // much of the face it never meets. Each piece's boxes that touch it, until a triangle is
+    // met: then none, the search is over.
+    const double longueur = std::sqrt(Norme2(b - a));
+    const int morceaux =
+        longueur < LongueurMaximaleDecoupee ? std::max(1, static_cast<int>(longueur)) : 1;
+    double borne2 = 0;
+    for (int m = 0; m < morceaux && borne2 == 0; ++m) {
+        Boite zone;
+        zone.ajoute(a + (static_cast<double>(m) / morceaux) * (b - a));
+        zone.ajoute(m + 1 == morceaux ? b : a + (static_cast<double>(m + 1) / morceaux) * (b - a));
+        surface.parcours(zone, borne2, [&](const TriangleFace &t) {
+            if (Coupe(a, b - a, t))
+                borne2 = -1;
+        });
+    }
+    return borne2 < 0;
 }
 
 bool FaceCouverte(const TProfil &profil, const TraceTrou &partieChargee,

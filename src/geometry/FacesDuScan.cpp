@@ -30,16 +30,22 @@ bool DansUnCorridor(Vecteur3 p, const std::map<int, Boite> &corridors)
 } // namespace
 
 FacesScannees FacesDuScan(const ScanFace &scan, const std::map<int, Boite> &corridors,
-                          const ReglagesScan &reglages)
+                          const ReglagesScan &reglages, const std::function<void(double)> &avance,
+                          const std::atomic<bool> *annule)
 {
     FacesScannees faces;
     const bool maillage = !scan.triangles.empty();
+    size_t faits = 0;
     for (const auto &[front, corridor] : corridors) {
-        SurfaceFront surface =
-            maillage ? SurfaceDuMaillage(scan.points, scan.triangles, corridor)
-                     : TriangulationScan(Dans(scan.points, corridor), reglages.facteurLacune);
+        if (annule && *annule)
+            break;
+        SurfaceFront surface = maillage ? SurfaceDuMaillage(scan.points, scan.triangles, corridor)
+                                        : TriangulationScan(Dans(scan.points, corridor),
+                                                            reglages.facteurLacune, annule);
         if (!surface.vide())
             faces.ajoute(front, std::move(surface));
+        if (avance)
+            avance(static_cast<double>(++faits) / static_cast<double>(corridors.size()));
     }
     return faces;
 }

@@ -5,6 +5,8 @@
 #include "geometry/ReglagesScan.h"
 #include "geometry/ScanFace.h"
 
+#include <atomic>
+#include <functional>
 #include <map>
 
 namespace talvex
@@ -12,9 +14,12 @@ namespace talvex
 
 // The face of every front a scan covers, its points in the survey's frame: a cloud's those the
 // reading kept (ReductionScan), a mesh's all of them. A front whose corridor holds no triangle
-// gets no face.
+// gets no face. `avance` is told the share of the fronts done; `annule`, set from another
+// thread, stops the work, leaving the faces incomplete.
 FacesScannees FacesDuScan(const ScanFace &scan, const std::map<int, Boite> &corridors,
-                          const ReglagesScan &reglages);
+                          const ReglagesScan &reglages,
+                          const std::function<void(double)> &avance = {},
+                          const std::atomic<bool> *annule = nullptr);
 
 // The points of a mesh that a triangle with a corner in some corridor uses, each once.
 std::uint64_t SommetsDansCorridors(const ScanFace &maillage, const std::map<int, Boite> &corridors);

@@ -18,6 +18,8 @@ struct Georeference {
     // False when none of the four was given: the coordinates are the survey's own.
     bool definie = false;
 
+    bool operator==(const Georeference &) const = default;
+
     // (easting, northing, elevation) of a point of the survey.
     Vecteur3 site(Vecteur3 point) const;
     // The point of the survey at (easting, northing, elevation): the inverse of site().

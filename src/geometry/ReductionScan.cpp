@@ -14,7 +14,7 @@ namespace
 
 constexpr int BitsIndice = 21;
 constexpr double CellulesParCote = (1 << BitsIndice) - 1;
-constexpr std::uint64_t Libre = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint32_t Libre = std::numeric_limits<std::uint32_t>::max();
 
 std::uint64_t Melange(std::uint64_t cle)
 {
@@ -38,49 +38,58 @@ ReductionScan::ReductionScan(std::optional<Georeference> georeference, std::vect
         {grille, e.x / CellulesParCote, e.y / CellulesParCote, e.z / CellulesParCote, 1e-6});
 }
 
-bool ReductionScan::garde(Vecteur3 &point)
+bool ReductionScan::garde(Vecteur3 &point, const std::vector<Vecteur3> &gardes)
 {
     if (georeference_)
         point = georeference_->instrument(point);
     if (!std::any_of(corridors_.begin(), corridors_.end(),
                      [point](const Boite &b) { return Contient(b, point); }))
         return false;
+    // The index of a point kept must fit a slot beside the mark of a free one.
+    if (gardes.size() >= Libre)
+        return false;
+    return celluleNouvelle(cle(point), gardes);
+}
+
+std::uint64_t ReductionScan::cle(Vecteur3 point) const
+{
     const Vecteur3 d = point - etendue_.bas;
     const auto indice = [this](double v) {
         return static_cast<std::uint64_t>(std::min(CellulesParCote, std::floor(v / grille_)));
     };
-    return celluleNouvelle((indice(d.x) << (2 * BitsIndice)) | (indice(d.y) << BitsIndice) |
-                           indice(d.z));
+    return (indice(d.x) << (2 * BitsIndice)) | (indice(d.y) << BitsIndice) | indice(d.z);
 }
 
-bool ReductionScan::celluleNouvelle(std::uint64_t cle)
+bool ReductionScan::celluleNouvelle(std::uint64_t c, const std::vector<Vecteur3> &gardes)
 {
     const size_t masque = cellules_.size() - 1;
-    for (size_t k = Melange(cle) & masque;; k = (k + 1) & masque) {
-        if (cellules_[k] == cle)
-            return false;
+    for (size_t k = Melange(c) & masque;; k = (k + 1) & masque) {
         if (cellules_[k] == Libre) {
-            cellules_[k] = cle;
+            cellules_[k] = static_cast<std::uint32_t>(gardes.size());
             // Up to seven cells in ten taken: linear probing stays short, the table small.
             if (10 * ++occupees_ > 7 * cellules_.size())
-                agrandit();
+                agrandit(gardes, c);
             return true;
         }
+        if (cle(gardes[cellules_[k]]) == c)
+            return false;
     }
 }
 
-void ReductionScan::agrandit()
+// The point just kept is not among `gardes` yet: its slot is placed from `nouvelle`, the key
+// it was kept under, the others' from their points.
+void ReductionScan::agrandit(const std::vector<Vecteur3> &gardes, std::uint64_t nouvelle)
 {
-    std::vector<std::uint64_t> anciennes(2 * cellules_.size(), Libre);
+    std::vector<std::uint32_t> anciennes(2 * cellules_.size(), Libre);
     anciennes.swap(cellules_);
     const size_t masque = cellules_.size() - 1;
-    for (const std::uint64_t cle : anciennes) {
-        if (cle == Libre)
+    for (const std::uint32_t indice : anciennes) {
+        if (indice == Libre)
             continue;
-        size_t k = Melange(cle) & masque;
+        size_t k = Melange(indice < gardes.size() ? cle(gardes[indice]) : nouvelle) & masque;
         while (cellules_[k] != Libre)
             k = (k + 1) & masque;
-        cellules_[k] = cle;
+        cellules_[k] = indice;
     }
 }
 

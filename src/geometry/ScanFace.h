@@ -24,8 +24,9 @@ class TriPoints
 {
 public:
     virtual ~TriPoints() = default;
-    // May change `point` (into the survey's frame); false drops it.
-    virtual bool garde(Vecteur3 &point) = 0;
+    // May change `point` (into the survey's frame); false drops it. `gardes` holds the points
+    // kept so far, the one kept now to come after them.
+    virtual bool garde(Vecteur3 &point, const std::vector<Vecteur3> &gardes) = 0;
 };
 
 // A scanned face as a file holds it, in the file's own coordinates. Doubles, because site
@@ -46,7 +47,7 @@ struct ScanFace {
     {
         ++pointsLus;
         boite.ajoute(p);
-        if (tri && !tri->garde(p))
+        if (tri && !tri->garde(p, points))
             return;
         // A cloud thinned as it is read grows a quarter at a time, not twice: the room left
         // over stays small beside the points kept.

@@ -44,7 +44,14 @@ public:
     // The same, with each triangle's index among the surface's: a search in several boxes
     // can then try each triangle once.
     template <typename Visite>
-    void parcoursIndexe(const Boite &zone, const double &borne2, Visite visite) const;
+    void parcoursIndexe(const Boite &zone, const double &borne2, Visite visite) const
+    {
+        parcoursBorne([&zone](const Boite &b) { return Distance2(zone, b); }, borne2, visite);
+    }
+    // The same for any shape, `distance2(boite)` giving a lower bound of its squared distance
+    // to what a box holds: a long slanting segment is bounded far better than by its box.
+    template <typename Distance, typename Visite>
+    void parcoursBorne(Distance distance2, const double &borne2, Visite visite) const;
 
 private:
     struct Noeud {
@@ -75,8 +82,8 @@ private:
 // its face line alone.
 SurfaceFront SurfaceDuFront(const TReleve &releve, int numeroFront);
 
-template <typename Visite>
-void SurfaceFront::parcoursIndexe(const Boite &zone, const double &borne2, Visite visite) const
+template <typename Distance, typename Visite>
+void SurfaceFront::parcoursBorne(Distance distance2, const double &borne2, Visite visite) const
 {
     if (noeuds_.empty())
         return;
@@ -85,19 +92,19 @@ void SurfaceFront::parcoursIndexe(const Boite &zone, const double &borne2, Visit
     pile[hauteur++] = 0;
     while (hauteur > 0) {
         const Noeud &n = noeuds_[static_cast<size_t>(pile[--hauteur])];
-        if (Distance2(zone, n.boite) > borne2)
+        if (distance2(n.boite) > borne2)
             continue;
         if (n.nombre > 0) {
             for (auto k = static_cast<size_t>(n.premier);
                  k < static_cast<size_t>(n.premier + n.nombre); ++k) {
                 // Each triangle's box before the exact test, which costs far more.
-                if (Distance2(zone, boites_[k]) <= borne2)
+                if (distance2(boites_[k]) <= borne2)
                     visite(static_cast<int>(k), triangle(triangles_[k]));
             }
             continue;
         }
-        const double gauche = Distance2(zone, noeuds_[static_cast<size_t>(n.premier)].boite);
-        const double droite = Distance2(zone, noeuds_[static_cast<size_t>(n.premier + 1)].boite);
+        const double gauche = distance2(noeuds_[static_cast<size_t>(n.premier)].boite);
+        const double droite = distance2(noeuds_[static_cast<size_t>(n.premier + 1)].boite);
         // The nearer child goes on top, to be searched first.
         pile[hauteur++] = gauche <= droite ? n.premier + 1 : n.premier;
         pile[hauteur++] = gauche <= droite ? n.premier : n.premier + 1;

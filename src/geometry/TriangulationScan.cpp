@@ -49,16 +49,20 @@ public:
     }
 
     // Triangles by rows of cells; `finsBandes` ends each row's run.
-    void triangule(double facteurLacune, std::vector<SommetsTriangle> &triangles,
-                   std::vector<int> &finsBandes) const
+    // False when stopped through `annule`.
+    bool triangule(double facteurLacune, std::vector<SommetsTriangle> &triangles,
+                   std::vector<int> &finsBandes, const std::atomic<bool> *annule) const
     {
         const double limite2 = std::pow(facteurLacune * espacementCellules(), 2);
         for (std::int64_t j = 0; j + 1 < hauteur_; ++j) {
+            if (annule && *annule)
+                return false;
             for (std::int64_t i = 0; i + 1 < largeur_; ++i)
                 bloc(i, j, limite2, triangles);
             if (finsBandes.empty() || finsBandes.back() != static_cast<int>(triangles.size()))
                 finsBandes.push_back(static_cast<int>(triangles.size()));
         }
+        return true;
     }
 
 private:
@@ -243,13 +247,15 @@ std::uint64_t Morton(Vecteur3 p, const Boite &b)
 
 } // namespace
 
-SurfaceFront TriangulationScan(const std::vector<Vecteur3> &points, double facteurLacune)
+SurfaceFront TriangulationScan(const std::vector<Vecteur3> &points, double facteurLacune,
+                               const std::atomic<bool> *annule)
 {
     if (points.size() < 3)
         return SurfaceFront({}, {}, {});
     std::vector<SommetsTriangle> triangles;
     std::vector<int> finsBandes;
-    ImageDistances(points).triangule(facteurLacune, triangles, finsBandes);
+    if (!ImageDistances(points).triangule(facteurLacune, triangles, finsBandes, annule))
+        return SurfaceFront({}, {}, {});
     return Compacte(points, std::move(triangles), finsBandes);
 }
 

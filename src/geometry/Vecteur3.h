@@ -12,6 +12,8 @@ struct Vecteur3 {
     double x = 0;
     double y = 0;
     double z = 0;
+
+    bool operator==(const Vecteur3 &) const = default;
 };
 
 inline Vecteur3 VersVecteur(const TPoint &p)

@@ -161,7 +161,7 @@ QString DocumentTir::chargeScanAssocie()
     if (!QFileInfo(nom).isFile())
         return {};
     try {
-        restaureScan({ChargementAssociationScan(nomSource_), {}, false});
+        restaureScan({ChargementAssociationScan(nomSource_), {}, false, {}, {}});
     } catch (const ErreurConversion &e) {
         return QStringLiteral("Le scan de « %1 » n'a pas été associé. %2")
             .arg(QDir::toNativeSeparators(nom), e.message());
@@ -176,7 +176,8 @@ QString DocumentTir::chargeScanAssocie()
 
 bool DocumentTir::scanALire() const
 {
-    return scan_.association && !scan_.lues && QFileInfo(scan_.association->fichier).isFile();
+    return scan_.association && (!scan_.lues || facesPerimees()) &&
+           QFileInfo(scan_.association->fichier).isFile();
 }
 
 void DocumentTir::sauvegardeScan(const QString &nomFichier) const

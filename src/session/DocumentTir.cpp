@@ -34,7 +34,7 @@ const ContexteTir &DocumentTir::contexte() const
 {
     if (!contexteAJour_) {
         if (ReleveCharge())
-            contexte_.remplace(*Releve_, parametres_, forages_, retards_, scan_.faces);
+            contexte_.remplace(*Releve_, parametres_, forages_, retards_, facesAJour());
         else
             contexte_ = ContexteTir();
         contexteAJour_ = true;

@@ -2,6 +2,7 @@
 
 #include "files/AssociationScan.h"
 #include "files/ChargementReleve.h"
+#include "files/FaceScanneeReleve.h"
 #include "format/FormatSettings.h"
 #include "geometry/FacesScannees.h"
 #include "geometry/Forages.h"
@@ -93,7 +94,8 @@ public:
     // The scan associated with the blast, saved beside it as FILE.scan; its faces, once read
     // (in the background), are those of the context.
     const std::optional<AssociationScan> &scan() const { return scan_.association; }
-    // The scan associated but not yet read, and still there to read.
+    // The scan associated but not yet read, or read for the survey or georeference as they were
+    // before an edit, and still there to read.
     bool scanALire() const;
     const FormatSettings &format() const { return format_; }
     QUndoStack &pile() { return pile_; }
@@ -147,11 +149,12 @@ public:
     void importeForages(Dialogs &d);
     // "Associer un scan de la face…" once its faces are read, and "Retirer le scan": one step
     // each.
-    void associeScan(const AssociationScan &association, FacesScannees faces);
+    void associeScan(const AssociationScan &association, const FaceScanneeReleve &lu);
     void retireScan();
-    // The faces of the scan associated, read after opening: no step. Ignored when the
-    // association changed meanwhile.
-    void placeFaces(const AssociationScan &association, FacesScannees faces);
+    // The faces of the scan associated, read after opening or made again after an edit: no
+    // step. Ignored when the association, the survey's corridors or the georeference changed
+    // meanwhile (a newer read is under way).
+    void placeFaces(const AssociationScan &association, const FaceScanneeReleve &lu);
 
     // Puts a step's state in the survey; called by the undo stack. `dejaMontre`: the window
     // shows it already (the step's first redo, the user's own edit), so it is not shown again.
@@ -190,6 +193,12 @@ private:
     QString chargeSequenceAssociee();
     QString chargeScanAssocie();
     void sauvegardeScan(const QString &nomFichier) const;
+    // The faces of the scan still right for the survey as it is: a front whose corridor an edit
+    // moved falls back to its profiles' band until the scan is read again, and every front
+    // when the georeference of a scan on the site's grid changed.
+    FacesScannees facesAJour() const;
+    bool facesPerimees() const;
+    Georeference georeferenceDuScan() const;
     void videForages();
 
     FormatSettings format_;

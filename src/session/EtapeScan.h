@@ -1,10 +1,13 @@
 #pragma once
 
 #include "files/AssociationScan.h"
+#include "geometry/Boite.h"
 #include "geometry/FacesScannees.h"
+#include "geometry/Georeference.h"
 
 #include <QUndoCommand>
 
+#include <map>
 #include <optional>
 
 namespace talvex
@@ -21,6 +24,9 @@ public:
         std::optional<AssociationScan> association;
         FacesScannees faces;
         bool lues = false; // the faces are the scan's as read, none when it covers no front
+        // What the faces were made for (FaceScanneeReleve).
+        std::map<int, Boite> corridors;
+        Georeference georeference;
     };
 
     EtapeScan(const QString &nom, DocumentTir &document, Etat avant, Etat apres);

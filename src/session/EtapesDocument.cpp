@@ -1,3 +1,4 @@
+#include "files/FaceScanneeReleve.h"
 #include "files/LectureForages.h"
 #include "geometry/GeometrieTrou.h"
 #include "session/DocumentTir.h"
@@ -118,10 +119,10 @@ void DocumentTir::importeForages(Dialogs &d)
     pile_.push(new EtapeForages(*this, forages_, std::move(lus)));
 }
 
-void DocumentTir::associeScan(const AssociationScan &association, FacesScannees faces)
+void DocumentTir::associeScan(const AssociationScan &association, const FaceScanneeReleve &lu)
 {
     pile_.push(new EtapeScan(QStringLiteral("Associer un scan"), *this, scan_,
-                             {association, std::move(faces), true}));
+                             {association, lu.faces, true, lu.corridors, lu.georeference}));
 }
 
 void DocumentTir::retireScan()
@@ -130,10 +131,40 @@ void DocumentTir::retireScan()
         pile_.push(new EtapeScan(QStringLiteral("Retirer le scan"), *this, scan_, {}));
 }
 
-void DocumentTir::placeFaces(const AssociationScan &association, FacesScannees faces)
+void DocumentTir::placeFaces(const AssociationScan &association, const FaceScanneeReleve &lu)
 {
-    if (scan_.association == association)
-        restaureScan({association, std::move(faces), true});
+    if (scan_.association == association && lu.corridors == CorridorsDuScan(*Releve_) &&
+        lu.georeference == georeferenceDuScan())
+        restaureScan({association, lu.faces, true, lu.corridors, lu.georeference});
+}
+
+Georeference DocumentTir::georeferenceDuScan() const
+{
+    return GeoreferenceDuScan(GeoreferenceDe(parametres_),
+                              scan_.association ? scan_.association->repere : RepereScan::Station);
+}
+
+FacesScannees DocumentTir::facesAJour() const
+{
+    FacesScannees faces = scan_.faces;
+    if (!scan_.lues || faces.vide())
+        return faces;
+    if (scan_.georeference != georeferenceDuScan())
+        return {};
+    const std::map<int, Boite> corridors = CorridorsDuScan(*Releve_);
+    for (const auto &[front, corridor] : scan_.corridors) {
+        const auto c = corridors.find(front);
+        if (c == corridors.end() || !(c->second == corridor))
+            faces.retire(front);
+    }
+    return faces;
+}
+
+bool DocumentTir::facesPerimees() const
+{
+    return scan_.lues && Releve_ &&
+           (scan_.corridors != CorridorsDuScan(*Releve_) ||
+            scan_.georeference != georeferenceDuScan());
 }
 
 void DocumentTir::restaureScan(const EtapeScan::Etat &etat)

@@ -19,6 +19,9 @@ SessionReleve::SessionReleve(const FormatSettings &format, MesureTexte mesure, Q
         if (document_.scanALire())
             lanceLectureScan(*document_.scan(), Usage::Placer);
     });
+    // An edit that moves a front's corridor, or a new georeference, makes the faces again.
+    for (auto signal : {&DocumentTir::releveModifie, &DocumentTir::parametresChange})
+        connect(&document_, signal, this, &SessionReleve::suitModification);
     connect(&lectureScan_, &LectureScanFond::progression, this, &SessionReleve::progressionScan);
     connect(&lectureScan_, &LectureScanFond::lu, this, &SessionReleve::scanLu);
     connect(&lectureScan_, &LectureScanFond::annulee, this, [this] { emit lectureScan(false); });
@@ -227,9 +230,26 @@ void SessionReleve::RetirerScan(Dialogs &d)
     });
 }
 
+void SessionReleve::suitModification()
+{
+    if (!document_.ReleveCharge())
+        return;
+    const std::map<int, Boite> corridors = CorridorsDuScan(*document_.Releve());
+    const Georeference g = GeoreferenceDe(document_.parametres());
+    // A read under way for the survey as it was starts again, for what it was started for.
+    if (lectureScan_.enCours()) {
+        if (corridors != corridorsLance_ || g != georeferenceLancee_)
+            lanceLectureScan(associationLancee_, usageScan_);
+    } else if (document_.scanALire())
+        lanceLectureScan(*document_.scan(), Usage::Placer);
+}
+
 void SessionReleve::lanceLectureScan(const AssociationScan &association, Usage usage)
 {
     usageScan_ = usage;
+    associationLancee_ = association;
+    corridorsLance_ = CorridorsDuScan(*document_.Releve());
+    georeferenceLancee_ = GeoreferenceDe(document_.parametres());
     lectureScan_.lance(association, *document_.Releve(), GeoreferenceDe(document_.parametres()));
     emit lectureScan(true);
 }
@@ -241,10 +261,12 @@ void SessionReleve::scanLu(const AssociationScan &association, const FaceScannee
         emit echecScan(QStringLiteral("Le scan « %1 » ne couvre aucun front du relevé : vérifiez "
                                       "son repère et la géoréférence de la station.")
                            .arg(QDir::toNativeSeparators(association.fichier)));
+    else if (!lu.frontsNonAtteints.empty())
+        emit avisScan(MessageFrontsNonAtteints(association.fichier, lu.frontsNonAtteints));
     if (usageScan_ == Usage::Associer)
-        document_.associeScan(association, lu.faces);
+        document_.associeScan(association, lu);
     else
-        document_.placeFaces(association, lu.faces);
+        document_.placeFaces(association, lu);
 }
 
 void SessionReleve::Annuler(Dialogs &d)

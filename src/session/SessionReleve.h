@@ -93,10 +93,13 @@ signals:
     void progressionScan(int pourMille);
     // A scan that could not be read, to be shown in the error box.
     void echecScan(const QString &message);
+    // What to tell of a scan read (fronts it does not reach), without holding anything up.
+    void avisScan(const QString &message);
 
 private:
     enum class Usage { Associer, Placer };
     void lanceLectureScan(const AssociationScan &association, Usage usage);
+    void suitModification();
     void scanLu(const AssociationScan &association, const FaceScanneeReleve &lu);
     bool refuseSiOccupe(Dialogs &d);
     void choisitReleve(const QString &nomFichier, Dialogs &d, const QString &texteHauteurMire);
@@ -121,6 +124,10 @@ private:
     PresentationReleve presentation_;
     LectureScanFond lectureScan_;
     Usage usageScan_ = Usage::Placer;
+    // What the read under way was started for.
+    AssociationScan associationLancee_;
+    std::map<int, Boite> corridorsLance_;
+    Georeference georeferenceLancee_;
 };
 
 } // namespace talvex

@@ -30,6 +30,8 @@ void RelieProgressionScan(QWidget *fenetre, SessionReleve &session, Dialogs &dia
                      &SessionReleve::AnnulerLectureScan);
     QObject::connect(&session, &SessionReleve::echecScan, barre,
                      [&dialogs](const QString &message) { dialogs.error(message); });
+    QObject::connect(&session, &SessionReleve::avisScan, barre,
+                     [&dialogs](const QString &message) { dialogs.annonce(message); });
 }
 
 } // namespace talvex

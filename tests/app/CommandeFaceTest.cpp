@@ -37,7 +37,8 @@ TEST(TalvexCli, FaceJson)
     "min": [512300.125, 6710250.5, 182.5],
     "max": [512301.125, 6710250.5, 183.5]
   },
-  "espacement_median": 1
+  "espacement_median": 1,
+  "fronts_non_atteints": null
 }
 )");
     // A cloud has no triangles; an empty one no box and no spacing either.
@@ -49,7 +50,8 @@ TEST(TalvexCli, FaceJson)
   "points_retenus": null,
   "triangles": null,
   "boite": null,
-  "espacement_median": null
+  "espacement_median": null,
+  "fronts_non_atteints": null
 }
 )");
 }

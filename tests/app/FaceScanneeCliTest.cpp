@@ -104,6 +104,39 @@ TEST(TalvexCli, ScanAssocieAuReleve)
     EXPECT_EQ(resume["points_retenus"].toDouble(), resume["points"].toDouble());
 }
 
+// A patch of scan in the first front's corridor (the sample's holes 1 to 6, heads and toes
+// widened by 20 m) and out of the second's: the second front is told on the error output and
+// in `face --json`, and checked against its profiles.
+TEST(TalvexCli, FrontNonAtteintParLeScan)
+{
+    QTemporaryDir dossier;
+    const QString releve = QStringLiteral(TALVEX_SAMPLES "/sample.rel");
+    const QString scan = dossier.filePath(QStringLiteral("bord.obj"));
+    Ecrit(scan, "v 40 -15 4\nv 40 -14 4\nv 40 -15 5\nf 1 2 3\n");
+    const Sortie face =
+        lancer({QStringLiteral("face"), scan, QStringLiteral("--json"), QStringLiteral("--releve"),
+                releve, QStringLiteral("--repere"), QStringLiteral("station")});
+    EXPECT_EQ(QJsonDocument::fromJson(face.standard)["fronts_non_atteints"].toArray(),
+              QJsonArray{2})
+        << face.standard.toStdString();
+
+    const Sortie check =
+        lancer({QStringLiteral("check"), releve, QStringLiteral("--json"), QStringLiteral("--face"),
+                scan, QStringLiteral("--repere"), QStringLiteral("station")});
+    EXPECT_TRUE(QString::fromUtf8(check.erreur)
+                    .startsWith(QStringLiteral("Attention : Le scan « %1 » n'atteint pas le front "
+                                               "2 : ses trous sont contrôlés contre la face de ses "
+                                               "profils.\n")
+                                    .arg(QDir::toNativeSeparators(scan))))
+        << check.erreur.toStdString();
+    for (const QJsonValue &t : Trous(check))
+        EXPECT_EQ(t["ecart_scan"].isNull(), t["front"].toInt() == 2) << t["trou"].toInt();
+
+    // Without a survey, nothing is said of fronts.
+    const Sortie seul = lancer({QStringLiteral("face"), scan, QStringLiteral("--json")});
+    EXPECT_TRUE(QJsonDocument::fromJson(seul.standard)["fronts_non_atteints"].isNull());
+}
+
 // Commands that take the face name their options and refuse a frame they do not know.
 TEST(TalvexCli, OptionsDeLaFace)
 {

@@ -1,13 +1,17 @@
 #include "files/FaceScanneeReleve.h"
 #include "ScansEssai.h"
+#include "format/ErreurConversion.h"
 #include "geometry/ControleBanquettes.h"
 #include "geometry/GeometrieTrou.h"
+#include "geometry/TriangulationScan.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -271,4 +275,59 @@ TEST_F(FaceScanneeReleveTest, ProfilsContreLeScanEtGisementFaux)
     // Turned 12 degrees about the station, the plane crosses the true one near one profile
     // and stands off the others.
     EXPECT_GE(alertes, 4);
+}
+
+// The progress covers the reading, then the faces made, never going back; a stop asked once the
+// reading is done still stops the work, which then fails rather than hand faces back.
+TEST_F(FaceScanneeReleveTest, ProgressionEtArretPendantLaTriangulation)
+{
+    const QString chemin = dossier_.filePath(QStringLiteral("plan.las"));
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(essai::Las(Echantillon(Plan), {2, 0, 20}));
+    f.close();
+    // A second front far off: the faces are made front by front.
+    TProfil &loin = releve_->ProfilTrous[6];
+    loin = releve_->ProfilTrous[5];
+    loin.NumeroFront = 2;
+    loin.NumeroTrou = 6;
+    for (TPoint *p : {&loin.TeteTrou, &loin.PointsFront[1], &loin.PointsFront[13]})
+        p->Y += 500;
+
+    for (const bool arret : {false, true}) {
+        SCOPED_TRACE(arret);
+        SuiviLecture suivi;
+        std::vector<double> parts;
+        suivi.progression = [&](double part) {
+            parts.push_back(part);
+            if (arret && part > 0.8)
+                suivi.annule = true;
+        };
+        if (arret) {
+            EXPECT_THROW(LectureFaceScanneeReleve(chemin, *releve_, Station, {}, &suivi),
+                         ErreurConversion);
+        } else {
+            const FaceScanneeReleve lu =
+                LectureFaceScanneeReleve(chemin, *releve_, Station, {}, &suivi);
+            EXPECT_EQ(lu.frontsNonAtteints, std::vector<int>{2});
+            EXPECT_NE(lu.faces.du(1), nullptr);
+        }
+        ASSERT_FALSE(parts.empty());
+        EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+        EXPECT_NEAR(parts.back(), arret ? 0.9 : 1.0, 1e-9);
+        EXPECT_TRUE(std::any_of(parts.begin(), parts.end(),
+                                [](double p) { return std::abs(p - 0.8) < 1e-9; }));
+    }
+}
+
+// A stop asked before the triangulation leaves no face.
+TEST(TriangulationScan, ArretDemande)
+{
+    std::vector<Vecteur3> points;
+    for (int i = 0; i < 50; ++i)
+        for (int j = 0; j < 50; ++j)
+            points.push_back({20, -1.25 + 0.05 * i, 0.05 * j});
+    const std::atomic<bool> libre{false}, arrete{true};
+    EXPECT_FALSE(TriangulationScan(points, 4, &libre).vide());
+    EXPECT_TRUE(TriangulationScan(points, 4, &arrete).vide());
 }

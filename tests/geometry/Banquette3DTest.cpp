@@ -3,6 +3,7 @@
 #include "geometry/PointTrianglePlusProche.h"
 #include "geometry/SegmentTrianglePlusProches.h"
 #include "geometry/TriangulationBande.h"
+#include "geometry/TriangulationScan.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,49 @@ TEST(Banquette3D, FrontsIrreguliersContreEchantillonnage)
             EXPECT_LE(l.minimum3D->banquette, std::sqrt(echantillon) + 1e-12);
             EXPECT_GE(l.minimum3D->banquette, std::sqrt(echantillon) - 0.01);
         }
+    }
+}
+
+// A dense wavy scanned face and long charged parts running nearly parallel to it, where many
+// leaves stand a little farther than the minimum: the search against every triangle.
+TEST(Banquette3D, FaceScanneeDenseContreTousLesTriangles)
+{
+    std::vector<Vecteur3> points;
+    for (int i = 0; i <= 80; ++i)
+        for (int j = 0; j <= 120; ++j) {
+            const double y = -2 + 0.05 * i, z = 0.05 * j;
+            points.push_back({20 + 0.1 * z + 0.15 * std::sin(3 * y) * std::cos(2 * z), y, z});
+        }
+    const SurfaceFront face = TriangulationScan(points, 4);
+    const std::vector<TriangleFace> triangles = face.triangles();
+    ASSERT_GT(triangles.size(), 4000u);
+    std::mt19937 alea(4);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int essai = 0; essai < 8; ++essai) {
+        TraceTrou trace;
+        const double recul = 3 + u(alea), y = 1.5 * u(alea);
+        trace.points = {{20.6 + recul, y, 5.5}, {20.1 + recul + 0.3 * u(alea), y + u(alea), 0.5}};
+        trace.profondeurs = {1, 6};
+        if (essai % 2) {
+            // A track of many short stations, then a long one.
+            trace.points.insert(trace.points.begin() + 1, {20.5 + recul, y + 0.2, 5.2});
+            trace.profondeurs.insert(trace.profondeurs.begin() + 1, 1.3);
+        }
+        const auto m = CalculBanquetteMinimale3D(trace, face);
+        ASSERT_TRUE(m);
+        double exact2 = INFINITY, profondeur = 0;
+        for (size_t k = 0; k + 1 < trace.points.size(); ++k)
+            for (const TriangleFace &t : triangles) {
+                const auto c = SegmentTrianglePlusProches(trace.points[k], trace.points[k + 1], t);
+                const double p =
+                    trace.profondeurs[k] + c.s * (trace.profondeurs[k + 1] - trace.profondeurs[k]);
+                if (c.distance2 < exact2 || (c.distance2 == exact2 && p < profondeur)) {
+                    exact2 = c.distance2;
+                    profondeur = p;
+                }
+            }
+        EXPECT_EQ(m->banquette, std::sqrt(exact2)) << essai;
+        EXPECT_EQ(m->profondeur, profondeur) << essai;
     }
 }
 

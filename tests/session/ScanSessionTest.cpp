@@ -7,6 +7,7 @@
 #include "model/Parcours.h"
 #include "session/SessionReleve.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,6 +114,69 @@ TEST_F(ScanSession, AssocieAnnuleEnregistreRouvreRetire)
     EXPECT_FALSE(QFile::exists(NomAssociationScan(releve)));
     EXPECT_FALSE(dialogs.vus.join('\n').contains(QStringLiteral("error")))
         << dialogs.vus.join('\n').toStdString();
+}
+
+// An edit that moves a front's corridor (its first hole's head 3 m farther) leaves that
+// front's scanned face out at once, the other front's kept, and the faces made again in the
+// background without a step; undone, the same. An edit that moves no corridor reads nothing.
+TEST_F(ScanSession, FacesRefaitesApresUneModification)
+{
+    DocumentTir &document = session.document();
+    dialogs.fichiers = {scan};
+    session.AssocierScan(dialogs);
+    attendLecture();
+    ASSERT_TRUE(document.contexte().faceScannee(1));
+    ASSERT_TRUE(document.contexte().faceScannee(2));
+    const int pas = document.pile().count();
+    bool relue = false;
+    QObject::connect(&session, &SessionReleve::lectureScan,
+                     [&relue](bool enCours) { relue = relue || enCours; });
+
+    session.modifieReleve(
+        QStringLiteral("Déplacer"), [](TReleve &r) { r.ProfilTrous[1].TeteTrou.X += 3; }, dialogs);
+    EXPECT_FALSE(document.contexte().faceScannee(1));
+    EXPECT_TRUE(document.contexte().faceScannee(2));
+    EXPECT_TRUE(relue);
+    attendLecture();
+    EXPECT_TRUE(document.contexte().faceScannee(1));
+    EXPECT_TRUE(ecartsMesures());
+    EXPECT_FALSE(document.scanALire());
+    EXPECT_EQ(document.pile().count(), pas + 1);
+
+    session.Annuler(dialogs);
+    EXPECT_FALSE(document.contexte().faceScannee(1));
+    attendLecture();
+    EXPECT_TRUE(document.contexte().faceScannee(1));
+
+    relue = false;
+    session.modifieReleve(
+        QStringLiteral("Renommer"), [](TReleve &r) { r.ProfilTrous[1].NumeroTrou = 99; }, dialogs);
+    EXPECT_FALSE(relue);
+    EXPECT_TRUE(document.contexte().faceScannee(1));
+}
+
+// A scan that reaches the first front's corridor alone (a patch beside holes 1 to 6) is
+// associated, the second front told as not reached and left on its profiles.
+TEST_F(ScanSession, FrontNonAtteintAnnonce)
+{
+    const QString bord = dossier.filePath(QStringLiteral("bord.obj"));
+    QFile f(bord);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("v 40 -15 4\nv 40 -14 4\nv 40 -15 5\nf 1 2 3\n");
+    f.close();
+    QStringList avis;
+    QObject::connect(&session, &SessionReleve::avisScan,
+                     [&avis](const QString &message) { avis << message; });
+    dialogs.fichiers = {bord};
+    session.AssocierScan(dialogs);
+    attendLecture();
+    ASSERT_TRUE(session.document().scan());
+    EXPECT_TRUE(session.document().contexte().faceScannee(1));
+    EXPECT_FALSE(session.document().contexte().faceScannee(2));
+    EXPECT_EQ(avis,
+              QStringList{QStringLiteral("Le scan « %1 » n'atteint pas le front 2 : ses trous "
+                                         "sont contrôlés contre la face de ses profils.")
+                              .arg(QDir::toNativeSeparators(bord))});
 }
 
 // A scan moved away since the save is told; the survey opens, against its profiles' band, and
