@@ -1,7 +1,6 @@
 #include "geometry/BanquetteMinimale3D.h"
 
 #include "geometry/BorneSphere.h"
-
 #include "geometry/CoteFace.h"
 #include "geometry/SegmentTrianglePlusProches.h"
 

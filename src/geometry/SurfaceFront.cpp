@@ -56,7 +56,7 @@ SurfaceFront::SurfaceFront(std::vector<Vecteur3> sommets, std::vector<SommetsTri
 {
     boites_.reserve(triangles_.size());
     for (const SommetsTriangle &s : triangles_)
-        boites_.push_back(triangle(s).boite());
+        boites_.emplace_back(triangle(s).boite());
     std::vector<Noeud> feuilles = Feuilles(finsBandes);
     if (feuilles.empty())
         return;
@@ -74,7 +74,7 @@ std::vector<SurfaceFront::Noeud> SurfaceFront::Feuilles(const std::vector<int> &
         for (int k = debut; k < fin; k += TrianglesParFeuille) {
             Noeud feuille{{}, k, std::min(TrianglesParFeuille, fin - k)};
             for (int t = k; t < k + feuille.nombre; ++t)
-                feuille.boite.ajoute(boites_[static_cast<size_t>(t)]);
+                feuille.boite.ajoute(triangle(t).boite());
             feuilles.push_back(feuille);
         }
         debut = fin;

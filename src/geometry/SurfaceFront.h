@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Boite.h"
+#include "geometry/BoiteCompacte.h"
 #include "geometry/TriangleFace.h"
 #include "geometry/TriangulationBande.h"
 #include "model/Releve.h"
@@ -73,7 +74,8 @@ private:
     // a strip (which lie side by side down the face), the tree built over the leaves alone.
     std::vector<Vecteur3> sommets_;
     std::vector<SommetsTriangle> triangles_;
-    std::vector<Boite> boites_; // of each triangle, which every search tests before its corners
+    // Of each triangle, which every search tests before its corners.
+    std::vector<BoiteCompacte> boites_;
     std::vector<Noeud> noeuds_;
 };
 
@@ -98,7 +100,7 @@ void SurfaceFront::parcoursBorne(Distance distance2, const double &borne2, Visit
             for (auto k = static_cast<size_t>(n.premier);
                  k < static_cast<size_t>(n.premier + n.nombre); ++k) {
                 // Each triangle's box before the exact test, which costs far more.
-                if (distance2(boites_[k]) <= borne2)
+                if (distance2(boites_[k].boite()) <= borne2)
                     visite(static_cast<int>(k), triangle(triangles_[k]));
             }
             continue;
