@@ -90,7 +90,7 @@ void FaceDUnFront10M(benchmark::State &state)
     const auto releve = talvex::essai::GrandReleve(0);
     const std::vector<Vecteur3> scan = ScanGrandReleve(10'000'000);
     const Boite corridor = CorridorsDesFronts(*releve, 20).at(1);
-    size_t retenus = 0, triangles = 0, octets = 0;
+    size_t retenus = 0, triangles = 0, octets = 0, octetsFace = 0;
     for (auto _ : state) {
         // What the reduction holds once every point went through it: the points kept and the
         // grid's cells.
@@ -102,12 +102,18 @@ void FaceDUnFront10M(benchmark::State &state)
             lu.ajoutePoint(p);
         octets = Occupes() - avant;
         retenus = lu.points.size();
-        triangles = TriangulationScan(lu.points, 4).nombreTriangles();
+        // And what the face made of them holds: its points, triangles, boxes and tree.
+        const size_t avantFace = Occupes();
+        const SurfaceFront face = TriangulationScan(lu.points, 4);
+        octetsFace = Occupes() - avantFace;
+        triangles = face.nombreTriangles();
     }
     state.counters["retenus"] = static_cast<double>(retenus);
     state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["octets_par_point_retenu"] =
         static_cast<double>(octets) / static_cast<double>(retenus);
+    state.counters["octets_face_par_point"] =
+        static_cast<double>(octetsFace) / static_cast<double>(retenus);
 }
 BENCHMARK(FaceDUnFront10M)->Unit(benchmark::kMillisecond);
 
