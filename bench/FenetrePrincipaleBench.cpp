@@ -1,9 +1,7 @@
 // The main window's heaviest commands on the largest survey (100 profiles of 99 face
 // points): "Ouvrir relevé" up to the drawn profile and its details, and an edit followed
 // by the repaint of the paint box. Each must stay well under 50 ms.
-#include "files/MiseEnFormeDonneesBrutes.h"
-#include "files/SauvegardeReleve.h"
-#include "geometry/GeometrieTrou.h"
+#include "FenetreLePlusGrand.h"
 #include "ui/PaintBoxRetenue.h"
 #include "ui/TFPrincipale.h"
 
@@ -12,47 +10,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 
 using namespace talvex;
+using essai::DialoguesFixes;
+using essai::ReleveLePlusGrand;
 
 namespace
 {
-
-// Confirms every dialog with the one file and answers "Non" to every question.
-class DialoguesFixes : public Dialogs
-{
-public:
-    explicit DialoguesFixes(QString fichier) : fichier_(std::move(fichier)) {}
-    void message(const QString &) override {}
-    bool confirmation(const QString &) override { return false; }
-    Reponse question(const QString &) override { return Reponse::Non; }
-    void error(const QString &texte) override { erreur = texte; }
-    std::optional<QString> openFile() override { return fichier_; }
-    std::optional<QString> saveFile() override { return std::nullopt; }
-    bool printSetup(QPrinter &) override { return false; }
-    QString erreur;
-
-private:
-    QString fichier_;
-};
-
-// The largest instrument text turned into a survey file.
-QString ReleveLePlusGrand(const QTemporaryDir &dossier, const FormatSettings &f)
-{
-    QFile texte(QStringLiteral(TALVEX_SAMPLES "/largest.txt"));
-    if (!texte.open(QIODevice::ReadOnly))
-        return {};
-    TReleveBrut brut;
-    MiseEnFormeDonneesBrutes(texte.readAll(), brut);
-    auto releve = std::make_unique<TReleve>();
-    CalculReleveXYZ(brut, *releve, 0);
-    const QString chemin = dossier.filePath(QStringLiteral("largest.rel"));
-    SauvegardeReleve(*releve, chemin, f);
-    return chemin;
-}
 
 void signaleErreur(benchmark::State &etat, const QString &erreur)
 {
@@ -97,9 +65,14 @@ void ModifierPuisRepeindre(benchmark::State &etat)
     for (auto _ : etat) {
         recul->setText(alterne ? QStringLiteral("3") : QStringLiteral("4"));
         alterne = !alterne;
-        emit recul->returnPressed();
+        // The field commits on the key, as the user's Enter does.
+        QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(recul, &entree);
         dessin->repaint();
     }
+    // An edit the window did not take would time nothing.
+    if (banc.fenetre.session().document().pile().count() == 0)
+        etat.SkipWithError("la modification n'a pas été prise");
     signaleErreur(etat, banc.dialogs.erreur);
 }
 BENCHMARK(ModifierPuisRepeindre)->Unit(benchmark::kMillisecond);

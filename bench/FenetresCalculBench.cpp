@@ -3,9 +3,7 @@
 // Each timed figure is how long the interface thread is held by the action itself; the counter
 // `figures_ms` is how long until every window shows its figures again (the work left to the
 // worker threads included). Every answer must stay under 100 ms.
-#include "files/MiseEnFormeDonneesBrutes.h"
-#include "files/SauvegardeReleve.h"
-#include "geometry/GeometrieTrou.h"
+#include "FenetreLePlusGrand.h"
 #include "ui/TFConceptionFront.h"
 #include "ui/TFPrincipale.h"
 
@@ -26,40 +24,11 @@
 #include <functional>
 
 using namespace talvex;
+using essai::DialoguesFixes;
+using essai::ReleveLePlusGrand;
 
 namespace
 {
-
-class DialoguesFixes : public Dialogs
-{
-public:
-    explicit DialoguesFixes(QString fichier) : fichier_(std::move(fichier)) {}
-    void message(const QString &) override {}
-    bool confirmation(const QString &) override { return false; }
-    Reponse question(const QString &) override { return Reponse::Non; }
-    void error(const QString &texte) override { erreur = texte; }
-    std::optional<QString> openFile() override { return fichier_; }
-    std::optional<QString> saveFile() override { return std::nullopt; }
-    bool printSetup(QPrinter &) override { return false; }
-    QString erreur;
-
-private:
-    QString fichier_;
-};
-
-QString ReleveLePlusGrand(const QTemporaryDir &dossier, const FormatSettings &f)
-{
-    QFile texte(QStringLiteral(TALVEX_SAMPLES "/largest.txt"));
-    if (!texte.open(QIODevice::ReadOnly))
-        return {};
-    TReleveBrut brut;
-    MiseEnFormeDonneesBrutes(texte.readAll(), brut);
-    auto releve = std::make_unique<TReleve>();
-    CalculReleveXYZ(brut, *releve, 0);
-    const QString chemin = dossier.filePath(QStringLiteral("largest.rel"));
-    SauvegardeReleve(*releve, chemin, f);
-    return chemin;
-}
 
 // The main window on the largest survey with the three windows that compute open.
 struct Banc {
