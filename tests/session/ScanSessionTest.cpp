@@ -158,5 +158,18 @@ TEST_F(ScanSession, LectureAnnulee)
     EXPECT_EQ(dialogs.vus, QStringList{QStringLiteral("open")});
 }
 
+// A survey closed while its scan is read takes the read with it: the survey opened next gets
+// neither the faces nor a step.
+TEST_F(ScanSession, FermerArreteLaLecture)
+{
+    dialogs.fichiers = {scan};
+    session.AssocierScan(dialogs);
+    ASSERT_TRUE(session.Fermer(dialogs));
+    session.OuvrirFichier(releve, dialogs, QString());
+    attendLecture();
+    EXPECT_FALSE(session.document().scan());
+    EXPECT_EQ(session.document().pile().count(), 0);
+}
+
 } // namespace
 } // namespace talvex
