@@ -19,6 +19,13 @@ SessionReleve::SessionReleve(const FormatSettings &format, MesureTexte mesure, Q
         if (document_.scanALire())
             lanceLectureScan(*document_.scan(), Usage::Placer);
     });
+    // The faces are cut to the fronts and placed by the georeference as they were when the read
+    // began: a change of either meanwhile reads the scan again for the blast as it now is.
+    for (auto signal : {&DocumentTir::releveModifie, &DocumentTir::parametresChange})
+        connect(&document_, signal, this, [this] {
+            if (lectureScan_.enCours() && document_.ReleveCharge())
+                lanceLectureScan(AssociationScan(lectureScan_.association()), usageScan_);
+        });
     connect(&lectureScan_, &LectureScanFond::progression, this, &SessionReleve::progressionScan);
     connect(&lectureScan_, &LectureScanFond::lu, this, &SessionReleve::scanLu);
     connect(&lectureScan_, &LectureScanFond::annulee, this, [this] { emit lectureScan(false); });
