@@ -1,4 +1,5 @@
 #include "geometry/ControleBanquettes.h"
+#include "geometry/ConceptionFront.h"
 
 #include "geometry/CouvertureScan.h"
 #include "geometry/LongueurForeeMaximale.h"
@@ -44,7 +45,7 @@ double PorteeCouverture(const LigneControle &ligne, double seuil)
 // Each front's surface is built once, when its first hole comes.
 template <typename Filtre>
 std::vector<LigneControle> Controle(const ContexteTir &contexte, const ParametresControle &p,
-                                    Filtre garde)
+                                    Filtre garde, const std::atomic<bool> *arret = nullptr)
 {
     const TReleve &releve = contexte.releve();
     std::vector<LigneControle> lignes;
@@ -55,6 +56,8 @@ std::vector<LigneControle> Controle(const ContexteTir &contexte, const Parametre
         // Index 1 always counts in the walk, even in an empty survey.
         if (profil.NumeroFront == 0 || !garde(profil))
             continue;
+        if (arret && arret->load(std::memory_order_relaxed))
+            throw ConceptionInterrompue{};
         auto surface = surfaces.find(profil.NumeroFront);
         if (surface == surfaces.end())
             surface =
@@ -122,9 +125,11 @@ LigneControle ControleTrou(const TReleve &releve, int indexProfil, const Paramet
     return ligne;
 }
 
-std::vector<LigneControle> ControleReleve(const ContexteTir &contexte, const ParametresControle &p)
+std::vector<LigneControle> ControleReleve(const ContexteTir &contexte, const ParametresControle &p,
+                                          const std::atomic<bool> *arret)
 {
-    return Controle(contexte, p, [](const TProfil &) { return true; });
+    return Controle(
+        contexte, p, [](const TProfil &) { return true; }, arret);
 }
 
 std::vector<LigneControle> ControleFront(const ContexteTir &contexte, int numeroFront,

@@ -8,6 +8,7 @@
 #include "model/ParametresTir.h"
 #include "model/Releve.h"
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -75,8 +76,10 @@ LigneControle ControleTrou(const TReleve &releve, int indexProfil, const Paramet
                            const FacesScannees *scan = nullptr);
 
 // Every profile in use of the context's survey, in profile order, each front against its face
-// (ContexteTir::surface), with the context's tracks.
-std::vector<LigneControle> ControleReleve(const ContexteTir &contexte, const ParametresControle &p);
+// (ContexteTir::surface), with the context's tracks. Throws ConceptionInterrompue at the next
+// hole once `arret` is set.
+std::vector<LigneControle> ControleReleve(const ContexteTir &contexte, const ParametresControle &p,
+                                          const std::atomic<bool> *arret = nullptr);
 
 // The profiles of one front, in profile order.
 std::vector<LigneControle> ControleFront(const ContexteTir &contexte, int numeroFront,

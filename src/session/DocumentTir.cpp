@@ -16,8 +16,10 @@ using namespace MessagesPrincipale;
 
 DocumentTir::DocumentTir(const FormatSettings &format, QObject *parent)
     : QObject(parent), format_(format),
-      calculResultats_(*this, [](const ContexteTir &c, int,
-                                 const SuiviConception &) { return std::any(CalculResultats(c)); }),
+      calculResultats_(*this,
+                       [](const ContexteTir &c, int, const SuiviConception &s) {
+                           return std::any(CalculResultats(c, s.arret));
+                       }),
       calculConceptions_(*this, [](const ContexteTir &c, int front, const SuiviConception &s) {
           return std::any(CalculConception(c, front, s));
       })

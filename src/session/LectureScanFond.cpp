@@ -73,6 +73,11 @@ void LectureScanFond::annule()
         travail_->suivi.annule = true;
 }
 
+bool LectureScanFond::enCours() const
+{
+    return travail_ && !travail_->suivi.annule;
+}
+
 void LectureScanFond::termine(const std::shared_ptr<Travail> &travail)
 {
     if (travail != travail_)

@@ -30,7 +30,8 @@ public:
     void lance(const AssociationScan &association, const TReleve &releve,
                const Georeference &georeference);
     void annule();
-    bool enCours() const { return travail_ != nullptr; }
+    // A read under way and not asked to stop.
+    bool enCours() const;
 
 signals:
     void progression(int pourMille);

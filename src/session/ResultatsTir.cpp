@@ -15,7 +15,7 @@ std::vector<LigneControle> ResultatsTir::controleDuFront(int numeroFront) const
     return lignes;
 }
 
-ResultatsTir CalculResultats(const ContexteTir &contexte)
+ResultatsTir CalculResultats(const ContexteTir &contexte, const std::atomic<bool> *arret)
 {
     const TReleve &releve = contexte.releve();
     const ParametresTir &p = contexte.parametres();
@@ -23,7 +23,7 @@ ResultatsTir CalculResultats(const ContexteTir &contexte)
     // One place that turns a failed computation into a text the windows show, rather than a
     // box at each of their refreshes.
     try {
-        r.controle = ControleReleve(contexte, ParametresControleDe(p));
+        r.controle = ControleReleve(contexte, ParametresControleDe(p), arret);
     } catch (const ErreurConversion &e) {
         r.erreurControle = r.erreurPlan = e.message();
         return r;

@@ -30,9 +30,9 @@ struct ConceptionDuFront {
     QString erreur;                    // why the design could not be made, or empty
 };
 
-// Never throws but ConceptionInterrompue, when `suivi` asks it to stop: a figure that cannot
-// be computed gives its reason instead.
-ResultatsTir CalculResultats(const ContexteTir &contexte);
+// Never throws but ConceptionInterrompue, when `arret` or `suivi` asks it to stop: a figure
+// that cannot be computed gives its reason instead.
+ResultatsTir CalculResultats(const ContexteTir &contexte, const std::atomic<bool> *arret = nullptr);
 ConceptionDuFront CalculConception(const ContexteTir &contexte, int numeroFront,
                                    const SuiviConception &suivi = {});
 

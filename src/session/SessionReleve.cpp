@@ -167,6 +167,8 @@ bool SessionReleve::fermer(Dialogs &d)
             (reponse == Reponse::Oui && !document_.enregistreAvantFermeture(d)))
             return false;
     }
+    // A scan being read belongs to the survey closed: none of it may land on the next one.
+    lectureScan_.annule();
     document_.vide();
     presentation_.efface();
     return true;

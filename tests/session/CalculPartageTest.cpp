@@ -101,5 +101,15 @@ TEST_F(CalculPartageEssai, UneConceptionDUneVersionPasseeEstOubliee)
               Verdicts(std::any(CalculConception(document().contexte(), 1))));
 }
 
+// The check and plan stop at the next hole once asked to, as the design does, so that a
+// stopped or outdated computation never runs on beside the one that replaced it.
+TEST_F(CalculPartageEssai, LeControleSArreteQuandOnLeDemande)
+{
+    std::atomic<bool> arret = true;
+    EXPECT_THROW(CalculResultats(document().contexte(), &arret), ConceptionInterrompue);
+    arret = false;
+    EXPECT_FALSE(CalculResultats(document().contexte(), &arret).controle.empty());
+}
+
 } // namespace
 } // namespace talvex

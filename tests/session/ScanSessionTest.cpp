@@ -222,5 +222,41 @@ TEST_F(ScanSession, LectureAnnulee)
     EXPECT_EQ(dialogs.vus, QStringList{QStringLiteral("open")});
 }
 
+// A survey closed while its scan is read takes the read with it: the survey opened next gets
+// neither the faces nor a step.
+TEST_F(ScanSession, FermerArreteLaLecture)
+{
+    dialogs.fichiers = {scan};
+    session.AssocierScan(dialogs);
+    ASSERT_TRUE(session.Fermer(dialogs));
+    session.OuvrirFichier(releve, dialogs, QString());
+    attendLecture();
+    EXPECT_FALSE(session.document().scan());
+    EXPECT_EQ(session.document().pile().count(), 0);
+}
+
+// The survey changed while its scan is read: the faces are those of the survey as it now is,
+// here raised 100 m above the scan, which then covers no front.
+TEST_F(ScanSession, ReleveModifiePendantLaLecture)
+{
+    dialogs.fichiers = {scan};
+    session.AssocierScan(dialogs);
+    session.modifieReleve(
+        QStringLiteral("Relevé remonté"),
+        [](TReleve &r) {
+            for (int i = 1; r.ProfilTrous[i].NumeroFront != 0; ++i) {
+                TProfil &p = r.ProfilTrous[i];
+                p.TeteTrou.Z += 100;
+                for (auto *points : {&p.PointsFront, &p.PointsTrou})
+                    for (int k = 1; k <= DernierPoint(*points); ++k)
+                        (*points)[k].Z += 100;
+            }
+        },
+        dialogs);
+    attendLecture();
+    ASSERT_TRUE(session.document().scan());
+    EXPECT_FALSE(session.document().contexte().faceScannee(1));
+}
+
 } // namespace
 } // namespace talvex
