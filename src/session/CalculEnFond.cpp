@@ -1,5 +1,8 @@
 #include "session/CalculEnFond.h"
 
+#include "format/ErreurConversion.h"
+#include "session/EchecCalcul.h"
+
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -50,6 +53,11 @@ void CalculEnFond::lance(const ContexteTir &contexte, quint64 version, Calcul ca
         try {
             travail->resultat = travail->calcul(travail->contexte, suivi);
         } catch (const ConceptionInterrompue &) {
+        } catch (const ErreurConversion &e) {
+            travail->resultat = std::any(EchecCalcul{e.message()});
+        } catch (const std::exception &e) {
+            // Nothing may escape the thread: the error is told where the figures were awaited.
+            travail->resultat = std::any(EchecCalcul{QString::fromLocal8Bit(e.what())});
         }
     });
     QThread *fil = travail->fil;

@@ -25,6 +25,7 @@ class CalculEnFond : public QObject
     Q_OBJECT
 public:
     // Runs in the worker thread; may throw ConceptionInterrompue once `suivi` asks it to stop.
+    // Any other error it throws becomes its result, as an EchecCalcul.
     using Calcul = std::function<std::any(const ContexteTir &, const SuiviConception &suivi)>;
 
     explicit CalculEnFond(QObject *parent = nullptr);

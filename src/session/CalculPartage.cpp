@@ -1,6 +1,8 @@
 #include "session/CalculPartage.h"
 
+#include "format/ErreurConversion.h"
 #include "session/DocumentTir.h"
+#include "session/EchecCalcul.h"
 
 namespace talvex
 {
@@ -43,6 +45,14 @@ bool CalculPartage::enCours(int cle) const
 }
 
 const std::any &CalculPartage::attendu(int cle)
+{
+    const std::any &figures = faites(cle);
+    if (const auto *echec = std::any_cast<EchecCalcul>(&figures))
+        throw ErreurConversion(echec->message);
+    return figures;
+}
+
+const std::any &CalculPartage::faites(int cle)
 {
     if (const std::any *r = connu(cle))
         return *r;

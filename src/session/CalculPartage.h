@@ -36,7 +36,8 @@ public:
     // The figures of `cle` when already made, else none; starts nothing.
     const std::any *connu(int cle) const;
     bool enCours(int cle) const;
-    // The figures of `cle` now, waiting for those under way or making them in place.
+    // The figures of `cle` now, waiting for those under way or making them in place; the
+    // error of a computation that failed is raised again.
     const std::any &attendu(int cle);
     // Stops what is under way: its readers are told by `arrete`.
     void annule();
@@ -57,6 +58,7 @@ signals:
 
 private:
     void termine(quint64 version, const std::any &resultat);
+    const std::any &faites(int cle);
     const std::any &conserve(int cle, std::any resultat);
 
     const DocumentTir &document_;

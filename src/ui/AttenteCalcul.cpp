@@ -1,6 +1,7 @@
 #include "ui/AttenteCalcul.h"
 
 #include "session/CalculPartage.h"
+#include "session/EchecCalcul.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -43,7 +44,7 @@ void AttenteCalcul::demande(int cle)
     cle_.reset(); // what the request itself makes is shown below, once
     if (const std::any *figures = calcul_.demande(cle)) {
         finit();
-        montre_(*figures);
+        montre(*figures);
         return;
     }
     cle_ = cle;
@@ -67,7 +68,30 @@ void AttenteCalcul::pret(int cle)
     cle_.reset();
     finit();
     if (window()->isVisible())
-        montre_(*calcul_.connu(cle));
+        montre(*calcul_.connu(cle));
+}
+
+void AttenteCalcul::montre(const std::any &figures)
+{
+    if (const auto *echec = std::any_cast<EchecCalcul>(&figures)) {
+        echec_ = echec->message;
+        attend_(SansFigures::Echec);
+        return;
+    }
+    montre_(figures);
+}
+
+QString AttenteCalcul::texte(SansFigures etat, const QString &enCours, const QString &annule) const
+{
+    switch (etat) {
+    case SansFigures::EnCours:
+        return enCours;
+    case SansFigures::Annule:
+        return annule;
+    case SansFigures::Echec:
+        break;
+    }
+    return echec_;
 }
 
 void AttenteCalcul::arrete(int cle)

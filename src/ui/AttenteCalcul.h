@@ -22,7 +22,7 @@ class AttenteCalcul : public QWidget
 {
     Q_OBJECT
 public:
-    enum class SansFigures { EnCours, Annule };
+    enum class SansFigures { EnCours, Annule, Echec };
     using Montre = std::function<void(const std::any &figures)>;
     using Attend = std::function<void(SansFigures)>;
 
@@ -33,6 +33,10 @@ public:
     // The window hidden or showing other figures: nothing more is shown of what was asked.
     void oublie();
 
+    // What the window says without figures: its own words while they are made or once stopped,
+    // the error's message when the computation failed.
+    QString texte(SansFigures etat, const QString &enCours, const QString &annule) const;
+
     // What the progress bar and the button are shown after.
     static constexpr int DelaiMs = 500;
 
@@ -40,6 +44,7 @@ private:
     void pret(int cle);
     void arrete(int cle);
     void finit();
+    void montre(const std::any &figures);
 
     CalculPartage &calcul_;
     Montre montre_;
@@ -48,6 +53,7 @@ private:
     QPushButton *annuler_ = nullptr;
     QTimer *delai_ = nullptr;
     std::optional<int> cle_; // asked and not yet shown
+    QString echec_;          // the message of the last computation that failed
 };
 
 } // namespace talvex

@@ -149,9 +149,8 @@ void TFConceptionFront::sansConception(AttenteCalcul::SansFigures etat)
     trous_.clear();
     LabelFront->setText(QStringLiteral("Front %1 : %2")
                             .arg(session_.presentation().frontSuivi())
-                            .arg(etat == AttenteCalcul::SansFigures::EnCours
-                                     ? QStringLiteral("conception en cours…")
-                                     : QStringLiteral("conception annulée")));
+                            .arg(attente_->texte(etat, QStringLiteral("conception en cours…"),
+                                                 QStringLiteral("conception annulée"))));
     remplitTable();
     montrePropositions();
     BtnAppliquer->setEnabled(false);

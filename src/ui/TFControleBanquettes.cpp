@@ -113,11 +113,10 @@ void TFControleBanquettes::MiseAJour()
 void TFControleBanquettes::sansControle(AttenteCalcul::SansFigures etat)
 {
     ResultatsTir aucun;
-    aucun.erreurControle =
-        QStringLiteral("Front %1 : %2")
-            .arg(session_.presentation().frontSuivi())
-            .arg(etat == AttenteCalcul::SansFigures::EnCours ? QStringLiteral("contrôle en cours…")
-                                                             : QStringLiteral("contrôle annulé"));
+    aucun.erreurControle = QStringLiteral("Front %1 : %2")
+                               .arg(session_.presentation().frontSuivi())
+                               .arg(attente_->texte(etat, QStringLiteral("contrôle en cours…"),
+                                                    QStringLiteral("contrôle annulé")));
     remplitTable(aucun);
 }
 

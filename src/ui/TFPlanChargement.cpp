@@ -99,9 +99,8 @@ void TFPlanChargement::creeControles()
             plan_ = {};
             remplitTable(QStringLiteral("Front %1 : %2")
                              .arg(front_)
-                             .arg(etat == AttenteCalcul::SansFigures::EnCours
-                                      ? QStringLiteral("plan en cours…")
-                                      : QStringLiteral("plan annulé")));
+                             .arg(attente_->texte(etat, QStringLiteral("plan en cours…"),
+                                                  QStringLiteral("plan annulé"))));
         },
         this);
 

@@ -1,11 +1,13 @@
 #include "FenetreEssai.h"
 #include "PorteCalcul.h"
-
+#include "format/ErreurConversion.h"
 #include "ui/TFConceptionFront.h"
 #include "ui/TFControleBanquettes.h"
 #include "ui/TFPlanChargement.h"
 
 #include <QTableWidget>
+
+#include <stdexcept>
 
 namespace talvex
 {
@@ -155,6 +157,29 @@ TEST_F(CalculEnFondFenetre, AnnulerArreteLeCalcul)
     EXPECT_EQ(lignes(plan), 1);
     EXPECT_EQ(conception->trous().size(), 1u);
     EXPECT_TRUE(conception->BtnAppliquer->isEnabled());
+}
+
+// An error inside the computation's thread does not end the program: the windows that await
+// its figures say it, and the next change computes again.
+TEST_F(CalculEnFondFenetre, UneErreurDuCalculEstDite)
+{
+    CalculPartage &calcul = session().document().calculResultats();
+    calcul.setCalcul([suite = calcul.calcul()](const ContexteTir &c, int cle,
+                                               const SuiviConception &s) -> std::any {
+        if (c.parametres().seuil == 2)
+            throw std::out_of_range("indice 0 hors des bornes");
+        return suite(c, cle, s);
+    });
+    seuil(QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(titre(controle), QStringLiteral("Front 1 : indice 0 hors des bornes"),
+                              5000);
+    EXPECT_EQ(titre(plan), QStringLiteral("Front 1 : indice 0 hors des bornes"));
+    EXPECT_EQ(lignes(controle), 0);
+    EXPECT_THROW(calcul.attendu(0), ErreurConversion);
+
+    seuil(QStringLiteral("2.5"));
+    QTRY_COMPARE_WITH_TIMEOUT(titre(controle), QStringLiteral("Front 1"), 5000);
+    EXPECT_EQ(lignes(controle), 3);
 }
 
 } // namespace
