@@ -6,7 +6,11 @@
 #include "geometry/GeometrieTrou.h"
 #include "session/Dialogs.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -46,6 +50,22 @@ inline QString ReleveLePlusGrand(const QTemporaryDir &dossier, const FormatSetti
     const QString chemin = dossier.filePath(QStringLiteral("largest.rel"));
     SauvegardeReleve(*releve, chemin, f);
     return chemin;
+}
+
+// The main of a bench of the windows: a widget application, offscreen unless told otherwise;
+// what the window keeps in the user's settings (recent files) goes to a folder of this run,
+// never to the user's.
+inline int MainFenetre(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QTemporaryDir reglages;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace talvex::essai

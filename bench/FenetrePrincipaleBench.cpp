@@ -9,10 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace talvex;
@@ -81,15 +79,5 @@ BENCHMARK(ModifierPuisRepeindre)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // What the window keeps in the user's settings (recent files) goes to a folder of this
-    // run, never to the user's.
-    const QTemporaryDir reglages;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return essai::MainFenetre(argc, argv);
 }
