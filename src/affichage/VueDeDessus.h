@@ -20,6 +20,7 @@ public:
                  const FormatSettings &f) const override;
     std::vector<EntreeLegende> legende() const override;
     bool placeRangees() const override { return true; }
+    bool montreSequence() const override { return true; }
 
     // The holes of the blast drawn over the front, those behind it in orange; with the
     // sequence each with its time (the context's imposed times in place of the rule). None for

@@ -17,6 +17,7 @@ public:
                  const FormatSettings &f) const override;
     std::vector<EntreeLegende> legende() const override;
     bool modifieTrou() const override { return true; }
+    bool montreProposition() const override { return true; }
 };
 
 } // namespace talvex

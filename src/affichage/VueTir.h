@@ -54,6 +54,10 @@ public:
     // What its colours and lines mean, shown beside it; none where the picture carries its own
     // legend.
     virtual std::vector<EntreeLegende> legende() const { return {}; }
+    // Whether the picture shows the design's proposal, or the firing times while the sequence
+    // is shown: it is drawn again when they change.
+    virtual bool montreProposition() const { return false; }
+    virtual bool montreSequence() const { return false; }
     // Whether the picture places the rows behind the front.
     virtual bool placeRangees() const { return false; }
 };

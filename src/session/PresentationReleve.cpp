@@ -143,7 +143,7 @@ void PresentationReleve::montrePropositions(PlacementsProposes propositions)
     const std::optional<PlacementTrou> avant = propositionCourante();
     propositions_ = std::move(propositions);
     // Only the picture changes: the fields and selectors stay as the user left them.
-    if (VueProfilActive() && propositionCourante() != avant)
+    if (vue_ && objetVue(*vue_).montreProposition() && propositionCourante() != avant)
         dessineImageProfil();
 }
 
@@ -152,7 +152,7 @@ void PresentationReleve::montreSequence(bool montree)
     if (montree == sequenceMontree_)
         return;
     sequenceMontree_ = montree;
-    if (VueDessusActive() && document_.ReleveCharge())
+    if (vue_ && objetVue(*vue_).montreSequence() && document_.ReleveCharge())
         dessineFront();
 }
 

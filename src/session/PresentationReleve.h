@@ -49,7 +49,6 @@ public:
     std::optional<Vue> vue() const { return vue_; }
     bool VueProfilActive() const { return vue_ == Vue::Profil; }
     bool VueDessusActive() const { return vue_ == Vue::Dessus; }
-    bool VueCarteActive() const { return vue_ == Vue::Carte; }
     int IndexProfilCourant() const { return IndexProfilCourant_; }
     // The profile shown, or none before a survey is loaded or while the front chosen has none.
     const TProfil *profilCourant() const;
