@@ -3,7 +3,6 @@
 #include "painter/PainterCanvas.h"
 #include "scene3d/DessinScene3D.h"
 #include "scene3d/Eclairage3D.h"
-#include "scene3d/Selection3D.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,6 +95,7 @@ VueScene3D::VueScene3D(const FormatSettings &f, QWidget *parent) : QOpenGLWidget
 {
     setMouseTracking(true);
     connect(&reduction_, &ReductionEnFond::prete, this, &VueScene3D::recoit);
+    fils_.setThreadPriority(QThread::LowPriority);
     setMinimumSize(320, 240);
 }
 
@@ -118,7 +118,29 @@ void VueScene3D::montre(Scene3D scene, bool cadre)
         reduction_.arrete();
     aCharger_ = true;
     reduitACharger_ = true;
+    construitArbre();
     update();
+}
+
+void VueScene3D::construitArbre()
+{
+    arbre_.reset();
+    fils_.start([this, scene = scene_] {
+        auto arbre = std::make_shared<const ArbreFace3D>(scene);
+        QMetaObject::invokeMethod(this, [this, arbre] {
+            // A tree of a scene replaced meanwhile is dropped.
+            if (&arbre->scene() != scene_.get())
+                return;
+            arbre_ = arbre;
+            emit arbreFaceArrive();
+        });
+    });
+}
+
+std::optional<PointFace3D> VueScene3D::pointFaceSous(QPointF pixel) const
+{
+    return arbre_ ? PointFaceSous(*arbre_, camera_, width(), height(), pixel)
+                  : PointFaceSous(*scene_, camera_, width(), height(), pixel);
 }
 
 void VueScene3D::recoit(const std::shared_ptr<const Scene3D> &scene,

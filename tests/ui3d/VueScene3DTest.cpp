@@ -136,6 +136,34 @@ TEST(VueScene3D, GrandeFaceReduiteEnTournant)
     EXPECT_EQ(vue.trianglesDessines(), total);
 }
 
+// The face under the mouse is found by a pass over the triangles until the face's tree comes
+// from the background, then through the tree of the scene shown last, with the same answers.
+TEST(VueScene3D, PointDeLaFaceParLArbre)
+{
+    VueScene3D vue(FormatSettings::francais());
+    QSignalSpy arrivee(&vue, &VueScene3D::arbreFaceArrive);
+    vue.resize(400, 300);
+    vue.montre(essai::FaceOndulee(300), true);
+    vue.montre(essai::FaceOndulee(120), true);
+    EXPECT_FALSE(vue.arbreFacePret());
+    const QPointF pixels[] = {{200, 150}, {120, 90}, {310, 240}, {3, 3}};
+    std::vector<std::optional<PointFace3D>> sansArbre;
+    for (QPointF p : pixels)
+        sansArbre.push_back(vue.pointFaceSous(p));
+    ASSERT_TRUE(arrivee.wait(20000));
+    QTest::qWait(50);
+    ASSERT_TRUE(vue.arbreFacePret());
+    for (size_t k = 0; k < std::size(pixels); ++k) {
+        const auto parArbre = vue.pointFaceSous(pixels[k]);
+        ASSERT_EQ(parArbre.has_value(), sansArbre[k].has_value()) << k;
+        if (parArbre) {
+            EXPECT_EQ(parArbre->point, sansArbre[k]->point);
+        }
+    }
+    EXPECT_TRUE(sansArbre[0].has_value());
+    EXPECT_FALSE(sansArbre[3].has_value());
+}
+
 // A scene shown while the previous one is being reduced stops that work: only the mesh of the
 // scene shown last arrives.
 TEST(VueScene3D, NouvelleSceneArreteLaReduction)
@@ -237,12 +265,17 @@ TEST_F(Vue3DFenetre, CouleursDesRetards)
     EXPECT_EQ(raison->text(),
               QStringLiteral("Aucune séquence de tir à montrer (Diamètre (mm) : une valeur est "
                              "nécessaire)"));
+    // Too long for the status bar: shown whole, wrapped above the picture, and as a tooltip.
+    EXPECT_TRUE(raison->isVisibleTo(fenetre3D));
+    EXPECT_TRUE(raison->wordWrap());
+    EXPECT_EQ(raison->toolTip(), raison->text());
 
     p.diametre = 100;
     p.densite = 1.2;
     session().document().modifieParametres(QStringLiteral("Diamètre"), p);
     ASSERT_TRUE(vue->scene().retards);
     EXPECT_TRUE(raison->text().isEmpty());
+    EXPECT_FALSE(raison->isVisibleTo(fenetre3D));
     EXPECT_EQ(vue->camera().azimut, tournee.azimut);
     EXPECT_EQ(vue->camera().site, tournee.site);
     bool charge = false;
