@@ -5,6 +5,7 @@
 #include "scene3d/Eclairage3D.h"
 
 #include <QMouseEvent>
+#include <QOpenGLPaintDevice>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -270,10 +271,14 @@ void VueScene3D::paintGL()
     ++images_;
 }
 
-// Over the picture, as the software renderer writes them.
+// Over the picture, as the software renderer writes them. Straight into the frame buffer
+// being drawn rather than through the widget: QWidget::grab() of the window redirects the
+// widget's painters away from it, and the labels and legend were then lost from the picture.
 void VueScene3D::dessineEtiquettes()
 {
-    QPainter painter(this);
+    QOpenGLPaintDevice appareil(size() * devicePixelRatioF());
+    appareil.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&appareil);
     PainterCanvas canvas(painter, width(), height());
     DessineSurimpression3D(canvas, *scene_, camera_, format_);
 }

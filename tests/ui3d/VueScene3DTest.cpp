@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,6 +93,28 @@ TEST(VueScene3D, GlisserTourneLaVue)
                      {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&m.vue, &roue);
     EXPECT_NEAR(m.vue.camera().distance, distance / 1.1, 1e-9);
+}
+
+// The window's grab holds what is written over the picture: the legend's first band.
+TEST(VueScene3D, CaptureDeLaFenetreAvecLaLegende)
+{
+    QWidget fenetre;
+    auto *colonne = new QVBoxLayout(&fenetre);
+    auto *vue = new VueScene3D(FormatSettings::francais(), &fenetre);
+    colonne->addWidget(vue);
+    fenetre.resize(400, 300);
+    vue->montre(Scene(), true);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    const QImage image = vue->grabFramebuffer();
+    QPoint rouge(-1, -1);
+    for (int y = image.height() - 1; y >= 0 && rouge.x() < 0; --y)
+        for (int x = 0; x < image.width() / 4 && rouge.x() < 0; ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFF0000u)
+                rouge = {x, y};
+    ASSERT_GE(rouge.x(), 0);
+    const QImage capture = fenetre.grab().toImage();
+    EXPECT_EQ(capture.pixel(vue->mapTo(&fenetre, rouge)) & 0xFFFFFF, 0xFF0000u);
 }
 
 // A double-click on a hole names its profile; one beside every hole names none.
