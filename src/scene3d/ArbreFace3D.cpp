@@ -85,8 +85,9 @@ ArbreFace3D::ArbreFace3D(std::shared_ptr<const Scene3D> scene) : scene_(std::mov
     centres.reserve(triangles.size());
     for (const Triangle3D &t : triangles)
         centres.push_back((1.0 / 3) * (t.a + t.b + t.c));
-    // A median split gives at most 2n / TrianglesParFeuille boxes.
-    noeuds_.reserve(2 * triangles.size() / TrianglesParFeuille + 2);
+    // Halving leaves at least TrianglesParFeuille / 2 triangles a leaf: at most
+    // 2n / TrianglesParFeuille leaves, twice as many boxes.
+    noeuds_.reserve(4 * triangles.size() / TrianglesParFeuille + 1);
     noeuds_.emplace_back();
     construit(0, 0, static_cast<int>(triangles.size()), centres);
 }
