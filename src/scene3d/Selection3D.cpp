@@ -23,27 +23,6 @@ bool LigneDeTrou(const Ligne3D &l)
     return l.indexProfil != 0;
 }
 
-// Möller-Trumbore: the distance along the ray to the triangle, or none.
-std::optional<double> Intersection(const Rayon3D &r, const Triangle3D &t)
-{
-    const Vecteur3 e1 = t.b - t.a;
-    const Vecteur3 e2 = t.c - t.a;
-    const Vecteur3 p = Vectoriel(r.direction, e2);
-    const double det = Scalaire(e1, p);
-    if (std::abs(det) < 1e-12)
-        return std::nullopt;
-    const Vecteur3 s = r.origine - t.a;
-    const double u = Scalaire(s, p) / det;
-    if (u < 0 || u > 1)
-        return std::nullopt;
-    const Vecteur3 q = Vectoriel(s, e1);
-    const double v = Scalaire(r.direction, q) / det;
-    if (v < 0 || u + v > 1)
-        return std::nullopt;
-    const double d = Scalaire(e2, q) / det;
-    return d > 0 ? std::optional<double>(d) : std::nullopt;
-}
-
 } // namespace
 
 int TrouSous(const Scene3D &scene, const Camera3D &camera, int largeur, int hauteur, QPointF pixel)
@@ -75,11 +54,22 @@ std::optional<PointFace3D> PointFaceSous(const Scene3D &scene, const Camera3D &c
     double plusProche = std::numeric_limits<double>::infinity();
     std::optional<PointFace3D> trouve;
     for (const Triangle3D &t : scene.triangles)
-        if (const auto d = Intersection(r, t); d && *d < plusProche) {
+        if (const auto d = IntersectionRayon(r, t); d && *d < plusProche) {
             plusProche = *d;
             trouve = PointFace3D{r.origine + *d * r.direction, t.distance};
         }
     return trouve;
+}
+
+std::optional<PointFace3D> PointFaceSous(const ArbreFace3D &arbre, const Camera3D &camera,
+                                         int largeur, int hauteur, QPointF pixel)
+{
+    const Rayon3D r = camera.rayon(pixel, largeur, hauteur);
+    const auto touche = arbre.premiere(r);
+    if (!touche)
+        return std::nullopt;
+    return PointFace3D{r.origine + touche->distance * r.direction,
+                       arbre.scene().triangles[touche->triangle].distance};
 }
 
 } // namespace talvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene3d/ArbreFace3D.h"
 #include "scene3d/Camera3D.h"
 #include "scene3d/Scene3D.h"
 
@@ -23,7 +24,11 @@ struct PointFace3D {
     double distance = 0;
 };
 
+// By a pass over every triangle: for a small face, or until the face's tree is built.
 std::optional<PointFace3D> PointFaceSous(const Scene3D &scene, const Camera3D &camera, int largeur,
                                          int hauteur, QPointF pixel);
+// The same through the tree of the face's boxes.
+std::optional<PointFace3D> PointFaceSous(const ArbreFace3D &arbre, const Camera3D &camera,
+                                         int largeur, int hauteur, QPointF pixel);
 
 } // namespace talvex

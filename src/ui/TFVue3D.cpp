@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -59,15 +60,25 @@ TFVue3D::TFVue3D(SessionReleve &session, Dialogs &dialogs, QWidget *parent)
 {
     setObjectName(QStringLiteral("FVue3D"));
     setWindowTitle(QStringLiteral("Vue 3D"));
-    vue_ = new VueScene3D(session_.document().format(), this);
+    auto *centre = new QWidget(this);
+    auto *colonne = new QVBoxLayout(centre);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(0);
+    // Why the firing times are refused runs long: above the picture, wrapped, it is read whole.
+    LabelCouleurs = new QLabel(centre);
+    LabelCouleurs->setObjectName(QStringLiteral("LabelCouleurs"));
+    LabelCouleurs->setWordWrap(true);
+    LabelCouleurs->setContentsMargins(6, 4, 6, 4);
+    LabelCouleurs->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelCouleurs->hide();
+    colonne->addWidget(LabelCouleurs);
+    vue_ = new VueScene3D(session_.document().format(), centre);
     vue_->setObjectName(QStringLiteral("VueScene3D"));
-    setCentralWidget(vue_);
+    colonne->addWidget(vue_, 1);
+    setCentralWidget(centre);
     LabelEtat = new QLabel(this);
     LabelEtat->setObjectName(QStringLiteral("LabelEtat"));
     statusBar()->addWidget(LabelEtat, 1);
-    LabelCouleurs = new QLabel(this);
-    LabelCouleurs->setObjectName(QStringLiteral("LabelCouleurs"));
-    statusBar()->addPermanentWidget(LabelCouleurs);
     creeMenus();
     connect(vue_, &VueScene3D::trouSurvole, this, &TFVue3D::survole);
     connect(vue_, &VueScene3D::trouDoubleClic, this, &TFVue3D::doubleClic);
@@ -129,17 +140,24 @@ void TFVue3D::creeChoixCouleurs(QMenu *vues)
 Scene3D TFVue3D::scene(EtatVue etat)
 {
     const DocumentTir &d = session_.document();
-    LabelCouleurs->clear();
+    montreRefus(QString());
     if (etat.couleurs == Couleurs3D::Retards) {
         try {
             return VueEn3D::Scene(d.contexte(), etat, d.format());
         } catch (const ErreurConversion &e) {
-            LabelCouleurs->setText(e.message());
+            montreRefus(e.message());
         }
     }
     couleurs_ = Couleurs3D::Banquettes;
     etat.couleurs = couleurs_;
     return VueEn3D::Scene(d.contexte(), etat, d.format());
+}
+
+void TFVue3D::montreRefus(const QString &raison)
+{
+    LabelCouleurs->setText(raison);
+    LabelCouleurs->setToolTip(raison);
+    LabelCouleurs->setVisible(!raison.isEmpty());
 }
 
 // The front the selector names, or every front; a new choice starts from the station, a
@@ -171,8 +189,7 @@ void TFVue3D::survole(int indexProfil, QPointF pixel)
 {
     const FormatSettings &f = session_.document().format();
     if (indexProfil == 0) {
-        const auto face =
-            PointFaceSous(vue_->scene(), vue_->camera(), vue_->width(), vue_->height(), pixel);
+        const auto face = vue_->pointFaceSous(pixel);
         LabelEtat->setText(face && std::isfinite(face->distance)
                                ? QStringLiteral("Face à %1 m de la charge la plus proche")
                                      .arg(FloatToStrF(face->distance, 15, 2, f))

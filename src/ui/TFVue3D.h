@@ -8,6 +8,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QString;
 
 namespace talvex
 {
@@ -41,6 +42,8 @@ private:
     // The scene of `etat` by the colours chosen; by the burden bands, with the reason told,
     // when the blast has no sequence.
     Scene3D scene(EtatVue etat);
+    // Shows why the firing times cannot colour the scene, or hides the reason when empty.
+    void montreRefus(const QString &raison);
     void survole(int indexProfil, QPointF pixel);
     void doubleClic(int indexProfil);
     // The front (or every front) shown, from the camera as turned, in the colours shown.

@@ -3,9 +3,9 @@
 #include "painter/PainterCanvas.h"
 #include "scene3d/DessinScene3D.h"
 #include "scene3d/Eclairage3D.h"
-#include "scene3d/Selection3D.h"
 
 #include <QMouseEvent>
+#include <QOpenGLPaintDevice>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -96,6 +96,7 @@ VueScene3D::VueScene3D(const FormatSettings &f, QWidget *parent) : QOpenGLWidget
 {
     setMouseTracking(true);
     connect(&reduction_, &ReductionEnFond::prete, this, &VueScene3D::recoit);
+    fils_.setThreadPriority(QThread::LowPriority);
     setMinimumSize(320, 240);
 }
 
@@ -118,7 +119,29 @@ void VueScene3D::montre(Scene3D scene, bool cadre)
         reduction_.arrete();
     aCharger_ = true;
     reduitACharger_ = true;
+    construitArbre();
     update();
+}
+
+void VueScene3D::construitArbre()
+{
+    arbre_.reset();
+    fils_.start([this, scene = scene_] {
+        auto arbre = std::make_shared<const ArbreFace3D>(scene);
+        QMetaObject::invokeMethod(this, [this, arbre] {
+            // A tree of a scene replaced meanwhile is dropped.
+            if (&arbre->scene() != scene_.get())
+                return;
+            arbre_ = arbre;
+            emit arbreFaceArrive();
+        });
+    });
+}
+
+std::optional<PointFace3D> VueScene3D::pointFaceSous(QPointF pixel) const
+{
+    return arbre_ ? PointFaceSous(*arbre_, camera_, width(), height(), pixel)
+                  : PointFaceSous(*scene_, camera_, width(), height(), pixel);
 }
 
 void VueScene3D::recoit(const std::shared_ptr<const Scene3D> &scene,
@@ -248,10 +271,14 @@ void VueScene3D::paintGL()
     ++images_;
 }
 
-// Over the picture, as the software renderer writes them.
+// Over the picture, as the software renderer writes them. Straight into the frame buffer
+// being drawn rather than through the widget: QWidget::grab() of the window redirects the
+// widget's painters away from it, and the labels and legend were then lost from the picture.
 void VueScene3D::dessineEtiquettes()
 {
-    QPainter painter(this);
+    QOpenGLPaintDevice appareil(size() * devicePixelRatioF());
+    appareil.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&appareil);
     PainterCanvas canvas(painter, width(), height());
     DessineSurimpression3D(canvas, *scene_, camera_, format_);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "format/FormatSettings.h"
+#include "scene3d/ArbreFace3D.h"
 #include "scene3d/Camera3D.h"
 #include "scene3d/Scene3D.h"
+#include "scene3d/Selection3D.h"
 #include "ui/ReductionEnFond.h"
 
 #include <QOpenGLBuffer>
@@ -10,6 +12,7 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
 #include <QPointF>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -47,6 +50,10 @@ public:
     int trianglesDessines() const { return trianglesDessines_; }
     // Whether the reduced mesh of the scene shown is there to turn with.
     bool maillageReduitPret() const { return reduit_ != nullptr; }
+    // The point of the face under `pixel`: through the face's tree once it is built in the
+    // background, by a pass over the triangles until then.
+    std::optional<PointFace3D> pointFaceSous(QPointF pixel) const;
+    bool arbreFacePret() const { return arbre_ != nullptr; }
 
 signals:
     // The profile of the hole under the mouse, 0 over none.
@@ -54,6 +61,8 @@ signals:
     void trouDoubleClic(int indexProfil);
     // The scene's reduced mesh has come from the background.
     void maillageReduitArrive();
+    // The face's tree has come from the background.
+    void arbreFaceArrive();
 
 protected:
     void initializeGL() override;
@@ -72,6 +81,7 @@ private:
     // Binds `tampon` as the position and colour attributes.
     void attributs(QOpenGLBuffer &tampon);
     void libere();
+    void construitArbre();
     void dessineEtiquettes();
 
     const FormatSettings format_;
@@ -93,6 +103,8 @@ private:
     bool reduitACharger_ = false;
     QPointF souris_;
     long long images_ = 0;
+    std::shared_ptr<const ArbreFace3D> arbre_; // of scene_, once built
+    QThreadPool fils_; // last: destroyed first, it waits for the tree under way
 };
 
 } // namespace talvex

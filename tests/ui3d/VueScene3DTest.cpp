@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -94,6 +95,28 @@ TEST(VueScene3D, GlisserTourneLaVue)
     EXPECT_NEAR(m.vue.camera().distance, distance / 1.1, 1e-9);
 }
 
+// The window's grab holds what is written over the picture: the legend's first band.
+TEST(VueScene3D, CaptureDeLaFenetreAvecLaLegende)
+{
+    QWidget fenetre;
+    auto *colonne = new QVBoxLayout(&fenetre);
+    auto *vue = new VueScene3D(FormatSettings::francais(), &fenetre);
+    colonne->addWidget(vue);
+    fenetre.resize(400, 300);
+    vue->montre(Scene(), true);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    const QImage image = vue->grabFramebuffer();
+    QPoint rouge(-1, -1);
+    for (int y = image.height() - 1; y >= 0 && rouge.x() < 0; --y)
+        for (int x = 0; x < image.width() / 4 && rouge.x() < 0; ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFF0000u)
+                rouge = {x, y};
+    ASSERT_GE(rouge.x(), 0);
+    const QImage capture = fenetre.grab().toImage();
+    EXPECT_EQ(capture.pixel(vue->mapTo(&fenetre, rouge)) & 0xFFFFFF, 0xFF0000u);
+}
+
 // A double-click on a hole names its profile; one beside every hole names none.
 TEST(VueScene3D, DoubleClicSurUnTrou)
 {
@@ -134,6 +157,34 @@ TEST(VueScene3D, GrandeFaceReduiteEnTournant)
     Souris(&vue, QEvent::MouseButtonRelease, {260, 150}, Qt::NoButton);
     vue.grabFramebuffer();
     EXPECT_EQ(vue.trianglesDessines(), total);
+}
+
+// The face under the mouse is found by a pass over the triangles until the face's tree comes
+// from the background, then through the tree of the scene shown last, with the same answers.
+TEST(VueScene3D, PointDeLaFaceParLArbre)
+{
+    VueScene3D vue(FormatSettings::francais());
+    QSignalSpy arrivee(&vue, &VueScene3D::arbreFaceArrive);
+    vue.resize(400, 300);
+    vue.montre(essai::FaceOndulee(300), true);
+    vue.montre(essai::FaceOndulee(120), true);
+    EXPECT_FALSE(vue.arbreFacePret());
+    const QPointF pixels[] = {{200, 150}, {120, 90}, {310, 240}, {3, 3}};
+    std::vector<std::optional<PointFace3D>> sansArbre;
+    for (QPointF p : pixels)
+        sansArbre.push_back(vue.pointFaceSous(p));
+    ASSERT_TRUE(arrivee.wait(20000));
+    QTest::qWait(50);
+    ASSERT_TRUE(vue.arbreFacePret());
+    for (size_t k = 0; k < std::size(pixels); ++k) {
+        const auto parArbre = vue.pointFaceSous(pixels[k]);
+        ASSERT_EQ(parArbre.has_value(), sansArbre[k].has_value()) << k;
+        if (parArbre) {
+            EXPECT_EQ(parArbre->point, sansArbre[k]->point);
+        }
+    }
+    EXPECT_TRUE(sansArbre[0].has_value());
+    EXPECT_FALSE(sansArbre[3].has_value());
 }
 
 // A scene shown while the previous one is being reduced stops that work: only the mesh of the
@@ -237,12 +288,17 @@ TEST_F(Vue3DFenetre, CouleursDesRetards)
     EXPECT_EQ(raison->text(),
               QStringLiteral("Aucune séquence de tir à montrer (Diamètre (mm) : une valeur est "
                              "nécessaire)"));
+    // Too long for the status bar: shown whole, wrapped above the picture, and as a tooltip.
+    EXPECT_TRUE(raison->isVisibleTo(fenetre3D));
+    EXPECT_TRUE(raison->wordWrap());
+    EXPECT_EQ(raison->toolTip(), raison->text());
 
     p.diametre = 100;
     p.densite = 1.2;
     session().document().modifieParametres(QStringLiteral("Diamètre"), p);
     ASSERT_TRUE(vue->scene().retards);
     EXPECT_TRUE(raison->text().isEmpty());
+    EXPECT_FALSE(raison->isVisibleTo(fenetre3D));
     EXPECT_EQ(vue->camera().azimut, tournee.azimut);
     EXPECT_EQ(vue->camera().site, tournee.site);
     bool charge = false;
