@@ -70,12 +70,15 @@ FaceScanneeReleve LectureFaceScanneeReleve(const QString &nomFichier, const TRel
             p = versInstrument->instrument(p);
     r.pointsRetenus = nuage ? scan.points.size() : SommetsDansCorridors(scan, corridors);
     std::function<void(double)> avance;
+    std::function<void(int)> commence;
     if (suivi) {
         suivi->debut = PartLecture;
         suivi->etendue = 1 - PartLecture;
         avance = [suivi](double part) { suivi->avance(part); };
+        commence = suivi->constructionFace;
     }
-    r.faces = FacesDuScan(scan, corridors, reglages, avance, suivi ? &suivi->annule : nullptr);
+    r.faces =
+        FacesDuScan(scan, corridors, reglages, avance, suivi ? &suivi->annule : nullptr, commence);
     if (suivi && suivi->annule)
         throw ErreurConversion(QStringLiteral("Lecture du scan annulée"));
     r.faces.mesureEcarts(releve);

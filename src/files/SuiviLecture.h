@@ -13,6 +13,8 @@ namespace talvex
 // the file may be one step of the work: it then covers `etendue` from `debut`.
 struct SuiviLecture {
     std::function<void(double)> progression; // 0 to 1, called from the reading thread
+    // The file read, the face of that front is being made; from the reading thread too.
+    std::function<void(int front)> constructionFace;
     std::atomic<bool> annule{false};
     double debut = 0;
     double etendue = 1;

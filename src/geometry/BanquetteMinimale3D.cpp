@@ -1,6 +1,6 @@
 #include "geometry/BanquetteMinimale3D.h"
 
-#include "geometry/BorneSphere.h"
+#include "geometry/BorneTangente.h"
 #include "geometry/CoteFace.h"
 #include "geometry/SegmentTrianglePlusProches.h"
 
@@ -84,10 +84,11 @@ std::optional<BanquetteMinimale3D> PremiereTraversee(const std::vector<Morceau> 
 }
 
 // A lower bound of the squared distance from the segment a-b to what box `b` holds: the larger
-// of the distance between the boxes and that from the segment to the sphere about the box, which
-// follows a long slanting segment far closer than its box does. A hair under, so that a piece
-// tied with the best is still tried. Past `assez2` the boxes' distance is enough: the box is
-// skipped whatever the sphere says.
+// of the distance between the boxes and the tangent bound at the box's centre (the distance to
+// the segment, convex, is no less than there plus its slope times the way to the nearest
+// corner), which follows a long slanting segment far closer than its box does. A hair under, so
+// that a piece tied with the best is still tried. Past `assez2` the boxes' distance is enough:
+// the box is skipped whatever the tangent says.
 double Borne2SegmentBoite(Vecteur3 a, Vecteur3 b, const Boite &boiteSegment, const Boite &boite,
                           double assez2)
 {
@@ -95,11 +96,18 @@ double Borne2SegmentBoite(Vecteur3 a, Vecteur3 b, const Boite &boiteSegment, con
     if (boites > assez2)
         return boites;
     const Vecteur3 c = 0.5 * (boite.bas + boite.haut);
-    const double r = 0.5 * std::sqrt(Norme2(boite.haut - boite.bas));
+    const Vecteur3 demi = 0.5 * (boite.haut - boite.bas);
     const Vecteur3 u = b - a;
     const double l2 = Norme2(u);
     const double s = l2 > 0 ? std::clamp(Scalaire(c - a, u) / l2, 0.0, 1.0) : 0.0;
-    const double d = (std::sqrt(Norme2(c - (a + s * u))) - r) * (1 - 1e-9) - 1e-12;
+    const Vecteur3 ecart = c - (a + s * u);
+    const double centre = std::sqrt(Norme2(ecart));
+    if (!(centre > 0))
+        return boites;
+    const double pente =
+        (std::abs(ecart.x) * demi.x + std::abs(ecart.y) * demi.y + std::abs(ecart.z) * demi.z) /
+        centre;
+    const double d = (centre - pente) * (1 - 1e-9) - 1e-12;
     return d > 0 ? std::max(boites, d * d) : boites;
 }
 
@@ -144,7 +152,7 @@ BanquetteMinimale3D PlusCourteDistance(const TraceTrou &trace, const SurfaceFron
             // With a margin over rounding, so that a triangle tied with the best is still tested
             // and the tie goes to the shallower depth as before; the best only narrows, so a
             // triangle left out here stays out.
-            const double borne = BorneSphere(a, b, t);
+            const double borne = BorneTangente(a, b, t);
             if (borne > 0 && borne > std::sqrt(borne2) * (1 + 1e-9) + 1e-12)
                 return;
             const ContactSegmentTriangle c = SegmentTrianglePlusProches(a, b, t);

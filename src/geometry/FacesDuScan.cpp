@@ -31,7 +31,8 @@ bool DansUnCorridor(Vecteur3 p, const std::map<int, Boite> &corridors)
 
 FacesScannees FacesDuScan(const ScanFace &scan, const std::map<int, Boite> &corridors,
                           const ReglagesScan &reglages, const std::function<void(double)> &avance,
-                          const std::atomic<bool> *annule)
+                          const std::atomic<bool> *annule,
+                          const std::function<void(int front)> &commence)
 {
     FacesScannees faces;
     const bool maillage = !scan.triangles.empty();
@@ -39,6 +40,8 @@ FacesScannees FacesDuScan(const ScanFace &scan, const std::map<int, Boite> &corr
     for (const auto &[front, corridor] : corridors) {
         if (annule && *annule)
             break;
+        if (commence)
+            commence(front);
         SurfaceFront surface = maillage ? SurfaceDuMaillage(scan.points, scan.triangles, corridor)
                                         : TriangulationScan(Dans(scan.points, corridor),
                                                             reglages.facteurLacune, annule);

@@ -89,13 +89,20 @@ void SurfaceFront::parcoursBorne(Distance distance2, const double &borne2, Visit
 {
     if (noeuds_.empty())
         return;
-    int pile[64];
+    // Each box with its distance, reckoned once when its parent is opened: the bound may have
+    // narrowed since, so it is compared again when the box is taken.
+    struct Ouvert {
+        int noeud;
+        double distance2;
+    };
+    Ouvert pile[64];
     int hauteur = 0;
-    pile[hauteur++] = 0;
+    pile[hauteur++] = {0, distance2(noeuds_.front().boite)};
     while (hauteur > 0) {
-        const Noeud &n = noeuds_[static_cast<size_t>(pile[--hauteur])];
-        if (distance2(n.boite) > borne2)
+        const Ouvert o = pile[--hauteur];
+        if (o.distance2 > borne2)
             continue;
+        const Noeud &n = noeuds_[static_cast<size_t>(o.noeud)];
         if (n.nombre > 0) {
             for (auto k = static_cast<size_t>(n.premier);
                  k < static_cast<size_t>(n.premier + n.nombre); ++k) {
@@ -105,11 +112,12 @@ void SurfaceFront::parcoursBorne(Distance distance2, const double &borne2, Visit
             }
             continue;
         }
-        const double gauche = distance2(noeuds_[static_cast<size_t>(n.premier)].boite);
-        const double droite = distance2(noeuds_[static_cast<size_t>(n.premier + 1)].boite);
+        const Ouvert gauche{n.premier, distance2(noeuds_[static_cast<size_t>(n.premier)].boite)};
+        const Ouvert droite{n.premier + 1,
+                            distance2(noeuds_[static_cast<size_t>(n.premier + 1)].boite)};
         // The nearer child goes on top, to be searched first.
-        pile[hauteur++] = gauche <= droite ? n.premier + 1 : n.premier;
-        pile[hauteur++] = gauche <= droite ? n.premier : n.premier + 1;
+        pile[hauteur++] = gauche.distance2 <= droite.distance2 ? droite : gauche;
+        pile[hauteur++] = gauche.distance2 <= droite.distance2 ? gauche : droite;
     }
 }
 

@@ -52,6 +52,10 @@ void LectureScanFond::lance(const AssociationScan &association, const TReleve &r
         QMetaObject::invokeMethod(
             this, [this, pourMille] { emit progression(pourMille); }, Qt::QueuedConnection);
     };
+    travail->suivi.constructionFace = [this](int front) {
+        QMetaObject::invokeMethod(
+            this, [this, front] { emit constructionFace(front); }, Qt::QueuedConnection);
+    };
     travail_ = travail;
     fil_.reset(QThread::create([t] {
         ReglagesScan reglages;

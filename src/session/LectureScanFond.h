@@ -35,6 +35,8 @@ public:
 
 signals:
     void progression(int pourMille);
+    // The file read, the face of `front` is being made.
+    void constructionFace(int front);
     void lu(const talvex::AssociationScan &association, const talvex::FaceScanneeReleve &lu);
     void echec(const QString &message);
     void annulee();

@@ -23,6 +23,8 @@ SessionReleve::SessionReleve(const FormatSettings &format, MesureTexte mesure, Q
     for (auto signal : {&DocumentTir::releveModifie, &DocumentTir::parametresChange})
         connect(&document_, signal, this, &SessionReleve::suitModification);
     connect(&lectureScan_, &LectureScanFond::progression, this, &SessionReleve::progressionScan);
+    connect(&lectureScan_, &LectureScanFond::constructionFace, this,
+            &SessionReleve::constructionFaceScan);
     connect(&lectureScan_, &LectureScanFond::lu, this, &SessionReleve::scanLu);
     connect(&lectureScan_, &LectureScanFond::annulee, this, [this] { emit lectureScan(false); });
     connect(&lectureScan_, &LectureScanFond::echec, this, [this](const QString &message) {

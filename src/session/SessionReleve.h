@@ -91,6 +91,8 @@ signals:
     // A scan is being read (the window shows its progress and "Annuler"), or no longer.
     void lectureScan(bool enCours);
     void progressionScan(int pourMille);
+    // The scan read, the face of `front` is being made of it.
+    void constructionFaceScan(int front);
     // A scan that could not be read, to be shown in the error box.
     void echecScan(const QString &message);
     // What to tell of a scan read (fronts it does not reach), without holding anything up.

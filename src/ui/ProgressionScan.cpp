@@ -7,8 +7,8 @@ namespace talvex
 
 void RelieProgressionScan(QWidget *fenetre, SessionReleve &session, Dialogs &dialogs)
 {
-    auto *barre = new QProgressDialog(QStringLiteral("Lecture du scan de la face…"),
-                                      QStringLiteral("Annuler"), 0, 1000, fenetre);
+    const QString lecture = QStringLiteral("Lecture du scan de la face…");
+    auto *barre = new QProgressDialog(lecture, QStringLiteral("Annuler"), 0, 1000, fenetre);
     barre->setObjectName(QStringLiteral("ProgressionScan"));
     barre->setWindowTitle(QStringLiteral("Scan de la face"));
     barre->setWindowModality(Qt::NonModal);
@@ -17,8 +17,9 @@ void RelieProgressionScan(QWidget *fenetre, SessionReleve &session, Dialogs &dia
     // A small scan is read before the bar would be worth showing.
     barre->setMinimumDuration(300);
     barre->reset();
-    QObject::connect(&session, &SessionReleve::lectureScan, barre, [barre](bool enCours) {
+    QObject::connect(&session, &SessionReleve::lectureScan, barre, [barre, lecture](bool enCours) {
         if (enCours) {
+            barre->setLabelText(lecture);
             barre->setValue(0);
         } else {
             barre->reset();
@@ -26,6 +27,9 @@ void RelieProgressionScan(QWidget *fenetre, SessionReleve &session, Dialogs &dia
         }
     });
     QObject::connect(&session, &SessionReleve::progressionScan, barre, &QProgressDialog::setValue);
+    QObject::connect(&session, &SessionReleve::constructionFaceScan, barre, [barre](int front) {
+        barre->setLabelText(QStringLiteral("Construction de la face du front %1…").arg(front));
+    });
     QObject::connect(barre, &QProgressDialog::canceled, &session,
                      &SessionReleve::AnnulerLectureScan);
     QObject::connect(&session, &SessionReleve::echecScan, barre,

@@ -1,3 +1,4 @@
+#include "geometry/BorneTangente.h"
 #include "geometry/ControleBanquettes.h"
 #include "geometry/GeometrieTrou.h"
 #include "geometry/PointTrianglePlusProche.h"
@@ -347,6 +348,28 @@ TEST(Banquette3D, PointTrianglePlusProcheContreEchantillonnage)
             }
         EXPECT_LE(exact, echantillon + 1e-12);
         EXPECT_GE(exact, echantillon - 0.03);
+    }
+}
+
+// The tangent bound never passes the exact distance: triangles at random, flat ones and lone
+// lines among them, against segments crossing, grazing and running alongside them.
+TEST(Banquette3D, BorneTangenteSousLaDistanceExacte)
+{
+    std::mt19937 alea(6);
+    std::uniform_real_distribution<double> u(-2, 2);
+    for (int essai = 0; essai < 2000; ++essai) {
+        TriangleFace t{
+            {u(alea), u(alea), u(alea)}, {u(alea), u(alea), u(alea)}, {u(alea), u(alea), u(alea)}};
+        if (essai % 4 == 1)
+            t.c = t.b; // a face line alone
+        if (essai % 4 == 2)
+            t.a.z = t.b.z = t.c.z = 0.5 * u(alea); // flat, the segment above it
+        const Vecteur3 p0{2 * u(alea), 2 * u(alea), 2 * u(alea)};
+        const Vecteur3 p1 = essai % 4 == 2 ? Vecteur3{p0.x + u(alea), p0.y + u(alea), p0.z}
+                                           // alongside
+                                           : Vecteur3{2 * u(alea), 2 * u(alea), 2 * u(alea)};
+        const double exact = std::sqrt(SegmentTrianglePlusProches(p0, p1, t).distance2);
+        EXPECT_LE(BorneTangente(p0, p1, t), exact * (1 + 1e-12) + 1e-12) << essai;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "../commun/RubansScan.h"
 #include "FenetreEssai.h"
 
+#include "files/FaceScanneeReleve.h"
 #include "model/Parcours.h"
 #include "ui/TFControleBanquettes.h"
 
@@ -30,6 +31,22 @@ protected:
         QTimer::singleShot(20000, &boucle, &QEventLoop::quit);
         boucle.exec();
     }
+
+    QString ecritScan()
+    {
+        const QString scan = dossier.filePath(QStringLiteral("face.obj"));
+        QFile f(scan);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(essai::RubansScan(*session().document().Releve()));
+        return scan;
+    }
+
+    void associe(const QString &scan)
+    {
+        dialogs.fichiers.push_back(scan);
+        dialogs.reponses.push_back(false); // in the instrument's frame, if asked
+        action("AssocierScan1")->trigger();
+    }
 };
 
 // The menu's two commands: the scan read in the background behind a progress bar that holds
@@ -37,19 +54,13 @@ protected:
 TEST_F(ScanFenetre, AssocierPuisAnnulerLEtape)
 {
     ouvreEssai();
-    const QString scan = dossier.filePath(QStringLiteral("face.obj"));
-    QFile f(scan);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(essai::RubansScan(*session().document().Releve()));
-    f.close();
+    const QString scan = ecritScan();
     EXPECT_FALSE(action("RetirerScan1")->isEnabled());
     auto *barre = fenetre->findChild<QProgressDialog *>(QStringLiteral("ProgressionScan"));
     ASSERT_TRUE(barre);
     EXPECT_EQ(barre->windowModality(), Qt::NonModal);
 
-    dialogs.fichiers.push_back(scan);
-    dialogs.reponses.push_back(false); // in the instrument's frame, if asked
-    action("AssocierScan1")->trigger();
+    associe(scan);
     attendLecture();
     EXPECT_FALSE(barre->isVisible());
     EXPECT_TRUE(session().document().scan());
@@ -70,6 +81,36 @@ TEST_F(ScanFenetre, AssocierPuisAnnulerLEtape)
     EXPECT_FALSE(session().document().scan());
     EXPECT_FALSE(action("RetirerScan1")->isEnabled());
     EXPECT_TRUE(table->isColumnHidden(10));
+}
+
+// The file read, the bar tells which front's face is being made, each in turn; a read
+// begun again tells the reading first.
+TEST_F(ScanFenetre, LaBarreDitLaFaceEnConstruction)
+{
+    ouvreEssai();
+    const QString scan = ecritScan();
+    auto *barre = fenetre->findChild<QProgressDialog *>(QStringLiteral("ProgressionScan"));
+    ASSERT_TRUE(barre);
+    const QString lecture = QStringLiteral("Lecture du scan de la face…");
+    QStringList vus; // the label at each step of the bar
+    QObject::connect(&session(), &SessionReleve::progressionScan, barre,
+                     [&vus, barre] { vus << barre->labelText(); });
+    for (int fois = 0; fois < 2; ++fois) {
+        vus.clear();
+        associe(scan);
+        EXPECT_EQ(barre->labelText(), lecture);
+        attendLecture();
+        ASSERT_TRUE(session().document().scan());
+        const std::map<int, Boite> corridors = CorridorsDuScan(*session().document().Releve());
+        ASSERT_FALSE(corridors.empty());
+        QStringList attendus;
+        for (const auto &[front, corridor] : corridors)
+            attendus << QStringLiteral("Construction de la face du front %1…").arg(front);
+        // The reading's steps, then each front's once its face is made.
+        vus.removeDuplicates();
+        vus.removeAll(lecture);
+        EXPECT_EQ(vus, attendus);
+    }
 }
 
 } // namespace
