@@ -2,6 +2,7 @@
 
 #include "geometry/BorneTangente.h"
 #include "geometry/CoteFace.h"
+#include "geometry/EcartAuSegment.h"
 #include "geometry/SegmentTrianglePlusProches.h"
 
 #include <algorithm>
@@ -97,10 +98,7 @@ double Borne2SegmentBoite(Vecteur3 a, Vecteur3 b, const Boite &boiteSegment, con
         return boites;
     const Vecteur3 c = 0.5 * (boite.bas + boite.haut);
     const Vecteur3 demi = 0.5 * (boite.haut - boite.bas);
-    const Vecteur3 u = b - a;
-    const double l2 = Norme2(u);
-    const double s = l2 > 0 ? std::clamp(Scalaire(c - a, u) / l2, 0.0, 1.0) : 0.0;
-    const Vecteur3 ecart = c - (a + s * u);
+    const Vecteur3 ecart = EcartAuSegment(a, b, c);
     const double centre = std::sqrt(Norme2(ecart));
     if (!(centre > 0))
         return boites;

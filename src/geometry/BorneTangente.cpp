@@ -1,5 +1,7 @@
 #include "geometry/BorneTangente.h"
 
+#include "geometry/EcartAuSegment.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,10 +11,7 @@ namespace talvex
 double BorneTangente(Vecteur3 p0, Vecteur3 p1, const TriangleFace &t)
 {
     const Vecteur3 c = t.centre();
-    const Vecteur3 u = p1 - p0;
-    const double l2 = Norme2(u);
-    const double s = l2 > 0 ? std::clamp(Scalaire(c - p0, u) / l2, 0.0, 1.0) : 0.0;
-    const Vecteur3 ecart = c - (p0 + s * u);
+    const Vecteur3 ecart = EcartAuSegment(p0, p1, c);
     const double d = std::sqrt(Norme2(ecart));
     if (!(d > 0))
         return -1;
